@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/db/Engine.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace velko::db {
+
+enum class StatementKind { Select, Dml, Block, Other };
+
+// An Oracle-dialect statement turned into an engine's own SQL.
+struct TranslatedStatement {
+    StatementKind kind = StatementKind::Other;
+    QString sql;                 // engine SQL; parameters positional (?N on SQLite, $N on PostgreSQL)
+    std::vector<QString> params; // upper-case names: params[0] is ?1 / $1; one entry per distinct name
+};
+
+// Translates verbatim Oracle SQL for an engine. Results are cached by statement text, so the
+// second translation of the same text costs a hash lookup. A construct that cannot be translated
+// throws DbError (category Unsupported) naming it; the translator never emits SQL that means
+// something else. Anonymous blocks are not translated here: kind is Block and sql is the input.
+class OracleTranslator {
+public:
+    static std::shared_ptr<const TranslatedStatement> translate(const QString& oracleSql, EngineKind engine);
+    // Translation without the cache (for benchmarks and tests).
+    static TranslatedStatement translateUncached(const QString& oracleSql, EngineKind engine);
+    static void clearCache();
+
+    // Schemas of the Oracle server: on SQLite all live in one database file, object
+    // SCHEMA.NAME becoming table SCHEMA__NAME.
+    static bool isSchemaName(const QString& word);
+    static QString sqliteObjectName(const QString& schema, const QString& name);
+};
+
+} // namespace velko::db
