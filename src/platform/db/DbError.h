@@ -9,7 +9,16 @@ namespace velko::db {
 // A failure reported by the database engine or raised by a server routine.
 class DbError : public std::runtime_error {
 public:
-    enum class Category { General, Syntax, Constraint, Connection, NotFound, Permission, Routine, Unsupported };
+    enum class Category {
+        General,
+        Syntax,
+        Constraint,
+        Connection,
+        NotFound,
+        Permission,
+        Routine,
+        Unsupported
+    };
 
     DbError(QString message, Category category = Category::General, QString statement = {});
 

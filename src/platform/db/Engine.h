@@ -41,7 +41,8 @@ public:
 
     // Runs one statement of the engine's own dialect. Parameters are positional (?1.. or $1..)
     // in the order the translator gave. Throws DbError.
-    virtual std::unique_ptr<ResultSet> execute(const QString& sql, const std::vector<Variant>& params = {}) = 0;
+    virtual std::unique_ptr<ResultSet> execute(const QString& sql,
+                                               const std::vector<Variant>& params = {}) = 0;
     // Runs a statement (or several separated by ';') without parameters and discards rows.
     virtual void executeScript(const QString& sql) = 0;
 

@@ -53,8 +53,8 @@ public:
     QString displayLabel;  // column title; empty means the field name
     QString displayFormat; // "##,###,##0.00", "000", "dd/mm/yyyy"...
     QString editMask;
-    int displayWidth = 0;  // characters; 0 means the type's default
-    int alignment = 0;     // Qt::Alignment value; 0 means the type's default
+    int displayWidth = 0; // characters; 0 means the type's default
+    int alignment = 0;    // Qt::Alignment value; 0 means the type's default
     std::function<void(Field&)> onChange;
 
     QString label() const { return displayLabel.isEmpty() ? m_name : displayLabel; }

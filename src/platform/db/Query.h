@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/Connection.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Field.h"
 #include "platform/db/Params.h"
@@ -15,7 +16,6 @@
 
 namespace velko::db {
 
-class Connection;
 class UpdateSql;
 
 enum class DatasetState { Inactive, Browse, Edit, Insert };
@@ -24,7 +24,9 @@ enum class LocateOption { None = 0, CaseInsensitive = 1, PartialKey = 2 };
 inline LocateOption operator|(LocateOption a, LocateOption b) {
     return static_cast<LocateOption>(static_cast<int>(a) | static_cast<int>(b));
 }
-inline bool hasOption(LocateOption set, LocateOption o) { return (static_cast<int>(set) & static_cast<int>(o)) != 0; }
+inline bool hasOption(LocateOption set, LocateOption o) {
+    return (static_cast<int>(set) & static_cast<int>(o)) != 0;
+}
 
 // A statement held as lines with named parameters, its rows read into memory with a cursor,
 // editing states and, optionally, cached updates written through an UpdateSql.
@@ -69,7 +71,7 @@ public:
     void prior();
     void last();
     void moveBy(int distance);
-    void setRecNo(int row); // 0-based
+    void setRecNo(int row);                 // 0-based
     int recNo() const { return m_current; } // 0-based; -1 without a current row
     bool eof() const { return m_eof; }
     bool bof() const { return m_bof; }
@@ -77,7 +79,8 @@ public:
     int recordCount() const { return static_cast<int>(m_rows.size()); }
     bool hasCurrentRecord() const { return m_current >= 0 && m_current < recordCount(); }
     // Moves to the first row whose fields (names separated by ';') equal the values.
-    bool locate(const QString& fieldNames, const std::vector<Variant>& values, LocateOption options = LocateOption::None);
+    bool locate(const QString& fieldNames, const std::vector<Variant>& values,
+                LocateOption options = LocateOption::None);
     bool locate(const QString& fieldName, const Variant& value, LocateOption options = LocateOption::None);
 
     // ---- fields
@@ -149,6 +152,7 @@ private:
         std::vector<bool> blobModified;
         RowStatus status = RowStatus::Unmodified;
         long long changeSeq = 0;
+        int position = 0; // where a deleted row stood
     };
 
     void reparseParams();
@@ -161,8 +165,11 @@ private:
     const Row* currentRow() const;
     void writeField(int index, const Variant& v);
     void applyRow(const Row& row, const QStringList& statement);
-    void fire(const Handler& h) { if (h) h(*this); }
-    std::vector<Row*> pendingInOrder();
+    void fire(const Handler& h) {
+        if (h)
+            h(*this);
+    }
+    std::vector<const Row*> pendingInOrder() const;
 
     QPointer<Connection> m_connection;
     QStringList m_sql;

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -28,7 +29,7 @@ public:
     static void add(ServerRoutine routine);
     // Case-insensitive lookup of a qualified name; null when unknown.
     static const ServerRoutine* find(const QString& qualifiedName);
-    static const std::vector<ServerRoutine>& all();
+    static const std::deque<ServerRoutine>& all(); // stable addresses
     // Name of the SQL function that implements the routine on SQLite: dots become "__".
     static QString sqliteFunctionName(const QString& qualifiedName);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -8,11 +9,11 @@
 namespace velko::db {
 
 // A tagged value as the screens and routines pass it around: empty (never assigned), Null, a number,
-// a text, a date-time or a Boolean. Dates are wall-clock values without a time zone: they are kept
-// in a QDateTime whose spec is UTC and never converted.
+// a text, a date-time, a Boolean, or the bytes of a large object. Dates are wall-clock values without a time
+// zone: they are kept in a QDateTime whose spec is UTC and never converted.
 class Variant {
 public:
-    enum class Type { Empty, Null, Number, Text, DateTime, Boolean };
+    enum class Type { Empty, Null, Number, Text, DateTime, Boolean, Bytes };
 
     Variant() = default;
     Variant(double v) : m_value(v) {}
@@ -24,6 +25,7 @@ public:
     Variant(const QDateTime& v);
     Variant(const QDate& v);
     Variant(bool v) : m_value(v) {}
+    Variant(const QByteArray& v) : m_value(v) {}
 
     static Variant null();
 
@@ -36,6 +38,9 @@ public:
     bool isText() const { return type() == Type::Text; }
     bool isDateTime() const { return type() == Type::DateTime; }
     bool isBoolean() const { return type() == Type::Boolean; }
+    bool isBytes() const { return type() == Type::Bytes; }
+    // Large-object content; texts give their UTF-8 bytes.
+    QByteArray toBytes() const;
 
     // Conversions. No value reads as 0, "" or false; a text that is no number reads as 0 with
     // *ok false; a date reads as its day number since 30/12/1899 plus the fraction of the day.
@@ -65,7 +70,7 @@ private:
     struct NullTag {
         bool operator==(const NullTag&) const { return true; }
     };
-    std::variant<std::monostate, NullTag, double, QString, QDateTime, bool> m_value;
+    std::variant<std::monostate, NullTag, double, QString, QDateTime, bool, QByteArray> m_value;
     explicit Variant(NullTag t) : m_value(t) {}
 };
 

@@ -1,0 +1,24 @@
+#include "platform/db/Engine.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/SqliteEngine.h"
+
+namespace velko::db {
+
+std::unique_ptr<Engine> openEngine(const QString& url) {
+    if (url.startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive)) {
+        const QString path = url.mid(7);
+        if (path.isEmpty())
+            throw DbError(QStringLiteral("no database file given in '%1'").arg(url),
+                          DbError::Category::Connection);
+        return std::make_unique<SqliteEngine>(path);
+    }
+    if (url.startsWith(QLatin1String("postgres:"), Qt::CaseInsensitive))
+        throw DbError(QStringLiteral("PostgreSQL connections are not available in this build"),
+                      DbError::Category::Unsupported);
+    throw DbError(QStringLiteral("unknown database address '%1' (expected sqlite:PATH or postgres:CONNINFO)")
+                      .arg(url.section(QLatin1Char(':'), 0, 0)),
+                  DbError::Category::Connection);
+}
+
+} // namespace velko::db
