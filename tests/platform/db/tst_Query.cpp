@@ -1,0 +1,466 @@
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSql.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velko::db;
+
+// The dataset layer over a small table of carcasses on a fresh SQLite file.
+class tst_Query : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void fieldTypesFromDeclarationsAndValues();
+    void emptyTextIsNull();
+    void repeatedAndSimilarParameterNames();
+    void parameterValuesSurviveStatementChanges();
+    void numberedParameter();
+    void cursorWalk();
+    void locateByFieldsAndOptions_data();
+    void locateByFieldsAndOptions();
+    void editAndCancelRestoresRow();
+    void insertPostAndCancel();
+    void beforePostAbortKeepsEditState();
+    void cachedModifyUsesOldValues();
+    void cachedDeleteAndInsert();
+    void cancelUpdatesRestoresRows();
+    void failedApplyKeepsCache();
+    void updateOfVanishedRowFails();
+    void commentOnlyStatementDoesNothing();
+    void readOnlyQueryRefusesEdits();
+    void eventsFireInOrder();
+    void transactionGuardRollsBack();
+    void transactionGuardCommits();
+    void closeClosesDatasetsAndAdoptDoesNotOwn();
+
+private:
+    int count(const QString& where = QStringLiteral("1=1"));
+    void makeCached(Query& q);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Connection> m_db;
+    std::unique_ptr<UpdateSql> m_upd;
+};
+
+void tst_Query::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_db = std::make_unique<Connection>();
+    m_db->open(QStringLiteral("sqlite:") + m_dir->filePath(QStringLiteral("t.db")));
+    m_db->engine().executeScript(QStringLiteral(
+        "CREATE TABLE CARCACA (ID NUMBER PRIMARY KEY, LOTE NUMBER, SEQ NUMBER, PESO1 NUMBER, PESO2 NUMBER,"
+        " LADO VARCHAR2(1), OBS VARCHAR2(40), DATA_ABATE DATE, FOTO BLOB);"
+        "INSERT INTO CARCACA VALUES (1, 10, 1, 120.5, 119.5, 'E', 'primeira', '2026-12-15 00:00:00', NULL);"
+        "INSERT INTO CARCACA VALUES (2, 10, 2, 130, 131, 'D', NULL, '2026-12-15 06:30:00', NULL);"
+        "INSERT INTO CARCACA VALUES (3, 11, 1, 99.75, 100, 'E', 'Terceira', '2026-12-16 00:00:00', NULL);"));
+    m_upd = std::make_unique<UpdateSql>();
+    m_upd->modifySql = QStringList{QStringLiteral("update CARCACA set"), QStringLiteral(" ID = :ID, PESO1 = :PESO1,"),
+                                   QStringLiteral(" OBS = :OBS"), QStringLiteral("where ID = :OLD_ID")};
+    m_upd->insertSql = QStringList{QStringLiteral("insert into CARCACA (ID, LOTE, PESO1, OBS)"),
+                                   QStringLiteral("values (:ID, :LOTE, :PESO1, :OBS)")};
+    m_upd->deleteSql = QStringList{QStringLiteral("delete from CARCACA where ID = :OLD_ID")};
+}
+
+void tst_Query::cleanup() {
+    m_upd.reset();
+    m_db.reset();
+    m_dir.reset();
+}
+
+int tst_Query::count(const QString& where) {
+    Query q(m_db.get());
+    q.setSql(QStringLiteral("select count(*) N from CARCACA where ") + where);
+    q.open();
+    return q.fieldByName(QStringLiteral("N")).asInteger();
+}
+
+void tst_Query::makeCached(Query& q) {
+    q.setSql(QStringLiteral("select ID, LOTE, PESO1, OBS from CARCACA order by ID"));
+    q.setCachedUpdates(true);
+    q.setUpdateObject(m_upd.get());
+    q.open();
+}
+
+void tst_Query::fieldTypesFromDeclarationsAndValues() {
+    Query q(m_db.get());
+    q.setSql(QStringLiteral("select ID, OBS, DATA_ABATE, FOTO, PESO1 + PESO2 TOTAL, 'x' || LADO TXT,"
+                            " max(DATA_ABATE) over () ULTIMA from CARCACA order by ID"));
+    q.open();
+    QCOMPARE(q.fieldByName("ID").dataType(), FieldType::Number);
+    QCOMPARE(q.fieldByName("OBS").dataType(), FieldType::Text);
+    QCOMPARE(q.fieldByName("DATA_ABATE").dataType(), FieldType::DateTime);
+    QCOMPARE(q.fieldByName("FOTO").dataType(), FieldType::Blob);
+    // Expressions have no declared type: their values decide.
+    QCOMPARE(q.fieldByName("TOTAL").dataType(), FieldType::Number);
+    QCOMPARE(q.fieldByName("TXT").dataType(), FieldType::Text);
+    QCOMPARE(q.fieldByName("ULTIMA").dataType(), FieldType::DateTime);
+    QCOMPARE(q.fieldByName("DATA_ABATE").asDateTime(), Variant::dateTime(2026, 12, 15));
+    QCOMPARE(q.fieldByName("TOTAL").asFloat(), 240.0);
+    QVERIFY(q.fieldByName("foto").isNull()); // names are case-insensitive
+}
+
+void tst_Query::emptyTextIsNull() {
+    Query q(m_db.get());
+    q.setSql(QStringLiteral("update CARCACA set OBS = :OBS where ID = 1"));
+    q.paramByName(QStringLiteral("OBS")).setAsString(QString());
+    q.execSql();
+    QCOMPARE(count(QStringLiteral("OBS is null")), 2);
+
+    Query r(m_db.get());
+    r.setSql(QStringLiteral("select ID, OBS from CARCACA where ID = 1"));
+    m_db->engine().executeScript(QStringLiteral("update CARCACA set OBS = '' where ID = 1"));
+    r.open();
+    QVERIFY(r.fieldByName("OBS").value().isNull());
+}
+
+void tst_Query::repeatedAndSimilarParameterNames() {
+    Query q(m_db.get());
+    q.setSql(QStringList{QStringLiteral("select ID from CARCACA"),
+                         QStringLiteral("where (LOTE = :ID_LOTE or :ID_LOTE is null)"),
+                         QStringLiteral("  and ID >= :ID and SEQ = :SEQ and :id > 0"), QStringLiteral("order by ID")});
+    QCOMPARE(q.params().count(), 3);
+    q.paramByName(QStringLiteral("ID_LOTE")).setAsFloat(10);
+    q.paramByName(QStringLiteral("id")).setAsFloat(2);
+    q.paramByName(QStringLiteral("SEQ")).setAsFloat(2);
+    q.open();
+    QCOMPARE(q.recordCount(), 1);
+    QCOMPARE(q.fieldByName("ID").asInteger(), 2);
+}
+
+void tst_Query::parameterValuesSurviveStatementChanges() {
+    Query q(m_db.get());
+    q.setSql(QStringLiteral("select ID from CARCACA where LOTE = :LOTE"));
+    q.paramByName(QStringLiteral("LOTE")).setAsFloat(10);
+    q.open();
+    QCOMPARE(q.recordCount(), 2);
+    q.addSql(QStringLiteral("and SEQ = :SEQ"));
+    QVERIFY(!q.active());
+    QCOMPARE(q.paramByName(QStringLiteral("lote")).value().toDouble(), 10.0);
+    q.paramByName(QStringLiteral("SEQ")).setAsFloat(2);
+    q.open();
+    QCOMPARE(q.recordCount(), 1);
+    q.deleteSql(1);
+    QVERIFY(q.params().find(QStringLiteral("SEQ")) == nullptr);
+    QVERIFY_THROWS_EXCEPTION(DbError, q.paramByName(QStringLiteral("SEQ")));
+}
+
+void tst_Query::numberedParameter() {
+    Query q(m_db.get());
+    q.setSql(QStringLiteral("select OBS from CARCACA where ID = :1"));
+    q.paramByName(QStringLiteral("1")).setAsString(QStringLiteral("3")); // a text key compared with a number
+    q.open();
+    QCOMPARE(q.fieldByName("OBS").asString(), QStringLiteral("Terceira"));
+}
+
+void tst_Query::cursorWalk() {
+    Query q(m_db.get());
+    q.setSql(QStringLiteral("select ID from CARCACA order by ID"));
+    q.open();
+    QVERIFY(q.bof() && !q.eof());
+    QList<int> seen;
+    for (q.first(); !q.eof(); q.next())
+        seen << q.fieldByName("ID").asInteger();
+    QCOMPARE(seen, (QList<int>{1, 2, 3}));
+    QCOMPARE(q.recNo(), 2); // next at the last row sets eof without moving
+    q.prior();
+    QCOMPARE(q.fieldByName("ID").asInteger(), 2);
+    q.last();
+    QVERIFY(q.eof());
+    QCOMPARE(q.fieldByName("ID").asInteger(), 3);
+
+    q.close();
+    q.setSql(QStringLiteral("select ID from CARCACA where 1 = 0"));
+    q.open();
+    QVERIFY(q.isEmpty() && q.eof() && q.bof());
+    QVERIFY(!q.hasCurrentRecord());
+    QVERIFY(q.fieldByName("ID").value().isNull());
+}
+
+void tst_Query::locateByFieldsAndOptions_data() {
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<int>("foundId"); // 0: not found
+    QTest::newRow("number") << "ID" << QVariantList{2.0} << 0 << 2;
+    QTest::newRow("number as text") << "ID" << QVariantList{QStringLiteral("3")} << 0 << 3;
+    QTest::newRow("two fields") << "LOTE;SEQ" << QVariantList{10.0, 2.0} << 0 << 2;
+    QTest::newRow("text exact case") << "OBS" << QVariantList{QStringLiteral("terceira")} << 0 << 0;
+    QTest::newRow("case-insensitive") << "OBS" << QVariantList{QStringLiteral("terceira")} << 1 << 3;
+    QTest::newRow("partial key") << "OBS" << QVariantList{QStringLiteral("prim")} << 2 << 1;
+    QTest::newRow("null") << "OBS" << QVariantList{QVariant()} << 0 << 2;
+    QTest::newRow("absent") << "ID" << QVariantList{99.0} << 0 << 0;
+}
+
+void tst_Query::locateByFieldsAndOptions() {
+    QFETCH(QString, fields);
+    QFETCH(QVariantList, values);
+    QFETCH(int, options);
+    QFETCH(int, foundId);
+    Query q(m_db.get());
+    q.setSql(QStringLiteral("select ID, LOTE, SEQ, OBS from CARCACA order by ID"));
+    q.open();
+    q.last();
+    std::vector<Variant> wanted;
+    for (const QVariant& v : values) {
+        if (!v.isValid())
+            wanted.push_back(Variant::null());
+        else if (v.typeId() == QMetaType::Double)
+            wanted.push_back(Variant(v.toDouble()));
+        else
+            wanted.push_back(Variant(v.toString()));
+    }
+    const bool found = q.locate(fields, wanted, static_cast<LocateOption>(options));
+    QCOMPARE(found, foundId != 0);
+    QCOMPARE(q.fieldByName("ID").asInteger(), foundId ? foundId : 3); // a miss leaves the cursor alone
+}
+
+void tst_Query::editAndCancelRestoresRow() {
+    Query q(m_db.get());
+    makeCached(q);
+    q.edit();
+    QCOMPARE(q.state(), DatasetState::Edit);
+    QVERIFY(!q.modified());
+    q.fieldByName("PESO1").setValue(Variant(QStringLiteral("121.5"))); // converted to the field's type
+    QCOMPARE(q.fieldByName("PESO1").value(), Variant(121.5));
+    QCOMPARE(q.fieldByName("PESO1").oldValue(), Variant(120.5));
+    QVERIFY(q.modified());
+    QVERIFY_THROWS_EXCEPTION(DbError, q.fieldByName("PESO1").setValue(Variant(QStringLiteral("12x"))));
+    q.cancel();
+    QCOMPARE(q.state(), DatasetState::Browse);
+    QCOMPARE(q.fieldByName("PESO1").asFloat(), 120.5);
+    QVERIFY(!q.updatesPending());
+}
+
+void tst_Query::insertPostAndCancel() {
+    Query q(m_db.get());
+    makeCached(q);
+    q.next();
+    q.insert();
+    QCOMPARE(q.recNo(), 1);
+    QCOMPARE(q.recordCount(), 4);
+    QVERIFY(!q.updatesPending()); // not posted yet
+    q.cancel();
+    QCOMPARE(q.recordCount(), 3);
+    QCOMPARE(q.fieldByName("ID").asInteger(), 2);
+
+    q.append();
+    QCOMPARE(q.recNo(), 3);
+    q.fieldByName("ID").setAsFloat(4);
+    q.next(); // moving away posts
+    QCOMPARE(q.state(), DatasetState::Browse);
+    QVERIFY(q.updatesPending());
+    QCOMPARE(count(), 3); // still only in the cache
+}
+
+void tst_Query::beforePostAbortKeepsEditState() {
+    Query q(m_db.get());
+    makeCached(q);
+    q.beforePost = [](Query& ds) {
+        if (ds.fieldByName("PESO1").asFloat() <= 0)
+            throw Abort();
+    };
+    q.edit();
+    q.fieldByName("PESO1").setAsFloat(0);
+    QVERIFY_THROWS_EXCEPTION(Abort, q.post());
+    QCOMPARE(q.state(), DatasetState::Edit);
+    QCOMPARE(q.fieldByName("PESO1").asFloat(), 0.0);
+    q.fieldByName("PESO1").setAsFloat(1);
+    q.post();
+    QCOMPARE(q.state(), DatasetState::Browse);
+}
+
+void tst_Query::cachedModifyUsesOldValues() {
+    Query q(m_db.get());
+    makeCached(q);
+    // The key itself changes: the statement must find the row by the value as read.
+    q.edit();
+    q.fieldByName("ID").setAsFloat(100);
+    q.fieldByName("OBS").setAsString(QStringLiteral("alterada"));
+    q.post();
+    q.edit(); // a second edit of a modified row keeps the first values as read
+    q.fieldByName("PESO1").setAsFloat(1);
+    q.post();
+    QVERIFY(q.updatesPending());
+    q.applyUpdates();
+    q.commitUpdates();
+    QVERIFY(!q.updatesPending());
+    QCOMPARE(count(QStringLiteral("ID = 100 and OBS = 'alterada' and PESO1 = 1")), 1);
+    QCOMPARE(count(QStringLiteral("ID = 1")), 0);
+}
+
+void tst_Query::cachedDeleteAndInsert() {
+    Query q(m_db.get());
+    makeCached(q);
+    q.locate(QStringLiteral("ID"), Variant(2));
+    q.remove();
+    QCOMPARE(q.recordCount(), 2);
+    QCOMPARE(q.fieldByName("ID").asInteger(), 3);
+    q.append();
+    q.fieldByName("ID").setAsFloat(9);
+    q.fieldByName("LOTE").setAsFloat(12);
+    q.post();
+    q.append(); // inserted and deleted again before applying: nothing to write
+    q.fieldByName("ID").setAsFloat(10);
+    q.post();
+    q.remove();
+    QCOMPARE(count(), 3);
+    q.applyUpdates();
+    q.commitUpdates();
+    QCOMPARE(count(QStringLiteral("ID = 2")), 0);
+    QCOMPARE(count(QStringLiteral("ID = 9 and LOTE = 12")), 1);
+    QCOMPARE(count(QStringLiteral("ID = 10")), 0);
+}
+
+void tst_Query::cancelUpdatesRestoresRows() {
+    Query q(m_db.get());
+    makeCached(q);
+    q.edit();
+    q.fieldByName("OBS").setAsString(QStringLiteral("mudou"));
+    q.post();
+    q.next();
+    q.remove();
+    q.append();
+    q.fieldByName("ID").setAsFloat(7);
+    q.post();
+    q.cancelUpdates();
+    QVERIFY(!q.updatesPending());
+    QList<int> ids;
+    for (q.first(); !q.eof(); q.next())
+        ids << q.fieldByName("ID").asInteger();
+    QCOMPARE(ids, (QList<int>{1, 2, 3}));
+    q.first();
+    QCOMPARE(q.fieldByName("OBS").asString(), QStringLiteral("primeira"));
+}
+
+void tst_Query::failedApplyKeepsCache() {
+    Query q(m_db.get());
+    makeCached(q);
+    q.edit();
+    q.fieldByName("OBS").setAsString(QStringLiteral("ok"));
+    q.post();
+    q.next();
+    q.edit();
+    q.fieldByName("ID").setAsFloat(3); // duplicate key: the server refuses
+    q.post();
+    {
+        Transaction t(*m_db);
+        QVERIFY_THROWS_EXCEPTION(DbError, q.applyUpdates());
+    } // rolled back
+    QVERIFY(q.updatesPending());
+    QCOMPARE(count(QStringLiteral("OBS = 'ok'")), 0);
+    q.edit();
+    q.fieldByName("ID").setAsFloat(20);
+    q.post();
+    q.applyUpdates();
+    q.commitUpdates();
+    QCOMPARE(count(QStringLiteral("OBS = 'ok' or ID = 20")), 2);
+}
+
+void tst_Query::updateOfVanishedRowFails() {
+    Query q(m_db.get());
+    makeCached(q);
+    m_db->engine().executeScript(QStringLiteral("delete from CARCACA where ID = 1"));
+    q.edit();
+    q.fieldByName("PESO1").setAsFloat(1);
+    q.post();
+    QVERIFY_THROWS_EXCEPTION(DbError, q.applyUpdates());
+    QVERIFY(q.updatesPending());
+}
+
+void tst_Query::commentOnlyStatementDoesNothing() {
+    UpdateSql comments;
+    comments.modifySql = QStringList{QStringLiteral("/* nada */"), QStringLiteral("-- nada")};
+    comments.deleteSql = QStringList{QStringLiteral("/* nada */")};
+    comments.insertSql = QStringList{QStringLiteral("/* nada */")};
+    Query q(m_db.get());
+    q.setSql(QStringLiteral("select ID, OBS from CARCACA where 1 = 0"));
+    q.setCachedUpdates(true);
+    q.setUpdateObject(&comments);
+    q.open();
+    q.append();
+    q.fieldByName("ID").setAsFloat(50);
+    q.post();
+    q.applyUpdates();
+    q.commitUpdates();
+    QCOMPARE(q.recordCount(), 1);
+    QCOMPARE(count(), 3);
+}
+
+void tst_Query::readOnlyQueryRefusesEdits() {
+    Query q(m_db.get());
+    q.setSql(QStringLiteral("select ID from CARCACA"));
+    q.open();
+    QVERIFY_THROWS_EXCEPTION(DbError, q.edit());
+    QVERIFY_THROWS_EXCEPTION(DbError, q.fieldByName("ID").setAsFloat(1));
+    QVERIFY_THROWS_EXCEPTION(DbError, q.remove());
+}
+
+void tst_Query::eventsFireInOrder() {
+    Query q(m_db.get());
+    QStringList log;
+    q.beforeOpen = [&log](Query&) { log << "beforeOpen"; };
+    q.afterOpen = [&log](Query&) { log << "afterOpen"; };
+    q.afterScroll = [&log](Query&) { log << "afterScroll"; };
+    q.beforeInsert = [&log](Query&) { log << "beforeInsert"; };
+    q.onNewRecord = [&log](Query& ds) {
+        log << "newRecord";
+        ds.fieldByName("LOTE").setAsFloat(10);
+    };
+    q.afterInsert = [&log](Query&) { log << "afterInsert"; };
+    q.beforePost = [&log](Query&) { log << "beforePost"; };
+    q.afterPost = [&log](Query&) { log << "afterPost"; };
+    q.beforeDelete = [&log](Query&) { log << "beforeDelete"; };
+    q.afterDelete = [&log](Query&) { log << "afterDelete"; };
+    makeCached(q);
+    q.append();
+    QCOMPARE(q.fieldByName("LOTE").asInteger(), 10);
+    q.post();
+    q.remove();
+    QCOMPARE(log, (QStringList{"beforeOpen", "afterOpen", "afterScroll", "beforeInsert", "newRecord", "afterInsert",
+                               "beforePost", "afterPost", "beforeDelete", "afterDelete", "afterScroll"}));
+}
+
+void tst_Query::transactionGuardRollsBack() {
+    {
+        Transaction t(*m_db);
+        QVERIFY(m_db->inTransaction());
+        QVERIFY_THROWS_EXCEPTION(DbError, m_db->startTransaction());
+        m_db->execute(QStringLiteral("delete from CARCACA"));
+        QCOMPARE(count(), 0);
+    }
+    QVERIFY(!m_db->inTransaction());
+    QCOMPARE(count(), 3);
+}
+
+void tst_Query::transactionGuardCommits() {
+    {
+        Transaction t(*m_db);
+        m_db->execute(QStringLiteral("delete from CARCACA where ID = 3"));
+        t.commit();
+    }
+    QCOMPARE(count(), 2);
+}
+
+void tst_Query::closeClosesDatasetsAndAdoptDoesNotOwn() {
+    auto engine = openEngine(QStringLiteral("sqlite:") + m_dir->filePath(QStringLiteral("t.db")));
+    Connection other(QStringLiteral("Data_Base"));
+    other.adopt(engine.get());
+    Query q(&other);
+    q.setSql(QStringLiteral("select ID from CARCACA"));
+    q.open();
+    QVERIFY(q.active());
+    QCOMPARE(other.detach(), engine.get());
+    QVERIFY(!other.connected());
+    other.adopt(engine.get());
+    other.close();
+    QVERIFY(!q.active());
+    // The adopted handle is still open and usable.
+    QVERIFY(engine->execute(QStringLiteral("select 1"))->next());
+}
+
+QTEST_GUILESS_MAIN(tst_Query)
+#include "tst_Query.moc"

@@ -1,0 +1,85 @@
+// velko-admin: sets up and inspects the databases of the weighing module.
+#include "Commands.h"
+
+#include "platform/db/DbError.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace velko::admin {
+
+std::vector<Command>& commands() {
+    static std::vector<Command> list;
+    return list;
+}
+
+QString option(const QStringList& args, const QString& name) {
+    const int i = args.indexOf(name);
+    return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
+}
+
+QStringList options(const QStringList& args, const QString& name) {
+    QStringList values;
+    for (int i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == name)
+            values.append(args[++i]);
+    return values;
+}
+
+QStringList positional(const QStringList& args, const QStringList& valued) {
+    QStringList rest;
+    for (int i = 0; i < args.size(); ++i) {
+        if (valued.contains(args[i])) {
+            ++i;
+            continue;
+        }
+        if (args[i].startsWith(QLatin1String("--")))
+            continue;
+        rest.append(args[i]);
+    }
+    return rest;
+}
+
+} // namespace velko::admin
+
+namespace {
+
+int usage() {
+    QTextStream err(stderr);
+    err << "usage: velko-admin COMMAND [options]\n";
+    for (const auto& c : velko::admin::commands())
+        err << "  " << c.name << " " << c.usage << "\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Widgets are only needed by commands that render screens; without a display Qt's
+    // offscreen platform serves them.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty())
+        return usage();
+    const QString name = args.takeFirst();
+    for (const auto& c : velko::admin::commands()) {
+        if (name == QLatin1String(c.name)) {
+            try {
+                return c.run(args);
+            } catch (const velko::db::DbError& e) {
+                QTextStream(stderr) << e.message() << "\n";
+                return 1;
+            } catch (const std::exception& e) {
+                QTextStream(stderr) << e.what() << "\n";
+                return 1;
+            }
+        }
+    }
+    QTextStream(stderr) << "unknown command: " << name << "\n";
+    return usage();
+}
