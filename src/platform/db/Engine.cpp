@@ -1,6 +1,7 @@
 #include "platform/db/Engine.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/PostgresEngine.h"
 #include "platform/db/SqliteEngine.h"
 
 namespace velko::db {
@@ -14,8 +15,7 @@ std::unique_ptr<Engine> openEngine(const QString& url) {
         return std::make_unique<SqliteEngine>(path);
     }
     if (url.startsWith(QLatin1String("postgres:"), Qt::CaseInsensitive))
-        throw DbError(QStringLiteral("PostgreSQL connections are not available in this build"),
-                      DbError::Category::Unsupported);
+        return std::make_unique<PostgresEngine>(url.mid(9));
     throw DbError(QStringLiteral("unknown database address '%1' (expected sqlite:PATH or postgres:CONNINFO)")
                       .arg(url.section(QLatin1Char(':'), 0, 0)),
                   DbError::Category::Connection);
