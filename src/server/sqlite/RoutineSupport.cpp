@@ -1,0 +1,90 @@
+#include "server/sqlite/RoutineSupport.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/ServerRoutines.h"
+
+namespace velko::server::sqlite {
+
+using db::Variant;
+
+namespace {
+
+void add(const QString& name, bool procedure, int minArgs, int maxArgs, RoutineImpl impl) {
+    db::ServerRoutine r;
+    r.name = name;
+    r.procedure = procedure;
+    r.minArgs = minArgs;
+    r.maxArgs = maxArgs;
+    r.impl = std::move(impl);
+    db::ServerRoutines::add(std::move(r));
+}
+
+} // namespace
+
+void addFunction(const QString& name, int minArgs, int maxArgs, RoutineImpl impl) {
+    add(name, false, minArgs, maxArgs, std::move(impl));
+}
+
+void addProcedure(const QString& name, int minArgs, int maxArgs, RoutineImpl impl) {
+    add(name, true, minArgs, maxArgs, std::move(impl));
+}
+
+Variant scalar(db::Engine& engine, const QString& sql, const Args& params) {
+    auto rows = engine.execute(sql, params);
+    if (!rows->next() || rows->columns().empty())
+        return Variant::null();
+    return rows->value(0);
+}
+
+long long exec(db::Engine& engine, const QString& sql, const Args& params) {
+    return engine.execute(sql, params)->rowsAffected();
+}
+
+void raise(const QString& message) {
+    throw db::DbError(message, db::DbError::Category::Routine);
+}
+
+const Variant& arg(const Args& args, size_t i) {
+    static const Variant none = Variant::null();
+    return i < args.size() ? args[i] : none;
+}
+
+double requiredNumber(const Args& args, size_t i, const QString& what) {
+    const Variant& v = arg(args, i);
+    if (v.isNullOrEmpty())
+        raise(QStringLiteral("%1 não informado.").arg(what));
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (!ok)
+        raise(QStringLiteral("%1 inválido: %2.").arg(what, v.toString()));
+    return d;
+}
+
+QString numberText(double value) {
+    return Variant::formatNumber(value);
+}
+
+QString sessionUser(db::Engine& engine) {
+    const QString user = engine.sessionState().value(QStringLiteral("USER")).toString();
+    if (!user.isEmpty())
+        return user;
+    for (const char* var : {"USER", "LOGNAME", "USERNAME"}) {
+        const QString v = qEnvironmentVariable(var);
+        if (!v.isEmpty())
+            return v.toUpper();
+    }
+    return QString();
+}
+
+QStringList enabledRoles(db::Engine& engine) {
+    return engine.sessionState().value(QString::fromLatin1(kRoles)).toStringList();
+}
+
+QDateTime serverNow(db::Engine& engine) {
+    const qint64 offset = engine.sessionState().value(QStringLiteral("SYSDATE_OFFSET")).toLongLong();
+    const QDateTime now = Variant::localNow();
+    // Whole seconds: dates are stored to the second.
+    return now.addMSecs(-now.time().msec()).addSecs(offset);
+}
+
+} // namespace velko::server::sqlite

@@ -1,0 +1,122 @@
+// Schema creation and demo data on embedded SQLite.
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "server/RolePassword.h"
+#include "server/Server.h"
+#include "server/sqlite/RoutineSupport.h"
+
+#include <QFile>
+#include <QSysInfo>
+
+namespace velko::server {
+
+using db::Variant;
+
+namespace {
+
+QString resourceText(const QString& name) {
+    QFile file(QStringLiteral(":/velko/server/sqlite/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw db::DbError(QStringLiteral("server script %1 is missing from the build").arg(name),
+                          db::DbError::Category::General);
+    return QString::fromUtf8(file.readAll());
+}
+
+db::Engine& sqliteEngine(db::Connection& connection) {
+    db::Engine& engine = connection.engine();
+    if (engine.kind() != db::EngineKind::Sqlite)
+        throw db::DbError(QStringLiteral("this server set-up is for embedded SQLite databases"),
+                          db::DbError::Category::Unsupported);
+    return engine;
+}
+
+// Runs the work in one transaction of its own, or inside the caller's.
+template <typename Work> void inTransaction(db::Engine& engine, Work work) {
+    const bool own = !engine.inTransaction();
+    if (own)
+        engine.begin();
+    try {
+        work();
+        if (own)
+            engine.commit();
+    } catch (...) {
+        if (own)
+            engine.rollback();
+        throw;
+    }
+}
+
+} // namespace
+
+void initSchema(db::Connection& connection) {
+    db::Engine& engine = sqliteEngine(connection);
+    const QString script = resourceText(QStringLiteral("schema.sql"));
+    inTransaction(engine, [&] { engine.executeScript(script); });
+}
+
+void seedDemo(db::Connection& connection, QDate day) {
+    db::Engine& engine = sqliteEngine(connection);
+    if (!day.isValid())
+        throw db::DbError(QStringLiteral("no valid day for the demo data"), db::DbError::Category::General);
+    // The day is the only text put into the script, and the program writes it.
+    QString script = resourceText(QStringLiteral("demo.sql"));
+    script.replace(QLatin1String("{{DIA}}"), day.toString(QStringLiteral("yyyy-MM-dd")));
+    inTransaction(engine, [&] {
+        engine.executeScript(script);
+        for (const QString& station : workstationNames())
+            engine.execute(
+                QStringLiteral("INSERT OR IGNORE INTO VELKO_PCP__PARAMETRO_BALANCA (CODIGO_EMPRESA, "
+                               "ESTACAO, PORTA) SELECT CODIGO_EMPRESA, ?1, 'COM1' FROM VELKO_FIS__EMPRESA"),
+                {station});
+    });
+}
+
+bool demoIsOf(db::Connection& connection, QDate day) {
+    db::Engine& engine = sqliteEngine(connection);
+    const bool hasLots =
+        sqlite::scalar(engine, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' "
+                                              "AND name = 'VELKO_PEC__LOTE_ABATE'"))
+            .toInt() > 0;
+    if (!hasLots)
+        return false;
+    return sqlite::scalar(engine,
+                          QStringLiteral("SELECT COUNT(*) FROM VELKO_PEC__LOTE_ABATE WHERE DATA = ?1"),
+                          {QDateTime(day, QTime(0, 0))})
+               .toInt() > 0;
+}
+
+void setRolePassword(db::Connection& connection, const QString& role, const QString& password) {
+    db::Engine& engine = sqliteEngine(connection);
+    const QString name = role.trimmed().toUpper();
+    if (name.isEmpty())
+        throw db::DbError(QStringLiteral("no role given"), db::DbError::Category::General);
+    if (password.isEmpty())
+        throw db::DbError(QStringLiteral("a role password must not be empty"),
+                          db::DbError::Category::General);
+    const QByteArray salt = newSalt();
+    const QByteArray digest = passwordDigest(password, salt, kPasswordIterations);
+    engine.execute(
+        QStringLiteral("INSERT OR REPLACE INTO VELKO__ROLE_SENHA (ROLE, SAL, ITERACOES, HASH_SENHA) "
+                       "VALUES (?1, ?2, ?3, ?4)"),
+        {name, QString::fromLatin1(salt.toHex()), kPasswordIterations, QString::fromLatin1(digest.toHex())});
+}
+
+QStringList workstationNames() {
+    // The weighing screens name the workstation by the remote-desktop client, else by the
+    // computer name, which they read into a buffer of 15 characters.
+    QStringList names;
+    const QString host = QSysInfo::machineHostName().toUpper();
+    if (!host.isEmpty()) {
+        names << host;
+        if (host.size() > 15)
+            names << host.left(15);
+    }
+    const QString client = qEnvironmentVariable("ClientName").trimmed();
+    if (client.size() > 3 && client.compare(QLatin1String("Console"), Qt::CaseInsensitive) != 0 &&
+        !client.contains(QLatin1Char('?')))
+        names << client.toUpper();
+    names.removeDuplicates();
+    return names;
+}
+
+} // namespace velko::server
