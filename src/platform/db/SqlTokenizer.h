@@ -10,14 +10,14 @@ namespace velko::db {
 // Lexical tokens of an Oracle-dialect statement. Positions index the original text.
 struct SqlToken {
     enum class Kind {
-        Word,        // identifier or keyword, unquoted (may contain $ and #)
-        Quoted,      // "double-quoted identifier" (text keeps the quotes)
-        String,      // 'string literal' (text keeps the quotes, '' inside)
-        Number,      // 12, 1.5, .5
-        Bind,        // :name or :1 (text keeps the colon)
-        OuterJoin,   // (+), with or without blanks inside
-        Operator,    // || <= >= <> != := => and single characters ( ) , ; . + - * / = < > etc.
-        Comment,     // -- to end of line, or /* ... */
+        Word,      // identifier or keyword, unquoted (may contain $ and #)
+        Quoted,    // "double-quoted identifier" (text keeps the quotes)
+        String,    // 'string literal' (text keeps the quotes, '' inside)
+        Number,    // 12, 1.5, .5
+        Bind,      // :name or :1 (text keeps the colon)
+        OuterJoin, // (+), with or without blanks inside
+        Operator,  // || <= >= <> != := => and single characters ( ) , ; . + - * / = < > etc.
+        Comment,   // -- to end of line, or /* ... */
         Whitespace,
     };
     Kind kind;
@@ -31,11 +31,14 @@ struct SqlToken {
 };
 
 // Splits a statement into tokens; whitespace and comments are kept so that the text can be
-// rebuilt exactly. An unterminated literal or comment throws DbError (category Syntax).
+// rebuilt exactly (except q'[...]' and N'...' literals, which come as plain '...' literals).
+// An unterminated literal or comment throws DbError (category Syntax).
 std::vector<SqlToken> tokenizeSql(const QString& sql);
+// The same, but an unterminated literal or comment runs to the end of the text.
+std::vector<SqlToken> tokenizeSqlLenient(const QString& sql);
 
 // Names of the bind parameters in order of first appearance (without the colon, as written;
-// case-insensitively distinct).
+// case-insensitively distinct). Never throws: a half-written statement gives the names found so far.
 std::vector<QString> sqlParameterNames(const QString& sql);
 
 } // namespace velko::db

@@ -1,0 +1,155 @@
+#include "platform/db/OracleTranslator.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/SqlTokenizer.h"
+#include "platform/db/TranslateTree.h"
+
+#include <QHash>
+
+#include <array>
+
+namespace velko::db {
+
+namespace {
+
+using translate::Context;
+using translate::Node;
+using translate::Seq;
+
+// Statements built with values in their text (dates, codes) make new texts without end; the cache
+// starts afresh when it grows past this.
+constexpr qsizetype kCacheLimit = 4096;
+
+using Cache = QHash<QString, std::shared_ptr<const TranslatedStatement>>;
+
+std::array<Cache, 2>& caches() {
+    static std::array<Cache, 2> c;
+    return c;
+}
+
+size_t cacheIndex(EngineKind engine) {
+    return engine == EngineKind::Sqlite ? 0 : 1;
+}
+
+void translateLevel(Seq& seq, Context& ctx, bool top) {
+    for (Node& n : seq)
+        if (n.group)
+            translateLevel(n.children, ctx, false);
+    translate::translateQueryBlocks(seq, ctx, top);
+    translate::applyNullOrdering(seq);
+    translate::translateExpressions(seq, ctx);
+}
+
+void rejectLeftovers(const Seq& seq, const Context& ctx) {
+    if (translate::anyNode(seq, [](const Node& n) { return n.is(SqlToken::Kind::OuterJoin); }))
+        ctx.unsupported(QStringLiteral("(+) outside the WHERE clause of a query"));
+}
+
+StatementKind kindOf(const Seq& seq) {
+    const Node* first = seq.empty() ? nullptr : &seq.front();
+    while (first && first->group && !first->children.empty())
+        first = &first->children.front();
+    if (!first)
+        return StatementKind::Other;
+    if (first->isWord(u"SELECT") || first->isWord(u"WITH"))
+        return StatementKind::Select;
+    if (first->isWord(u"INSERT") || first->isWord(u"UPDATE") || first->isWord(u"DELETE") ||
+        first->isWord(u"MERGE"))
+        return StatementKind::Dml;
+    if (first->isWord(u"BEGIN") || first->isWord(u"DECLARE"))
+        return StatementKind::Block;
+    return StatementKind::Other;
+}
+
+// SET ROLE name [IDENTIFIED BY secret]: the embedded engine has no roles; the role is kept in
+// the session for the server routines, and the secret goes nowhere.
+bool setRole(const Seq& seq, TranslatedStatement& out) {
+    if (seq.size() < 3 || !seq[0].isWord(u"SET") || !seq[1].isWord(u"ROLE"))
+        return false;
+    const Node& role = seq[2];
+    const QString name =
+        role.kind == SqlToken::Kind::Quoted ? role.text.mid(1, role.text.size() - 2) : role.upper;
+    out.kind = StatementKind::Other;
+    out.sql = QStringLiteral("SELECT VELKO_SET_ROLE(%1)").arg(translate::quoteLiteral(name));
+    return true;
+}
+
+} // namespace
+
+std::shared_ptr<const TranslatedStatement> OracleTranslator::translate(const QString& oracleSql,
+                                                                       EngineKind engine) {
+    Cache& cache = caches()[cacheIndex(engine)];
+    const auto it = cache.constFind(oracleSql);
+    if (it != cache.constEnd())
+        return it.value();
+    auto result = std::make_shared<const TranslatedStatement>(translateUncached(oracleSql, engine));
+    if (cache.size() >= kCacheLimit)
+        cache.clear();
+    cache.insert(oracleSql, result);
+    return result;
+}
+
+TranslatedStatement OracleTranslator::translateUncached(const QString& oracleSql, EngineKind engine) {
+    TranslatedStatement out;
+    const std::vector<SqlToken> tokens = tokenizeSql(oracleSql);
+
+    Context ctx;
+    ctx.engine = engine;
+    ctx.sql = &oracleSql;
+    for (const SqlToken& t : tokens) {
+        if (t.kind != SqlToken::Kind::Bind)
+            continue;
+        QString name = t.text.mid(1);
+        if (name.startsWith(QLatin1Char('"')))
+            name = name.mid(1, name.size() - 2);
+        name = name.toUpper();
+        if (ctx.paramIndex(name) < 0)
+            ctx.params.push_back(name);
+    }
+
+    Seq tree = translate::buildTree(tokens, ctx);
+    out.kind = kindOf(tree);
+    if (out.kind == StatementKind::Block) {
+        out.sql = oracleSql;
+        out.params = ctx.params;
+        return out;
+    }
+    if (engine != EngineKind::Sqlite)
+        ctx.unsupported(QStringLiteral("statements for PostgreSQL (not available yet)"));
+    // A trailing ';' is a habit of interactive tools; the statement is the same without it.
+    while (!tree.empty() && tree.back().isOp(u";"))
+        tree.pop_back();
+    for (const Node& n : tree)
+        if (n.isOp(u";"))
+            ctx.syntax(QStringLiteral("more than one statement in one text"));
+    if (tree.empty())
+        ctx.syntax(QStringLiteral("empty statement"));
+    if (setRole(tree, out))
+        return out;
+
+    translateLevel(tree, ctx, true);
+    rejectLeftovers(tree, ctx);
+    out.sql = translate::emitSql(tree);
+    out.params = std::move(ctx.params);
+    return out;
+}
+
+void OracleTranslator::clearCache() {
+    for (Cache& c : caches())
+        c.clear();
+}
+
+bool OracleTranslator::isSchemaName(const QString& word) {
+    static const char* const schemas[] = {"VELKO",     "VELKO_PEC", "VELKO_PCP",
+                                          "VELKO_MAT", "VELKO_VEN", "VELKO_FIS"};
+    for (const char* s : schemas)
+        if (word.compare(QLatin1String(s), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString OracleTranslator::sqliteObjectName(const QString& schema, const QString& name) {
+    return schema.toUpper() + QLatin1String("__") + name.toUpper();
+}
+
+} // namespace velko::db
