@@ -1,0 +1,139 @@
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "server/Server.h"
+#include "support/TestDatabase.h"
+
+#include <QtTest>
+
+using velko::db::DbError;
+using velko::db::Query;
+using velko::db::Variant;
+using velko::test::TestDatabase;
+
+namespace {
+
+QString block(const char* routine) {
+    return QStringLiteral(
+               " BEGIN \n   velko_pcp.pkg_quarteio.%1(:p_id_carcaca_pesagem, 0); \n   COMMIT; \n END;      ")
+        .arg(QLatin1String(routine));
+}
+
+void enter(TestDatabase& db, int carcass) {
+    db.exec(block("gera_quarteio_pesagem_carcaca"),
+            TestDatabase::params({{QStringLiteral("p_id_carcaca_pesagem"), carcass}}));
+}
+
+void reverse(TestDatabase& db, int carcass) {
+    db.exec(block("estorna_quart_pesagem_carcaca"),
+            TestDatabase::params({{QStringLiteral("p_id_carcaca_pesagem"), carcass}}));
+}
+
+int quarters(TestDatabase& db, const QString& where = QStringLiteral("1 = 1")) {
+    return db.value(QStringLiteral("SELECT COUNT(*) FROM VELKO_PCP.QUARTEIO_CARCACA WHERE ") + where).toInt();
+}
+
+} // namespace
+
+// A carcass's four quarters into stock and the reversal of that entry.
+class tst_QuarteringRoutines : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { velko::server::registerRoutines(); }
+    void quartersTakeTheHalvesWeightsAndAddresses_data();
+    void quartersTakeTheHalvesWeightsAndAddresses();
+    void enteringTwiceDoesNotDuplicate();
+    void reversalRemovesOnlyThatCarcass();
+    void reversingWhatIsNotInStockDoesNothing();
+    void unknownCarcassIsRefused();
+};
+
+void tst_QuarteringRoutines::quartersTakeTheHalvesWeightsAndAddresses_data() {
+    QTest::addColumn<int>("carcass");
+    QTest::addColumn<double>("weightA");
+    QTest::addColumn<double>("weightB");
+    QTest::addColumn<double>("addressA");
+    QTest::addColumn<double>("addressB");
+    QTest::newRow("split to the hundredth") << 1 << 131.2 << 129.8 << 1.0 << 1.0;
+    QTest::newRow("another address") << 9 << 92.5 << 91.0 << 5.0 << 5.0;
+    QTest::newRow("band B without address") << 3 << 98.4 << 97.9 << 1.0 << 1.0;
+}
+
+void tst_QuarteringRoutines::quartersTakeTheHalvesWeightsAndAddresses() {
+    QFETCH(int, carcass);
+    QFETCH(double, weightA);
+    QFETCH(double, weightB);
+    QFETCH(double, addressA);
+    QFETCH(double, addressB);
+    TestDatabase db;
+    if (carcass == 3)
+        db.exec(QStringLiteral("UPDATE VELKO_PEC.CARCACA_PESAGEM SET ID_ENDERECO_ALMOXARIFADO_B = NULL "
+                               "WHERE ID_CARCACA_PESAGEM = 3"));
+    enter(db, carcass);
+    Query q(&db.connection());
+    q.setSql(QStringLiteral(
+        "SELECT BANDA, PARTE, PESO, ID_ENDERECO_ALMOXARIFADO, ID_LOTE_ABATE "
+        "FROM VELKO_PCP.QUARTEIO_CARCACA WHERE ID_CARCACA_PESAGEM = :c ORDER BY BANDA, PARTE"));
+    q.paramByName(QStringLiteral("c")).setAsFloat(carcass);
+    q.open();
+    QCOMPARE(q.recordCount(), 4);
+    QMap<QString, double> perBand;
+    QStringList keys;
+    for (q.first(); !q.eof(); q.next()) {
+        const QString band = q.fieldByName(QStringLiteral("BANDA")).asString();
+        keys << band + q.fieldByName(QStringLiteral("PARTE")).asString();
+        perBand[band] += q.fieldByName(QStringLiteral("PESO")).asFloat();
+        QCOMPARE(q.fieldByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).asFloat(),
+                 band == QLatin1String("A") ? addressA : addressB);
+        QCOMPARE(q.fieldByName(QStringLiteral("ID_LOTE_ABATE")).asFloat(), 2.0);
+        // Forequarter and hindquarter both carry weight, to the hundredth.
+        const double w = q.fieldByName(QStringLiteral("PESO")).asFloat();
+        QVERIFY(w > 0);
+        QCOMPARE(std::round(w * 100) / 100, w);
+    }
+    QCOMPARE(keys, (QStringList{"AD", "AT", "BD", "BT"}));
+    QVERIFY(qAbs(perBand[QStringLiteral("A")] - weightA) < 1e-9);
+    QVERIFY(qAbs(perBand[QStringLiteral("B")] - weightB) < 1e-9);
+}
+
+void tst_QuarteringRoutines::enteringTwiceDoesNotDuplicate() {
+    TestDatabase db;
+    enter(db, 1);
+    enter(db, 1);
+    QCOMPARE(quarters(db, QStringLiteral("ID_CARCACA_PESAGEM = 1")), 4);
+}
+
+void tst_QuarteringRoutines::reversalRemovesOnlyThatCarcass() {
+    TestDatabase db;
+    // The closed demo lot 4 is in stock.
+    QCOMPARE(quarters(db), 32);
+    reverse(db, 19);
+    QCOMPARE(quarters(db, QStringLiteral("ID_CARCACA_PESAGEM = 19")), 0);
+    QCOMPARE(quarters(db), 28);
+    // Reversing twice is no error and changes nothing.
+    reverse(db, 19);
+    QCOMPARE(quarters(db), 28);
+    // Entered again after the reversal.
+    enter(db, 19);
+    QCOMPARE(quarters(db), 32);
+}
+
+void tst_QuarteringRoutines::reversingWhatIsNotInStockDoesNothing() {
+    TestDatabase db;
+    reverse(db, 1);    // a carcass never quartered
+    reverse(db, 9999); // a carcass that does not exist
+    QCOMPARE(quarters(db), 32);
+}
+
+void tst_QuarteringRoutines::unknownCarcassIsRefused() {
+    TestDatabase db;
+    try {
+        enter(db, 9999);
+        QFAIL("quarters entered for a carcass that does not exist");
+    } catch (const DbError& e) {
+        QCOMPARE(e.message(), QStringLiteral("Carcaça 9999 não encontrada."));
+    }
+    QCOMPARE(quarters(db), 32);
+}
+
+QTEST_GUILESS_MAIN(tst_QuarteringRoutines)
+#include "tst_QuarteringRoutines.moc"

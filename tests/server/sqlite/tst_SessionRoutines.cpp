@@ -1,0 +1,210 @@
+#include "platform/db/DbError.h"
+#include "server/Server.h"
+#include "support/TestDatabase.h"
+
+#include <QtTest>
+
+using velko::db::DbError;
+using velko::db::Variant;
+using velko::test::TestDatabase;
+
+namespace {
+
+const QString kPermissions = QStringLiteral(
+    "SELECT NVL(velko.pkg_velko.get_NO_INSERT,0) NO_INSERT, NVL(velko.pkg_velko.get_NO_UPDATE,0) NO_UPDATE, "
+    "NVL(velko.pkg_velko.get_NO_DELETE,0) NO_DELETE from DUAL");
+
+// NO_INSERT, NO_UPDATE, NO_DELETE as the list screens read them.
+QList<double> permissions(TestDatabase& db) {
+    auto rows = db.connection().execute(kPermissions);
+    rows->next();
+    return {rows->value(0).toDouble(), rows->value(1).toDouble(), rows->value(2).toDouble()};
+}
+
+void restrict(TestDatabase& db, const QString& grantee, const QString& screen, int noInsert, int noUpdate,
+              int noDelete) {
+    db.exec(QStringLiteral("INSERT INTO VELKO.USUARIO_TELA (GRANTEE, TELA, NO_INSERT, NO_UPDATE, NO_DELETE) "
+                           "VALUES (:g, :t, :i, :u, :d)"),
+            TestDatabase::params({{QStringLiteral("g"), grantee},
+                                  {QStringLiteral("t"), screen},
+                                  {QStringLiteral("i"), noInsert},
+                                  {QStringLiteral("u"), noUpdate},
+                                  {QStringLiteral("d"), noDelete}}));
+}
+
+QString currentUser(TestDatabase& db) {
+    return db.value(QStringLiteral("select user \"USER\" from dual")).toString();
+}
+
+} // namespace
+
+// Per-connection company and screen, rights of users, roles and PUBLIC, password-checked roles.
+class tst_SessionRoutines : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { velko::server::registerRoutines(); }
+    void companyIsKeptPerConnection();
+    void permissionsWithoutRestrictions();
+    void restrictionsApply_data();
+    void restrictionsApply();
+    void companyPermission_data();
+    void companyPermission();
+    void roleRightsNeedTheRightPassword();
+    void wrongRolePasswordIsRefused_data();
+    void wrongRolePasswordIsRefused();
+    void rolePasswordIsNotStored();
+};
+
+void tst_SessionRoutines::companyIsKeptPerConnection() {
+    TestDatabase db;
+    const QString get = QStringLiteral("select VELKO.PKG_VELKO.Get_Empresa EMPRESA from dual");
+    QVERIFY(db.value(get).isNull());
+    db.exec(QStringLiteral("BEGIN VELKO.PKG_VELKO.SET_EMPRESA(:empresa); END;"),
+            TestDatabase::params({{QStringLiteral("empresa"), 2}}));
+    QCOMPARE(db.value(get), Variant(2));
+
+    velko::db::Connection other;
+    other.open(db.url());
+    auto rows = other.execute(get);
+    QVERIFY(rows->next());
+    QVERIFY(rows->value(0).isNull());
+    QCOMPARE(db.value(get), Variant(2));
+}
+
+void tst_SessionRoutines::permissionsWithoutRestrictions() {
+    TestDatabase db;
+    QCOMPARE(permissions(db), (QList<double>{0, 0, 0}));
+    QVERIFY(db.value(QStringLiteral("select velko.pkg_velko.get_NO_DELETE from dual")).isNull());
+}
+
+void tst_SessionRoutines::restrictionsApply_data() {
+    QTest::addColumn<QString>("grantee"); // "$USER" stands for the connection's user
+    QTest::addColumn<QString>("rowScreen");
+    QTest::addColumn<QString>("currentScreen");
+    QTest::addColumn<QList<double>>("expected");
+    QTest::newRow("everyone, every screen") << "PUBLIC"
+                                            << "*"
+                                            << "" << QList<double>{1, 0, 1};
+    QTest::newRow("the user, every screen") << "$USER"
+                                            << "*"
+                                            << "F_CarcacaPesagem" << QList<double>{1, 0, 1};
+    QTest::newRow("another user") << "FULANO"
+                                  << "*"
+                                  << "" << QList<double>{0, 0, 0};
+    QTest::newRow("the current screen") << "PUBLIC"
+                                        << "F_CarcacaPesagem"
+                                        << "F_CarcacaPesagem" << QList<double>{1, 0, 1};
+    QTest::newRow("another screen") << "PUBLIC"
+                                    << "F_Outra"
+                                    << "F_CarcacaPesagem" << QList<double>{0, 0, 0};
+    QTest::newRow("a role not enabled") << "VELKO_USER"
+                                        << "*"
+                                        << "" << QList<double>{0, 0, 0};
+}
+
+void tst_SessionRoutines::restrictionsApply() {
+    QFETCH(QString, grantee);
+    QFETCH(QString, rowScreen);
+    QFETCH(QString, currentScreen);
+    QFETCH(QList<double>, expected);
+    TestDatabase db;
+    if (grantee == QLatin1String("$USER"))
+        grantee = currentUser(db);
+    restrict(db, grantee, rowScreen, 1, 0, 1);
+    if (!currentScreen.isEmpty())
+        db.exec(QStringLiteral("BEGIN VELKO.PKG_VELKO.SET_TELA(:tela); END;"),
+                TestDatabase::params({{QStringLiteral("tela"), currentScreen}}));
+    QCOMPARE(permissions(db), expected);
+}
+
+void tst_SessionRoutines::companyPermission_data() {
+    QTest::addColumn<QString>("grants"); // GRANTEE:COMPANY pairs replacing the demo grants
+    QTest::addColumn<int>("company");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("demo grants everyone company 1") << "" << 1 << 1.0;
+    QTest::newRow("demo grants everyone company 2") << "" << 2 << 1.0;
+    QTest::newRow("no such company") << "" << 3 << 0.0;
+    QTest::newRow("granted to the user") << "$USER:2" << 2 << 1.0;
+    QTest::newRow("granted to someone else") << "FULANO:2" << 2 << 0.0;
+    QTest::newRow("another company granted") << "PUBLIC:1" << 2 << 0.0;
+}
+
+void tst_SessionRoutines::companyPermission() {
+    QFETCH(QString, grants);
+    QFETCH(int, company);
+    QFETCH(double, expected);
+    TestDatabase db;
+    if (!grants.isEmpty()) {
+        db.exec(QStringLiteral("DELETE FROM VELKO.USUARIO_EMPRESA"));
+        for (const QString& grant : grants.split(QLatin1Char(','))) {
+            QString who = grant.section(QLatin1Char(':'), 0, 0);
+            if (who == QLatin1String("$USER"))
+                who = currentUser(db);
+            db.exec(
+                QStringLiteral("INSERT INTO VELKO.USUARIO_EMPRESA (GRANTEE, CODIGO_EMPRESA) VALUES (:g, :e)"),
+                TestDatabase::params({{QStringLiteral("g"), who},
+                                      {QStringLiteral("e"), grant.section(QLatin1Char(':'), 1).toInt()}}));
+        }
+    }
+    QCOMPARE(db.value(QStringLiteral("select VELKO.PERMISSAO_EMPRESA(:e) from dual"),
+                      TestDatabase::params({{QStringLiteral("e"), company}}))
+                 .toDouble(),
+             expected);
+}
+
+void tst_SessionRoutines::roleRightsNeedTheRightPassword() {
+    TestDatabase db;
+    velko::server::setRolePassword(db.connection(), QStringLiteral("velko_user"),
+                                   QStringLiteral("S3GRED0DAR0LE"));
+    restrict(db, QStringLiteral("VELKO_USER"), QStringLiteral("*"), 0, 1, 0);
+    QCOMPARE(permissions(db), (QList<double>{0, 0, 0}));
+    db.exec(QStringLiteral("SET ROLE VELKO_USER IDENTIFIED BY S3GRED0DAR0LE"));
+    QCOMPARE(permissions(db), (QList<double>{0, 1, 0}));
+}
+
+void tst_SessionRoutines::wrongRolePasswordIsRefused_data() {
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("wrong password") << "SET ROLE VELKO_USER IDENTIFIED BY S3GRED0ERRAD0"
+                                    << "Senha inválida para a role VELKO_USER.";
+    QTest::newRow("case matters") << "SET ROLE VELKO_USER IDENTIFIED BY s3gred0dar0le"
+                                  << "Senha inválida para a role VELKO_USER.";
+    QTest::newRow("unknown role") << "SET ROLE VELKO_ADMIN IDENTIFIED BY S3GRED0DAR0LE"
+                                  << "A role VELKO_ADMIN não existe ou não foi concedida.";
+}
+
+void tst_SessionRoutines::wrongRolePasswordIsRefused() {
+    QFETCH(QString, statement);
+    QFETCH(QString, message);
+    TestDatabase db;
+    velko::server::setRolePassword(db.connection(), QStringLiteral("VELKO_USER"),
+                                   QStringLiteral("S3GRED0DAR0LE"));
+    restrict(db, QStringLiteral("VELKO_USER"), QStringLiteral("*"), 1, 1, 1);
+    try {
+        db.exec(statement);
+        QFAIL("the role was enabled");
+    } catch (const DbError& e) {
+        QCOMPARE(e.message(), message);
+    }
+    QCOMPARE(permissions(db), (QList<double>{0, 0, 0}));
+}
+
+void tst_SessionRoutines::rolePasswordIsNotStored() {
+    TestDatabase db;
+    velko::server::setRolePassword(db.connection(), QStringLiteral("VELKO_USER"),
+                                   QStringLiteral("S3GRED0DAR0LE"));
+    velko::server::setRolePassword(db.connection(), QStringLiteral("VELKO_AUDIT"),
+                                   QStringLiteral("S3GRED0DAR0LE"));
+    auto rows = db.connection().execute(
+        QStringLiteral("SELECT ROLE, SAL, HASH_SENHA FROM VELKO.ROLE_SENHA ORDER BY ROLE"));
+    QStringList hashes;
+    while (rows->next()) {
+        QVERIFY(!rows->value(2).toString().contains(QStringLiteral("S3GRED0DAR0LE"), Qt::CaseInsensitive));
+        hashes << rows->value(2).toString();
+    }
+    QCOMPARE(hashes.size(), 2);
+    QVERIFY(hashes[0] != hashes[1]); // salted: the same password gives different digests
+}
+
+QTEST_GUILESS_MAIN(tst_SessionRoutines)
+#include "tst_SessionRoutines.moc"
