@@ -422,7 +422,7 @@ QString bindText(int index, const Context& ctx) {
 
 } // namespace
 
-void translateExpressions(Seq& seq, Context& ctx) {
+void translateExpressions(Seq& seq, Context& ctx, bool callArguments) {
     int i = 0;
     while (i < count(seq)) {
         Node& nd = seq[static_cast<size_t>(i)];
@@ -445,7 +445,9 @@ void translateExpressions(Seq& seq, Context& ctx) {
             if (nd.text == QLatin1String("''")) {
                 // Oracle has no empty text: '' is Null
                 nd = makeWord(QStringLiteral("NULL"));
-            } else {
+            } else if (!(callArguments && (i == 0 || seq[static_cast<size_t>(i - 1)].isOp(u",")) &&
+                         (i + 1 == count(seq) || seq[static_cast<size_t>(i + 1)].isOp(u",")))) {
+                // (an argument of a function is left to the function: TO_DATE('01/02/2027 10:00', fmt))
                 QString iso;
                 if (dateLiteral(literalValue(nd.text), iso))
                     nd = makeLiteral(quoteLiteral(iso));

@@ -72,6 +72,16 @@ void takeMarkers(Seq& s, QSet<QString>& qualifiers, bool& unqualified) {
     }
 }
 
+bool hasOr(const Seq& s) {
+    for (const Node& n : s) {
+        if (n.isWord(u"OR"))
+            return true;
+        if (n.group && !isSubquery(n) && hasOr(n.children))
+            return true;
+    }
+    return false;
+}
+
 // Names used as qualifiers anywhere in the condition (subqueries too: a correlated reference
 // needs its table joined first).
 void collectQualifiers(const Seq& s, QSet<QString>& names) {
@@ -118,6 +128,8 @@ void rewriteOuterJoins(Seq& block, int fromIdx, int fromEnd, int whereIdx, int w
         }
         if (unqualified)
             ctx.unsupported(QStringLiteral("(+) on a column not qualified by its table"));
+        if (hasOr(term))
+            ctx.unsupported(QStringLiteral("(+) in a condition joined by OR"));
         if (marked.size() > 1)
             ctx.unsupported(QStringLiteral("(+) on columns of two tables in one condition"));
         const QString optionalName = *marked.begin();

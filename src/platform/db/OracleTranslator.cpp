@@ -31,13 +31,16 @@ size_t cacheIndex(EngineKind engine) {
     return engine == EngineKind::Sqlite ? 0 : 1;
 }
 
-void translateLevel(Seq& seq, Context& ctx, bool top) {
-    for (Node& n : seq)
-        if (n.group)
-            translateLevel(n.children, ctx, false);
+void translateLevel(Seq& seq, Context& ctx, bool top, bool callArguments) {
+    for (size_t k = 0; k < seq.size(); ++k) {
+        if (!seq[k].group)
+            continue;
+        const bool call = k > 0 && seq[k - 1].isWord() && !translate::isKeyword(seq[k - 1].upper);
+        translateLevel(seq[k].children, ctx, false, call);
+    }
     translate::translateQueryBlocks(seq, ctx, top);
     translate::applyNullOrdering(seq);
-    translate::translateExpressions(seq, ctx);
+    translate::translateExpressions(seq, ctx, callArguments);
 }
 
 void rejectLeftovers(const Seq& seq, const Context& ctx) {
@@ -127,7 +130,7 @@ TranslatedStatement OracleTranslator::translateUncached(const QString& oracleSql
     if (setRole(tree, out))
         return out;
 
-    translateLevel(tree, ctx, true);
+    translateLevel(tree, ctx, true, false);
     rejectLeftovers(tree, ctx);
     out.sql = translate::emitSql(tree);
     out.params = std::move(ctx.params);

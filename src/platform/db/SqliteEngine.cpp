@@ -48,6 +48,8 @@ DbError::Category categoryOf(int rc, const char* message) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return DbError::Category::Connection;
+    case SQLITE_NOTFOUND: // raised by SQL functions for a missing object (a sequence)
+        return DbError::Category::NotFound;
     case SQLITE_AUTH:
     case SQLITE_PERM:
     case SQLITE_READONLY:

@@ -1,0 +1,514 @@
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/OracleTranslator.h"
+#include "platform/db/Params.h"
+#include "platform/db/ServerRoutines.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velko::db;
+
+// Oracle statements translated for SQLite, judged by the rows they give on a small lot of
+// carcasses: a wrong translation gives other rows.
+class tst_OracleTranslator : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void rows_data();
+    void rows();
+    void statementsThatChangeData_data();
+    void statementsThatChangeData();
+    void parameters_data();
+    void parameters();
+    void rowidColumnKeepsItsName();
+    void sequences();
+    void sysdateFollowsTheSessionOffset();
+    void untranslatableConstructsFail_data();
+    void untranslatableConstructsFail();
+    void cacheReturnsTheSameTranslation();
+
+private:
+    QStringList query(const QString& sql, const Params& params = {});
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Connection> m_db;
+};
+
+namespace {
+
+// "NAME=value;NAME2=value": numbers when they read as one, "null" for Null,
+// "date:dd/mm/yyyy hh:mm" for a date.
+Params paramsFrom(const QString& spec) {
+    Params p;
+    for (const QString& item : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = item.section(QLatin1Char('='), 0, 0);
+        const QString text = item.section(QLatin1Char('='), 1);
+        Param& param = p.ensure(name);
+        bool isNumber = false;
+        const double d = text.toDouble(&isNumber);
+        if (text == QLatin1String("null"))
+            param.setValue(Variant::null());
+        else if (text.startsWith(QLatin1String("date:")))
+            param.setValue(QDateTime::fromString(text.mid(5), QStringLiteral("dd/MM/yyyy HH:mm")));
+        else if (isNumber)
+            param.setValue(d);
+        else
+            param.setValue(text);
+    }
+    return p;
+}
+
+QString show(const Variant& v) {
+    return v.isNullOrEmpty() ? QStringLiteral("null") : v.toString();
+}
+
+ServerRoutine routine(const char* name, int minArgs, int maxArgs,
+                      std::function<Variant(Engine&, const std::vector<Variant>&)> impl) {
+    ServerRoutine r;
+    r.name = QString::fromLatin1(name);
+    r.minArgs = minArgs;
+    r.maxArgs = maxArgs;
+    r.impl = std::move(impl);
+    return r;
+}
+
+} // namespace
+
+void tst_OracleTranslator::initTestCase() {
+    ServerRoutines::add(
+        routine("VELKO.PKG_TRADUTOR_TESTE.DOBRO", 1, 1,
+                [](Engine&, const std::vector<Variant>& a) { return Variant(a[0].toDouble() * 2); }));
+    ServerRoutines::add(routine("VELKO.PKG_TRADUTOR_TESTE.EMPRESA", 0, 0,
+                                [](Engine&, const std::vector<Variant>&) { return Variant(7); }));
+}
+
+void tst_OracleTranslator::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_db = std::make_unique<Connection>();
+    m_db->open(QStringLiteral("sqlite:") + m_dir->filePath(QStringLiteral("t.db")));
+    m_db->engine().sessionState().insert(QStringLiteral("USER"), QStringLiteral("FULANO"));
+    m_db->engine().executeScript(QStringLiteral(
+        "CREATE TABLE VELKO_PEC__LOTE_ABATE (ID_LOTE_ABATE NUMBER PRIMARY KEY, SEQUENCIA NUMBER, DATA DATE,"
+        "  CODIGO_EMPRESA NUMBER, DESCRICAO VARCHAR2(40));"
+        "INSERT INTO VELKO_PEC__LOTE_ABATE VALUES (1, 101, '2026-12-15 00:00:00', 7, 'Lote B');"
+        "INSERT INTO VELKO_PEC__LOTE_ABATE VALUES (2, 102, '2026-12-16 00:00:00', 3, 'Lote A');"
+        "INSERT INTO VELKO_PEC__LOTE_ABATE VALUES (3, 103, NULL, 7, 'Lote C');"
+        "CREATE TABLE VELKO_PEC__ESPECIE_GADO (ID_ESPECIE_GADO NUMBER, DESCRICAO VARCHAR2(40), ATIVO NUMBER);"
+        "INSERT INTO VELKO_PEC__ESPECIE_GADO VALUES (1, 'Boi', 1), (2, 'Vaca', 0);"
+        "CREATE TABLE VELKO_PEC__CLASSIFICACAO_PESAGEM (ID_CLASSIFICACAO_PESAGEM NUMBER, ID_ESPECIE_GADO "
+        "NUMBER,"
+        "  DESCRICAO VARCHAR2(40));"
+        "INSERT INTO VELKO_PEC__CLASSIFICACAO_PESAGEM VALUES (10, 1, 'Leve'), (11, NULL, 'Sem especie'),"
+        "  (12, 2, 'Pesada');"
+        "CREATE TABLE VELKO_PEC__CARCACA_PESAGEM (ID_CARCACA_PESAGEM NUMBER, ID_LOTE_ABATE NUMBER,"
+        "  ID_CLASSIFICACAO_PESAGEM NUMBER, PESO1 NUMBER, PESO2 NUMBER, ORIGEM VARCHAR2(1), OBS VARCHAR2(40),"
+        "  DATA_ABATE DATE);"
+        "INSERT INTO VELKO_PEC__CARCACA_PESAGEM VALUES"
+        "  (100, 1, 10, 120.5, 119.5, 'M', 'primeira', '2026-12-15 00:00:00'),"
+        "  (101, 1, 11, 130, 131, 'I', NULL, '2026-12-15 06:30:00'),"
+        "  (102, 1, 12, 99.75, 100, 'M', 'Ação', '2026-12-16 00:00:00'),"
+        "  (103, 2, NULL, 7, 0, 'M', 'sétima', '2026-12-14 23:59:59');"
+        "CREATE TABLE VELKO_SEQUENCES (SEQUENCE_NAME VARCHAR2(80) PRIMARY KEY, LAST_VALUE NUMBER,"
+        "  INCREMENT_BY NUMBER);"
+        "INSERT INTO VELKO_SEQUENCES VALUES ('VELKO_PEC.SQ_CARCACA_PESAGEM', 0, 1);"));
+}
+
+void tst_OracleTranslator::cleanup() {
+    m_db.reset();
+    m_dir.reset();
+}
+
+QStringList tst_OracleTranslator::query(const QString& sql, const Params& params) {
+    QStringList out;
+    auto rs = m_db->execute(sql, params);
+    const int columns = static_cast<int>(rs->columns().size());
+    while (rs->next()) {
+        QStringList row;
+        for (int i = 0; i < columns; ++i)
+            row << show(rs->value(i));
+        out << row.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+void tst_OracleTranslator::rows_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("params");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString joinLots = QStringLiteral("SELECT L.ID_LOTE_ABATE, C.ID_CARCACA_PESAGEM FROM "
+                                            "VELKO_PEC.LOTE_ABATE L, VELKO_PEC.CARCACA_PESAGEM C ");
+    const QStringList allLots{"1|100", "1|101", "1|102", "2|103", "3|null"};
+
+    // ---- old-style outer joins
+    QTest::newRow("(+) keeps the lot without carcasses")
+        << joinLots + "WHERE C.ID_LOTE_ABATE(+) = L.ID_LOTE_ABATE ORDER BY 1, 2"
+        << "" << allLots;
+    QTest::newRow("(+) with blanks, optional table written first")
+        << "SELECT L.ID_LOTE_ABATE, C.ID_CARCACA_PESAGEM FROM VELKO_PEC.CARCACA_PESAGEM C, "
+           "VELKO_PEC.LOTE_ABATE L "
+           "WHERE L.ID_LOTE_ABATE = C.ID_LOTE_ABATE ( + ) ORDER BY 1, 2"
+        << "" << allLots;
+    QTest::newRow("chained (+) joins come in dependency order")
+        << "SELECT L.ID_LOTE_ABATE, C.ID_CARCACA_PESAGEM, CL.DESCRICAO, E.DESCRICAO "
+           "FROM VELKO_PEC.CARCACA_PESAGEM C, VELKO_PEC.CLASSIFICACAO_PESAGEM CL, VELKO_PEC.ESPECIE_GADO E, "
+           "VELKO_PEC.LOTE_ABATE L "
+           "WHERE C.ID_LOTE_ABATE (+) = L.ID_LOTE_ABATE AND CL.ID_CLASSIFICACAO_PESAGEM(+) = "
+           "C.ID_CLASSIFICACAO_PESAGEM AND E.ID_ESPECIE_GADO(+) = CL.ID_ESPECIE_GADO ORDER BY 1, 2"
+        << ""
+        << QStringList{"1|100|Leve|Boi", "1|101|Sem especie|null", "1|102|Pesada|Vaca", "2|103|null|null",
+                       "3|null|null|null"};
+    const QString pesadas = QStringLiteral(
+        "SELECT SUM(DECODE(NVL(C.ID_CARCACA_PESAGEM,0),0,0,1 ))  PESADAS\n"
+        "FROM VELKO_PEC.CARCACA_PESAGEM C,\nVELKO_PEC.CLASSIFICACAO_PESAGEM CL,\nVELKO_PEC.LOTE_ABATE L\n"
+        "WHERE C.ID_LOTE_ABATE (+) = L.ID_LOTE_ABATE\n"
+        "AND CL.ID_CLASSIFICACAO_PESAGEM(+) = C.ID_CLASSIFICACAO_PESAGEM\n"
+        "AND L.ID_LOTE_ABATE =  :ID_LOTE_ABATE\nGROUP BY L.ID_LOTE_ABATE");
+    QTest::newRow("count over (+) join, lot with carcasses")
+        << pesadas << "ID_LOTE_ABATE=1" << QStringList{"3"};
+    QTest::newRow("count over (+) join, lot without carcasses")
+        << pesadas << "ID_LOTE_ABATE=3" << QStringList{"0"};
+    QTest::newRow("outer-joined constant stays in the join")
+        << "SELECT C.ID_CARCACA_PESAGEM, E.DESCRICAO FROM VELKO_PEC.CARCACA_PESAGEM C, "
+           "VELKO_PEC.CLASSIFICACAO_PESAGEM CL, VELKO_PEC.ESPECIE_GADO E "
+           "WHERE CL.ID_CLASSIFICACAO_PESAGEM = C.ID_CLASSIFICACAO_PESAGEM AND E.ID_ESPECIE_GADO(+) = "
+           "CL.ID_ESPECIE_GADO AND E.ATIVO(+) = 1 ORDER BY 1"
+        << "" << QStringList{"100|Boi", "101|null", "102|null"};
+    QTest::newRow("condition without (+) on the optional table filters")
+        << joinLots + "WHERE C.ID_LOTE_ABATE(+) = L.ID_LOTE_ABATE AND C.ORIGEM = 'M' ORDER BY 1, 2"
+        << "" << QStringList{"1|100", "1|102", "2|103"};
+    QTest::newRow("(+) inside a subquery")
+        << "SELECT L.ID_LOTE_ABATE, (SELECT COUNT(C.ID_CARCACA_PESAGEM) FROM VELKO_PEC.CARCACA_PESAGEM C, "
+           "VELKO_PEC.ESPECIE_GADO E WHERE C.ID_LOTE_ABATE = L.ID_LOTE_ABATE AND E.ID_ESPECIE_GADO(+) = "
+           "C.ID_CLASSIFICACAO_PESAGEM) N FROM VELKO_PEC.LOTE_ABATE L ORDER BY 1"
+        << "" << QStringList{"1|3", "2|1", "3|0"};
+
+    // ---- DECODE, NVL, NVL2
+    QTest::newRow("DECODE matches Null")
+        << "SELECT C.ID_CARCACA_PESAGEM, DECODE(C.OBS, NULL, 'sem', 'primeira', 'um', 'outra') FROM "
+           "VELKO_PEC.CARCACA_PESAGEM C ORDER BY 1"
+        << "" << QStringList{"100|um", "101|sem", "102|outra", "103|outra"};
+    QTest::newRow("DECODE without default gives Null")
+        << "SELECT DECODE(C.ORIGEM, 'I', 'importada') FROM VELKO_PEC.CARCACA_PESAGEM C ORDER BY "
+           "C.ID_CARCACA_PESAGEM"
+        << "" << QStringList{"null", "importada", "null", "null"};
+    QTest::newRow("DECODE with the current company")
+        << "select * from( select l.descricao, decode(l.codigo_empresa, VELKO.PKG_TRADUTOR_TESTE.EMPRESA, 1, "
+           "2) "
+           "campo_ordem from velko_pec.lote_abate l )order by campo_ordem, descricao"
+        << "" << QStringList{"Lote B|1", "Lote C|1", "Lote A|2"};
+    QTest::newRow("NVL and NVL2")
+        << "SELECT NVL(C.OBS, '-'), NVL2(C.OBS, 'com', 'sem') FROM VELKO_PEC.CARCACA_PESAGEM C WHERE "
+           "C.ID_CARCACA_PESAGEM IN (100, 101) ORDER BY C.ID_CARCACA_PESAGEM"
+        << "" << QStringList{"primeira|com", "-|sem"};
+
+    // ---- Nulls sort last ascending, first descending
+    QTest::newRow("Nulls last ascending") << "SELECT OBS FROM VELKO_PEC.CARCACA_PESAGEM ORDER BY OBS"
+                                          << "" << QStringList{"Ação", "primeira", "sétima", "null"};
+    QTest::newRow("Nulls first descending") << "SELECT OBS FROM VELKO_PEC.CARCACA_PESAGEM ORDER BY OBS DESC"
+                                            << "" << QStringList{"null", "sétima", "primeira", "Ação"};
+    QTest::newRow("Nulls in a window order")
+        << "SELECT OBS, ROW_NUMBER() OVER (ORDER BY OBS) N FROM VELKO_PEC.CARCACA_PESAGEM ORDER BY 2"
+        << "" << QStringList{"Ação|1", "primeira|2", "sétima|3", "null|4"};
+
+    // ---- ROWNUM
+    QTest::newRow("ROWNUM = 1 over an ordered subquery")
+        << "select tmp.id from( select c.id_carcaca_pesagem id from velko_pec.carcaca_pesagem c "
+           "order by c.data_abate desc\n)tmp\nwhere rownum = 1"
+        << "" << QStringList{"102"};
+    QTest::newRow("ROWNUM <= n with another condition")
+        << "SELECT T.ID FROM (SELECT ID_CARCACA_PESAGEM ID, ORIGEM FROM VELKO_PEC.CARCACA_PESAGEM ORDER BY 1 "
+           "DESC) T "
+           "WHERE T.ORIGEM = 'M' AND ROWNUM <= 2"
+        << "" << QStringList{"103", "102"};
+    QTest::newRow("ROWNUM < parameter")
+        << "SELECT T.ID FROM (SELECT ID_CARCACA_PESAGEM ID FROM VELKO_PEC.CARCACA_PESAGEM ORDER BY 1) T "
+           "WHERE ROWNUM < :N"
+        << "N=3" << QStringList{"100", "101"};
+    QTest::newRow("ROWNUM = 2 finds nothing")
+        << "SELECT ID_CARCACA_PESAGEM FROM VELKO_PEC.CARCACA_PESAGEM WHERE ROWNUM = 2"
+        << "" << QStringList{};
+
+    // ---- || and the empty text
+    QTest::newRow("|| keeps the text next to Null")
+        << "SELECT C.ID_CARCACA_PESAGEM || '-' || C.OBS FROM VELKO_PEC.CARCACA_PESAGEM C WHERE "
+           "C.ID_CARCACA_PESAGEM IN (100, 101) ORDER BY 1"
+        << "" << QStringList{"100-primeira", "101-"};
+    QTest::newRow("|| of Nulls only is Null")
+        << "SELECT COUNT(*) FROM VELKO_PEC.CARCACA_PESAGEM C WHERE C.OBS || C.OBS IS NULL"
+        << "" << QStringList{"1"};
+    QTest::newRow("|| writes numbers as Oracle does")
+        << "SELECT PESO1 || '/' || PESO2, 0.5 || '', '('||DESCRICAO||')' FROM VELKO_PEC.CARCACA_PESAGEM C, "
+           "VELKO_PEC.ESPECIE_GADO E WHERE ID_CARCACA_PESAGEM = 100 AND E.ID_ESPECIE_GADO = 1"
+        << "" << QStringList{"120.5/119.5|.5|(Boi)"};
+    QTest::newRow("'' is Null")
+        << "SELECT COUNT(*), NVL('', 'x') FROM VELKO_PEC.CARCACA_PESAGEM WHERE OBS = '' OR OBS <> ''"
+        << "" << QStringList{"0|x"};
+
+    // ---- dates
+    QTest::newRow("dd/mm/yyyy literal is that day at midnight")
+        << "SELECT ID_CARCACA_PESAGEM FROM VELKO_PEC.CARCACA_PESAGEM WHERE DATA_ABATE = '15/12/2026'"
+        << "" << QStringList{"100"};
+    QTest::newRow("TRUNC of a date takes the whole day")
+        << "SELECT ID_CARCACA_PESAGEM FROM VELKO_PEC.CARCACA_PESAGEM WHERE TRUNC(DATA_ABATE) = '15/12/2026' "
+           "ORDER BY 1"
+        << "" << QStringList{"100", "101"};
+    QTest::newRow("BETWEEN two days ends at midnight of the second")
+        << "SELECT ID_CARCACA_PESAGEM FROM VELKO_PEC.CARCACA_PESAGEM WHERE DATA_ABATE BETWEEN '14/12/2026' "
+           "AND "
+           "'15/12/2026' ORDER BY 1"
+        << "" << QStringList{"100", "103"};
+    QTest::newRow("date parameter")
+        << "SELECT ID_CARCACA_PESAGEM FROM VELKO_PEC.CARCACA_PESAGEM WHERE DATA_ABATE >= :D ORDER BY 1"
+        << "D=date:15/12/2026 06:30" << QStringList{"101", "102"};
+    QTest::newRow("TO_CHAR and TO_DATE")
+        << "SELECT TO_CHAR(DATA_ABATE, 'dd/mm/yyyy hh24:mi'), TO_CHAR(DATA_ABATE, 'FMDD \"de\" MM') FROM "
+           "VELKO_PEC.CARCACA_PESAGEM WHERE DATA_ABATE = TO_DATE('15/12/2026 06:30', 'DD/MM/YYYY HH24:MI')"
+        << "" << QStringList{"15/12/2026 06:30|15 de 12"};
+    QTest::newRow("date arithmetic")
+        << "SELECT TO_CHAR(TO_DATE('15/12/2026', 'dd/mm/yyyy') + 1/24, 'dd hh24:mi'), "
+           "TO_DATE('16/12/2026 12:00', 'dd/mm/yyyy hh24:mi') - TO_DATE('15/12/2026', 'dd/mm/yyyy'), "
+           "TO_CHAR(TRUNC(TO_DATE('15/12/2026 18:00', 'dd/mm/yyyy hh24:mi')) - 1, 'dd/mm hh24') FROM DUAL"
+        << "" << QStringList{"15 01:00|1.5|14/12 00"};
+
+    // ---- numbers and texts
+    QTest::newRow("division is exact") << "SELECT 7/2, 6/3 FROM DUAL"
+                                       << "" << QStringList{"3.5|2"};
+    QTest::newRow("text functions")
+        << "SELECT SUBSTR('abcdef', 0, 2), SUBSTR('abc', -2), UPPER('ação'), LPAD(5, 3, '0'), LENGTH(''), "
+           "INSTR('banana', 'an', 1, 2) FROM DUAL"
+        << "" << QStringList{"ab|bc|AÇÃO|005|null|4"};
+    QTest::newRow("ROUND and TRUNC of numbers")
+        << "SELECT ROUND(2.675, 2), ROUND(-2.5), TRUNC(-2.5), ROUND(AVG(PESO1 + PESO2)) FROM "
+           "VELKO_PEC.CARCACA_PESAGEM"
+        << "" << QStringList{"2.68|-3|-2|177"};
+    QTest::newRow("LIKE tells capitals apart")
+        << "SELECT COUNT(*) FROM VELKO_PEC.CARCACA_PESAGEM WHERE OBS LIKE 'P%' OR OBS LIKE 's_tima'"
+        << "" << QStringList{"1"};
+
+    // ---- names, subqueries, routines
+    QTest::newRow("SCHEMA.TABLE.COLUMN")
+        << "SELECT VELKO_PEC.LOTE_ABATE.SEQUENCIA FROM VELKO_PEC.LOTE_ABATE WHERE "
+           "VELKO_PEC.LOTE_ABATE.ID_LOTE_ABATE = 2"
+        << "" << QStringList{"102"};
+    QTest::newRow("EXISTS and IN subqueries")
+        << "SELECT L.ID_LOTE_ABATE FROM VELKO_PEC.LOTE_ABATE L WHERE EXISTS (SELECT 1 FROM "
+           "VELKO_PEC.CARCACA_PESAGEM C WHERE C.ID_LOTE_ABATE = L.ID_LOTE_ABATE AND C.ORIGEM IN ('I')) "
+           "OR L.ID_LOTE_ABATE NOT IN (SELECT ID_LOTE_ABATE FROM VELKO_PEC.CARCACA_PESAGEM) ORDER BY 1"
+        << "" << QStringList{"1", "3"};
+    QTest::newRow("MINUS")
+        << "SELECT ID_LOTE_ABATE FROM VELKO_PEC.LOTE_ABATE MINUS SELECT ID_LOTE_ABATE FROM "
+           "VELKO_PEC.CARCACA_PESAGEM"
+        << "" << QStringList{"3"};
+    QTest::newRow("server routines with and without parentheses")
+        << "SELECT VELKO.PKG_TRADUTOR_TESTE.DOBRO(21) X, velko.pkg_tradutor_teste.Empresa Y FROM DUAL"
+        << "" << QStringList{"42|7"};
+    QTest::newRow("USER") << "select user \"USER\" from dual"
+                          << "" << QStringList{"FULANO"};
+    QTest::newRow("search dialog wrapper with markers")
+        << "SELECT T.*  FROM (\nselect l.id_lote_abate \"Código\", l.descricao \"Descrição\" from "
+           "velko_pec.lote_abate l\n) T \n/* Clausula WHERE */\nWHERE Upper(\"Descrição\") LIKE :P1\n"
+           "/* Clausula ORDER BY */\nORDER BY \"Descrição\""
+        << "P1=LOTE %" << QStringList{"2|Lote A", "1|Lote B", "3|Lote C"};
+    QTest::newRow("window totals")
+        << "SELECT * FROM(\nSELECT distinct(sum((C.PESO1 + C.PESO2)) OVER()) PESO_TOTAL,\n"
+           "COUNT(1) OVER() TOTAL_CABECAS,\nround(avg(c.peso1 + c.peso2) over()) media_peso\n"
+           "FROM VELKO_PEC.CARCACA_PESAGEM C\nWHERE C.ID_LOTE_ABATE = :ID_LOTE_ABATE\n)"
+        << "ID_LOTE_ABATE=1" << QStringList{"700.75|3|234"};
+}
+
+void tst_OracleTranslator::rows() {
+    QFETCH(QString, sql);
+    QFETCH(QString, params);
+    QFETCH(QStringList, expected);
+    try {
+        QCOMPARE(query(sql, paramsFrom(params)), expected);
+    } catch (const DbError& e) {
+        QFAIL(qPrintable(e.message() + QStringLiteral("\n") +
+                         OracleTranslator::translate(sql, EngineKind::Sqlite)->sql));
+    }
+}
+
+void tst_OracleTranslator::statementsThatChangeData_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("params");
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("DELETE without FROM")
+        << "delete velko_pec.carcaca_pesagem where obs like '%a'"
+        << ""
+        << "SELECT ID_CARCACA_PESAGEM FROM VELKO_PEC.CARCACA_PESAGEM ORDER BY 1" << QStringList{"101", "102"};
+    QTest::newRow("DELETE with an alias and a subquery")
+        << "delete from velko_pec.carcaca_pesagem i where i.id_lote_abate in (select l.id_lote_abate from "
+           "velko_pec.lote_abate l where l.sequencia = :seq)"
+        << "seq=101"
+        << "SELECT ID_CARCACA_PESAGEM FROM VELKO_PEC.CARCACA_PESAGEM" << QStringList{"103"};
+    QTest::newRow("UPDATE with SYSDATE and the table's own name")
+        << "update VELKO_PEC.LOTE_ABATE set DATA = SYSDATE, DESCRICAO = LOTE_ABATE.DESCRICAO || '*' "
+           "where ID_LOTE_ABATE = :OLD_ID_LOTE_ABATE"
+        << "OLD_ID_LOTE_ABATE=3"
+        << "SELECT DESCRICAO, TRUNC(DATA) - TRUNC(SYSDATE) FROM VELKO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 3"
+        << QStringList{"Lote C*|0"};
+    QTest::newRow("INSERT with a sequence, a constant and an empty text")
+        << "INSERT INTO VELKO_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, ORIGEM, OBS, "
+           "DATA_ABATE) "
+           "VALUES (VELKO_PEC.SQ_CARCACA_PESAGEM.NEXTVAL, :LOTE, 'M', '', '01/02/2027')"
+        << "LOTE=3"
+        << "SELECT ID_CARCACA_PESAGEM, NVL(OBS, 'null'), TO_CHAR(DATA_ABATE, 'yyyy-mm-dd') FROM "
+           "VELKO_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 3"
+        << QStringList{"1|null|2027-02-01"};
+}
+
+void tst_OracleTranslator::statementsThatChangeData() {
+    QFETCH(QString, sql);
+    QFETCH(QString, params);
+    QFETCH(QString, check);
+    QFETCH(QStringList, expected);
+    m_db->execute(sql, paramsFrom(params));
+    QCOMPARE(query(check), expected);
+}
+
+void tst_OracleTranslator::parameters_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("params");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("repeated name, one value") << "SELECT :ID + 0, :id * 2 FROM DUAL"
+                                              << "ID=4" << QStringList{"ID"} << "4|8";
+    QTest::newRow("similar prefixes")
+        << "SELECT :ID, :ID_LOTE, :ID_LOTE_ABATE, :ID FROM DUAL"
+        << "ID=1;ID_LOTE=2;ID_LOTE_ABATE=3" << QStringList{"ID", "ID_LOTE", "ID_LOTE_ABATE"} << "1|2|3|1";
+    QTest::newRow("numbered parameter") << "select :1 || 'x' mensagem from dual"
+                                        << "1=a" << QStringList{"1"} << "ax";
+    QTest::newRow("colon inside literals and comments is no parameter")
+        << "SELECT ':X', /* :Y */ :Z FROM DUAL -- :W"
+        << "Z=5" << QStringList{"Z"} << ":X|5";
+    QTest::newRow("empty text bound is Null") << "SELECT NVL(:T, 'vazio') FROM DUAL"
+                                              << "T=" << QStringList{"T"} << "vazio";
+}
+
+void tst_OracleTranslator::parameters() {
+    QFETCH(QString, sql);
+    QFETCH(QString, params);
+    QFETCH(QStringList, names);
+    QFETCH(QString, expected);
+    const auto t = OracleTranslator::translate(sql, EngineKind::Sqlite);
+    QCOMPARE(QStringList(t->params.begin(), t->params.end()), names);
+    QCOMPARE(query(sql, paramsFrom(params)), QStringList{expected});
+}
+
+void tst_OracleTranslator::rowidColumnKeepsItsName() {
+    auto rs =
+        m_db->execute(QStringLiteral("SELECT * FROM (SELECT L.ROWID, L.SEQUENCIA FROM VELKO_PEC.LOTE_ABATE L "
+                                     "WHERE L.ID_LOTE_ABATE = 2) WHERE ROWID IS NOT NULL ORDER BY \"ROWID\""),
+                      Params());
+    QCOMPARE(rs->columns().at(0).name, QStringLiteral("ROWID"));
+    QVERIFY(rs->next());
+    QCOMPARE(rs->value(1).toInt(), 102);
+    const QString sameRow = QStringLiteral("SELECT SEQUENCIA FROM VELKO_PEC.LOTE_ABATE WHERE ROWID = :R");
+    QCOMPARE(query(sameRow, paramsFrom(QStringLiteral("R=") + rs->value(0).toString())), QStringList{"102"});
+}
+
+void tst_OracleTranslator::sequences() {
+    const QString next = QStringLiteral("SELECT VELKO_PEC.SQ_CARCACA_PESAGEM.NEXTVAL SEQUENCIAL FROM DUAL");
+    QCOMPARE(query(next), QStringList{"1"});
+    QCOMPARE(query(next), QStringList{"2"});
+    QCOMPARE(query(QStringLiteral("SELECT velko_pec.sq_carcaca_pesagem.currval FROM dual")),
+             QStringList{"2"});
+
+    // the sequence table follows the transaction
+    m_db->startTransaction();
+    QCOMPARE(query(next), QStringList{"3"});
+    m_db->rollback();
+    QCOMPARE(query(next), QStringList{"3"});
+
+    try {
+        query(QStringLiteral("SELECT VELKO_PEC.SQ_NAO_EXISTE.NEXTVAL FROM DUAL"));
+        QFAIL("a missing sequence must fail");
+    } catch (const DbError& e) {
+        QCOMPARE(e.category(), DbError::Category::NotFound);
+        QVERIFY2(e.message().contains(QLatin1String("sequence VELKO_PEC.SQ_NAO_EXISTE does not exist")),
+                 qPrintable(e.message()));
+    }
+}
+
+void tst_OracleTranslator::sysdateFollowsTheSessionOffset() {
+    // The offset moves the server's clock: three days and an hour ahead of this machine.
+    m_db->engine().sessionState().insert(QStringLiteral("SYSDATE_OFFSET"), 3 * 86400 + 3600);
+    Params p;
+    p.ensure(QStringLiteral("AGORA")).setValue(Variant::localNow());
+    const QStringList diff = query(QStringLiteral("SELECT ROUND((SYSDATE - :AGORA) * 24) FROM DUAL"), p);
+    QCOMPARE(diff, QStringList{"73"});
+}
+
+void tst_OracleTranslator::untranslatableConstructsFail_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("construct");
+
+    QTest::newRow("hierarchical query") << "SELECT LEVEL FROM DUAL CONNECT BY LEVEL < 3"
+                                        << "CONNECT BY";
+    QTest::newRow("(+) in an OR condition")
+        << "SELECT 1 FROM VELKO_PEC.LOTE_ABATE L, VELKO_PEC.CARCACA_PESAGEM C WHERE C.ID_LOTE_ABATE(+) = "
+           "L.ID_LOTE_ABATE OR L.SEQUENCIA = 1"
+        << "OR";
+    QTest::newRow("(+) without a table name")
+        << "SELECT 1 FROM VELKO_PEC.LOTE_ABATE L, VELKO_PEC.CARCACA_PESAGEM C WHERE ID_LOTE_ABATE(+) = 1"
+        << "(+)";
+    QTest::newRow("(+) outside WHERE") << "SELECT C.OBS(+) FROM VELKO_PEC.CARCACA_PESAGEM C"
+                                       << "(+)";
+    QTest::newRow("(+) with JOIN")
+        << "SELECT 1 FROM VELKO_PEC.LOTE_ABATE L JOIN VELKO_PEC.CARCACA_PESAGEM C ON 1 = 1, "
+           "VELKO_PEC.ESPECIE_GADO E WHERE E.ID_ESPECIE_GADO(+) = C.ID_CLASSIFICACAO_PESAGEM"
+        << "JOIN";
+    QTest::newRow("ROWNUM and ORDER BY in one query")
+        << "SELECT OBS FROM VELKO_PEC.CARCACA_PESAGEM WHERE ROWNUM <= 2 ORDER BY OBS"
+        << "ROWNUM";
+    QTest::newRow("ROWNUM as a column") << "SELECT ROWNUM, OBS FROM VELKO_PEC.CARCACA_PESAGEM"
+                                        << "ROWNUM";
+    QTest::newRow("ROWNUM >") << "SELECT OBS FROM VELKO_PEC.CARCACA_PESAGEM WHERE ROWNUM > 1"
+                              << "ROWNUM";
+    QTest::newRow("MERGE")
+        << "MERGE INTO VELKO_PEC.LOTE_ABATE L USING DUAL ON (1 = 1) WHEN MATCHED THEN UPDATE SET "
+           "L.SEQUENCIA = 1"
+        << "MERGE";
+    QTest::newRow("database link") << "SELECT * FROM VELKO_PEC.LOTE_ABATE@REMOTO"
+                                   << "database link";
+    QTest::newRow("unknown schema") << "SELECT * FROM OUTRO.TABELA"
+                                    << "OUTRO.TABELA";
+}
+
+void tst_OracleTranslator::untranslatableConstructsFail() {
+    QFETCH(QString, sql);
+    QFETCH(QString, construct);
+    try {
+        OracleTranslator::translateUncached(sql, EngineKind::Sqlite);
+        QFAIL("translated although it cannot be");
+    } catch (const DbError& e) {
+        QCOMPARE(e.category(), DbError::Category::Unsupported);
+        QVERIFY2(e.message().contains(construct), qPrintable(e.message()));
+        QCOMPARE(e.statement(), sql);
+    }
+}
+
+void tst_OracleTranslator::cacheReturnsTheSameTranslation() {
+    const QString sql =
+        QStringLiteral("SELECT SEQUENCIA FROM VELKO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = :ID");
+    const auto first = OracleTranslator::translate(sql, EngineKind::Sqlite);
+    QCOMPARE(OracleTranslator::translate(sql, EngineKind::Sqlite).get(), first.get());
+    QCOMPARE(first->kind, StatementKind::Select);
+    OracleTranslator::clearCache();
+    const auto again = OracleTranslator::translate(sql, EngineKind::Sqlite);
+    QVERIFY(again.get() != first.get());
+    QCOMPARE(again->sql, first->sql);
+    QCOMPARE(OracleTranslator::translate(QStringLiteral("BEGIN NULL; END;"), EngineKind::Sqlite)->kind,
+             StatementKind::Block);
+}
+
+QTEST_GUILESS_MAIN(tst_OracleTranslator)
+#include "tst_OracleTranslator.moc"
