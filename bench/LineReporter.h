@@ -13,7 +13,7 @@ public:
     bool ReportContext(const Context&) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.skipped)
+            if (run.error_occurred)
                 continue;
             const std::string name = run.benchmark_name();
             std::printf("%s %.1f ns\n", name.c_str(), run.GetAdjustedRealTime());

@@ -468,6 +468,9 @@ void Query::edit() {
     fire(beforeEdit);
     m_editRow = m_current;
     m_editBackup = m_rows[static_cast<size_t>(m_current)];
+    Row& row = m_rows[static_cast<size_t>(m_current)];
+    if (row.status == RowStatus::Unmodified && row.original.empty())
+        row.original = row.values; // values as read, for OLD_ parameters and Field::oldValue()
     setState(DatasetState::Edit);
     fire(afterEdit);
 }
@@ -534,10 +537,8 @@ void Query::post() {
     Row& row = m_rows[static_cast<size_t>(m_editRow)];
     const bool inserting = m_state == DatasetState::Insert;
     if (inserting || modified()) {
-        if (!inserting && row.status == RowStatus::Unmodified) {
-            row.original = m_editBackup.values;
+        if (!inserting && row.status == RowStatus::Unmodified)
             row.status = RowStatus::Modified;
-        }
         row.changeSeq = ++m_changeSeq;
         if (!m_cachedUpdates && m_updateObject) {
             // Without a cache the change goes to the server at once.

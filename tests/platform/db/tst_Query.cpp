@@ -204,14 +204,16 @@ void tst_Query::locateByFieldsAndOptions() {
     q.setSql(QStringLiteral("select ID, LOTE, SEQ, OBS from CARCACA order by ID"));
     q.open();
     q.last();
-    std::vector<Variant> wanted;
-    for (const QVariant& v : values) {
+    std::vector<Variant> wanted(static_cast<size_t>(values.size()));
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QVariant& v = values[i];
+        Variant& w = wanted[static_cast<size_t>(i)];
         if (!v.isValid())
-            wanted.push_back(Variant::null());
+            w = Variant::null();
         else if (v.typeId() == QMetaType::Double)
-            wanted.push_back(Variant(v.toDouble()));
+            w = v.toDouble();
         else
-            wanted.push_back(Variant(v.toString()));
+            w = v.toString();
     }
     const bool found = q.locate(fields, wanted, static_cast<LocateOption>(options));
     QCOMPARE(found, foundId != 0);
