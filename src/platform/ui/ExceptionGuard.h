@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 class QAbstractButton;
@@ -32,17 +33,28 @@ void throwPendingException();
 
 // Wraps f for a connect: the returned callable runs f through runGuarded, and does nothing once
 // context is gone.
+namespace detail {
+// Calls f with the signal's arguments when it takes them, or with none (a clicked(bool) handler
+// that does not care about the flag).
+template <typename F, typename... Args> void callWithArgs(F& f, Args&&... args) {
+    if constexpr (std::is_invocable_v<F&, Args...>)
+        f(std::forward<Args>(args)...);
+    else
+        f();
+}
+} // namespace detail
+
 template <typename F> auto guarded(QObject* context, F f) {
-    return [ctx = QPointer<QObject>(context), f = std::move(f)](auto&&... args) {
+    return [ctx = QPointer<QObject>(context), f = std::move(f)](auto&&... args) mutable {
         if (!ctx)
             return;
-        runGuarded([&]() { f(std::forward<decltype(args)>(args)...); });
+        runGuarded([&]() { detail::callWithArgs(f, std::forward<decltype(args)>(args)...); });
     };
 }
 
 template <typename F> auto guarded(F f) {
-    return [f = std::move(f)](auto&&... args) {
-        runGuarded([&]() { f(std::forward<decltype(args)>(args)...); });
+    return [f = std::move(f)](auto&&... args) mutable {
+        runGuarded([&]() { detail::callWithArgs(f, std::forward<decltype(args)>(args)...); });
     };
 }
 

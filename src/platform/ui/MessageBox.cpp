@@ -41,36 +41,44 @@ QMessageBox::StandardButton messageBox(const QString& text, MessageKind kind, Me
     return messageBox(text, messageTitle(kind), iconOf(kind), buttons);
 }
 
-QMessageBox::StandardButton messageBox(const QString& text, const QString& caption, QMessageBox::Icon icon,
-                                       MessageButtons buttons) {
-    QMessageBox box(QApplication::activeWindow());
-    box.setObjectName(QStringLiteral("MessageBox"));
-    box.setWindowTitle(caption);
-    box.setIcon(icon);
-    box.setText(text);
-    box.setTextFormat(Qt::PlainText);
+std::unique_ptr<QMessageBox> createMessageBox(const QString& text, const QString& caption,
+                                              QMessageBox::Icon icon, MessageButtons buttons,
+                                              QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setObjectName(QStringLiteral("MessageBox"));
+    box->setWindowTitle(caption);
+    box->setIcon(icon);
+    box->setText(text);
+    box->setTextFormat(Qt::PlainText);
     switch (buttons) {
     case MessageButtons::Ok:
-        box.setStandardButtons(QMessageBox::Ok);
-        box.setDefaultButton(QMessageBox::Ok);
-        box.setEscapeButton(QMessageBox::Ok);
+        box->setStandardButtons(QMessageBox::Ok);
+        box->setDefaultButton(QMessageBox::Ok);
+        box->setEscapeButton(QMessageBox::Ok);
         break;
     case MessageButtons::YesNo:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::Yes);
+        box->setEscapeButton(QMessageBox::No);
         break;
     case MessageButtons::YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::Cancel);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box->setDefaultButton(QMessageBox::Yes);
+        box->setEscapeButton(QMessageBox::Cancel);
         break;
     }
-    box.exec();
-    auto* chosen = box.clickedButton();
-    const auto answer = chosen ? box.standardButton(chosen) : QMessageBox::NoButton;
+    return box;
+}
+
+QMessageBox::StandardButton messageBox(const QString& text, const QString& caption, QMessageBox::Icon icon,
+                                       MessageButtons buttons) {
+    auto box = createMessageBox(text, caption, icon, buttons, QApplication::activeWindow());
+    box->exec();
+    QAbstractButton* chosen = box->clickedButton();
+    const auto answer = chosen ? box->standardButton(chosen) : QMessageBox::NoButton;
     if (answer != QMessageBox::NoButton)
         return answer;
+    // Closed without a button: the answer of the escape button.
     if (buttons == MessageButtons::YesNoCancel)
         return QMessageBox::Cancel;
     return buttons == MessageButtons::YesNo ? QMessageBox::No : QMessageBox::Ok;

@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <memory>
+
 namespace velko::ui {
 
 enum class MessageKind { Information, Warning, Error, Confirmation };
@@ -20,5 +22,10 @@ QMessageBox::StandardButton messageBox(const QString& text, MessageKind kind,
 // Modal box with its own caption and icon.
 QMessageBox::StandardButton messageBox(const QString& text, const QString& caption, QMessageBox::Icon icon,
                                        MessageButtons buttons = MessageButtons::Ok);
+
+// The box messageBox() shows, built but not shown (for pictures of the screens).
+std::unique_ptr<QMessageBox> createMessageBox(const QString& text, const QString& caption,
+                                              QMessageBox::Icon icon, MessageButtons buttons,
+                                              QWidget* parent = nullptr);
 
 } // namespace velko::ui

@@ -1,0 +1,42 @@
+#include "platform/ui/DbComboBox.h"
+
+#include "platform/db/Field.h"
+#include "platform/ui/DisplayFormat.h"
+#include "platform/ui/ExceptionGuard.h"
+
+namespace velko::ui {
+
+DbComboBox::DbComboBox(QWidget* parent) : QComboBox(parent), m_link(this) {
+    setEditable(false);
+    connect(&m_link, &DataLink::changed, this, [this]() { refresh(); });
+    connect(this, &QComboBox::activated, this, [this](int index) { pick(index); });
+}
+
+void DbComboBox::setItems(const QStringList& items) {
+    QSignalBlocker block(this);
+    clear();
+    addItems(items);
+    refresh();
+}
+
+void DbComboBox::refresh() {
+    QSignalBlocker block(this);
+    setCurrentIndex(findText(displayText(m_link.value()), Qt::MatchFixedString | Qt::MatchCaseSensitive));
+}
+
+void DbComboBox::pick(int index) {
+    runGuarded([this, index]() {
+        if (!m_link.canModify() || index < 0)
+            return;
+        db::Field* f = m_link.field();
+        const QString chosen = itemText(index);
+        if (displayText(m_link.value()) == chosen)
+            return;
+        m_link.write(parseFieldText(chosen, f->dataType()));
+        if (OnChange)
+            OnChange(this);
+    });
+    refresh();
+}
+
+} // namespace velko::ui

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/ui/GridColumn.h"
+
+#include <QAbstractTableModel>
+#include <QPointer>
+
+#include <vector>
+
+namespace velko::db {
+class Field;
+class Query;
+} // namespace velko::db
+
+namespace velko::ui {
+
+// The rows of a query as a table for views. Columns are the grid's columns or, when none were
+// given, one per field of the open result. Edits go into the query: the row becomes current and
+// the query enters edit state; moving to another row posts it (the query does that).
+class QueryModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit QueryModel(QObject* parent = nullptr);
+
+    void setQuery(db::Query* query);
+    db::Query* query() const { return m_query; }
+
+    // Fixed columns; an empty list returns to one column per field.
+    void setColumns(const std::vector<GridColumn>& columns);
+    const std::vector<GridColumn>& columns() const { return m_columns; }
+    GridColumn& column(int index) { return m_columns[static_cast<size_t>(index)]; }
+    bool hasFixedColumns() const { return m_fixedColumns; }
+    // Tells views that column settings changed (titles, formats, flags).
+    void columnsChanged();
+
+    void setReadOnly(bool on);
+    bool isReadOnly() const { return m_readOnly; }
+
+    db::Field* fieldOf(int column) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+signals:
+    // The query moved to another row.
+    void currentRowChanged(int row);
+
+private:
+    void reset();
+    void defaultColumns();
+    bool editable(int column) const;
+    void writeCell(int row, int column, const QString& text);
+
+    QPointer<db::Query> m_query;
+    std::vector<GridColumn> m_columns;
+    bool m_fixedColumns = false;
+    bool m_readOnly = false;
+    // Rows as the views know them; the query announces its changes after making them.
+    int m_rows = 0;
+};
+
+} // namespace velko::ui
