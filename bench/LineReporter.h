@@ -1,7 +1,7 @@
 #pragma once
 
-// Prints every benchmark figure as one "NAME VALUE UNIT" line (time per iteration in ns, and
-// any counters), the form bench/run collects.
+// Prints every benchmark figure as one "NAME VALUE UNIT" line (time per iteration in the
+// benchmark's unit, and any counters), the form bench/run collects.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -16,7 +16,8 @@ public:
             if (run.error_occurred)
                 continue;
             const std::string name = run.benchmark_name();
-            std::printf("%s %.1f ns\n", name.c_str(), run.GetAdjustedRealTime());
+            std::printf("%s %.3f %s\n", name.c_str(), run.GetAdjustedRealTime(),
+                        benchmark::GetTimeUnitString(run.time_unit));
             for (const auto& [counter, value] : run.counters)
                 std::printf("%s/%s %.3f %s\n", name.c_str(), counter.c_str(), double(value),
                             counter.find("ratio") != std::string::npos ? "x" : "count");

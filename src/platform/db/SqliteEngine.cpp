@@ -30,12 +30,20 @@ bool looksLikeStoredDate(const unsigned char* text, int len) {
     return true;
 }
 
+// Reads the stored form yyyy-mm-dd hh:mm:ss (already checked by looksLikeStoredDate) without
+// the general date parser, which costs more than the rest of reading a row.
 Variant dateFromText(const unsigned char* text, int len) {
-    const QDateTime dt =
-        QDateTime::fromString(QString::fromLatin1(reinterpret_cast<const char*>(text), len), kDateFormat);
-    if (!dt.isValid())
+    auto num = [text](int from, int count) {
+        int v = 0;
+        for (int i = from; i < from + count; ++i)
+            v = v * 10 + (text[i] - '0');
+        return v;
+    };
+    const QDate date(num(0, 4), num(5, 2), num(8, 2));
+    const QTime time(num(11, 2), num(14, 2), num(17, 2));
+    if (!date.isValid() || !time.isValid())
         return Variant(QString::fromLatin1(reinterpret_cast<const char*>(text), len));
-    return Variant(dt);
+    return Variant(QDateTime(date, time, Qt::UTC));
 }
 
 DbError::Category categoryOf(int rc, const char* message) {
