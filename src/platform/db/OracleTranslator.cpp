@@ -1,6 +1,7 @@
 #include "platform/db/OracleTranslator.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/ServerRoutines.h"
 #include "platform/db/SqlTokenizer.h"
 #include "platform/db/TranslateTree.h"
 
@@ -64,8 +65,9 @@ StatementKind kindOf(const Seq& seq) {
     return StatementKind::Other;
 }
 
-// SET ROLE name [IDENTIFIED BY secret]: the embedded engine has no roles; the role is kept in
-// the session for the server routines, and the secret goes nowhere.
+// SET ROLE name [IDENTIFIED BY secret]: the embedded engine has no roles. When the server
+// routine VELKO.SET_ROLE is registered it checks the secret against what the server keeps;
+// otherwise the role is only kept in the session for the server routines.
 bool setRole(const Seq& seq, TranslatedStatement& out) {
     if (seq.size() < 3 || !seq[0].isWord(u"SET") || !seq[1].isWord(u"ROLE"))
         return false;
@@ -73,6 +75,21 @@ bool setRole(const Seq& seq, TranslatedStatement& out) {
     const QString name =
         role.kind == SqlToken::Kind::Quoted ? role.text.mid(1, role.text.size() - 2) : role.upper;
     out.kind = StatementKind::Other;
+    const QString routine = QStringLiteral("VELKO.SET_ROLE");
+    if (ServerRoutines::find(routine)) {
+        QString secret = QStringLiteral("NULL");
+        if (seq.size() > 5 && seq[3].isWord(u"IDENTIFIED") && seq[4].isWord(u"BY")) {
+            QString text; // case kept: passwords are case-sensitive
+            for (size_t k = 5; k < seq.size(); ++k)
+                text += seq[k].kind == SqlToken::Kind::Quoted ? seq[k].text.mid(1, seq[k].text.size() - 2)
+                                                              : seq[k].text;
+            secret = translate::quoteLiteral(text);
+        }
+        out.sql =
+            QStringLiteral("SELECT %1(%2, %3)")
+                .arg(ServerRoutines::sqliteFunctionName(routine), translate::quoteLiteral(name), secret);
+        return true;
+    }
     out.sql = QStringLiteral("SELECT VELKO_SET_ROLE(%1)").arg(translate::quoteLiteral(name));
     return true;
 }

@@ -65,26 +65,16 @@ QString numberText(double value) {
 }
 
 QString sessionUser(db::Engine& engine) {
-    const QString user = engine.sessionState().value(QStringLiteral("USER")).toString();
-    if (!user.isEmpty())
-        return user;
-    for (const char* var : {"USER", "LOGNAME", "USERNAME"}) {
-        const QString v = qEnvironmentVariable(var);
-        if (!v.isEmpty())
-            return v.toUpper();
-    }
-    return QString();
+    return scalar(engine, QStringLiteral("SELECT VELKO_USER()")).toString();
 }
 
 QStringList enabledRoles(db::Engine& engine) {
-    return engine.sessionState().value(QString::fromLatin1(kRoles)).toStringList();
+    const QString role = engine.sessionState().value(QString::fromLatin1(kRole)).toString().toUpper();
+    return role.isEmpty() ? QStringList() : QStringList{role};
 }
 
 QDateTime serverNow(db::Engine& engine) {
-    const qint64 offset = engine.sessionState().value(QStringLiteral("SYSDATE_OFFSET")).toLongLong();
-    const QDateTime now = Variant::localNow();
-    // Whole seconds: dates are stored to the second.
-    return now.addMSecs(-now.time().msec()).addSecs(offset);
+    return scalar(engine, QStringLiteral("SELECT VELKO_SYSDATE()")).toDateTime();
 }
 
 } // namespace velko::server::sqlite

@@ -34,17 +34,16 @@ double requiredNumber(const Args& args, size_t i, const QString& what);
 // Shortest decimal text of a number for messages.
 QString numberText(double value);
 
-// The database user of the connection (what USER returns).
+// The database user of the connection and the server clock, as USER and SYSDATE give them.
 QString sessionUser(db::Engine& engine);
 // Roles enabled on the connection by SET ROLE, upper case.
 QStringList enabledRoles(db::Engine& engine);
-// The server clock (what SYSDATE returns).
 QDateTime serverNow(db::Engine& engine);
 
 // Session state keys.
 inline constexpr const char* kEmpresa = "EMPRESA";
 inline constexpr const char* kTela = "TELA";
-inline constexpr const char* kRoles = "ROLES";
+inline constexpr const char* kRole = "ROLE";
 inline constexpr const char* kNlsDateFormat = "NLS_DATE_FORMAT";
 
 void registerSessionRoutines();

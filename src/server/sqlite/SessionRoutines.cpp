@@ -72,11 +72,11 @@ void setRole(db::Engine& engine, const Args& args) {
     for (qsizetype i = 0; i < std::min(stored.size(), given.size()); ++i)
         diff |= static_cast<unsigned char>(stored[i] ^ given[i]);
     if (diff != 0 || stored.isEmpty()) {
-        engine.sessionState().remove(QString::fromLatin1(kRoles));
+        engine.sessionState().remove(QString::fromLatin1(kRole));
         raise(QStringLiteral("Senha inválida para a role %1.").arg(role));
     }
     // SET ROLE replaces the set of enabled roles.
-    engine.sessionState().insert(QString::fromLatin1(kRoles), QStringList{role});
+    engine.sessionState().insert(QString::fromLatin1(kRole), role);
 }
 
 } // namespace

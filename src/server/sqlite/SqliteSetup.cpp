@@ -8,6 +8,11 @@
 #include <QFile>
 #include <QSysInfo>
 
+// The scripts live in the library's resources; a static library must pull them in itself.
+static void initServerResources() {
+    Q_INIT_RESOURCE(server);
+}
+
 namespace velko::server {
 
 using db::Variant;
@@ -15,6 +20,8 @@ using db::Variant;
 namespace {
 
 QString resourceText(const QString& name) {
+    static const bool resources = (initServerResources(), true);
+    (void)resources;
     QFile file(QStringLiteral(":/velko/server/sqlite/") + name);
     if (!file.open(QIODevice::ReadOnly))
         throw db::DbError(QStringLiteral("server script %1 is missing from the build").arg(name),

@@ -521,7 +521,8 @@ CREATE TABLE IF NOT EXISTS VELKO_PEC__IDADE_INTEGRA (
 
 -- ---------------------------------------------------------------- triggers
 -- Every inserted carcass gets its slaughter record in the same statement: the lot's slaughter
--- date and the next position in the slaughter line (production line of the lot's order) for that date.
+-- date and the next position in the slaughter line (production line of the lot's order) for that
+-- date. VELKO_SYSDATE is the engine's server clock.
 CREATE TRIGGER IF NOT EXISTS VELKO_PEC__CARCACA_PESAGEM_REGISTRO
 AFTER INSERT ON VELKO_PEC__CARCACA_PESAGEM
 BEGIN
@@ -547,8 +548,8 @@ BEGIN
            NEW.ID_TIPIFICACAO_GADO,
            NEW.ID_TIPIFICACAO_GADO_B,
            NEW.ID_ESPECIE_GADO,
-           strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime'),
-           strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')
+           VELKO_SYSDATE(),
+           VELKO_SYSDATE()
       FROM (SELECT 1) ONE
       LEFT JOIN VELKO_PEC__LOTE_ABATE L ON L.ID_LOTE_ABATE = NEW.ID_LOTE_ABATE
       LEFT JOIN VELKO_PEC__ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO;
