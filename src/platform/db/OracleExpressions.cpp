@@ -329,7 +329,10 @@ int translateName(Seq& seq, int i, Context& ctx) {
                 makeOp(QStringLiteral("*"))};
         return replaceRange(seq, i, e + 2, out);
     }
-    if (parts.size() == 3 && !call && !ServerRoutines::find(qname)) {
+    // SCHEMA.PACKAGE.FUNCTION without parentheses reads like SCHEMA.TABLE.COLUMN: the registry
+    // and the PKG_ prefix of this system's packages tell them apart
+    if (parts.size() == 3 && !call && !ServerRoutines::find(qname) &&
+        !parts[1].startsWith(QLatin1String("PKG_"), Qt::CaseInsensitive)) {
         // SCHEMA.TABLE.COLUMN
         Seq out{makeWord(parts[1], Node::Table | Node::Generated), makeOp(QStringLiteral(".")),
                 seq[static_cast<size_t>(e - 1)]};
