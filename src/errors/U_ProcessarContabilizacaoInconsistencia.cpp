@@ -1,0 +1,92 @@
+#include "errors/U_ProcessarContabilizacaoInconsistencia.h"
+
+#include "data/U_Datamodule_Library.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DbGrid.h"
+#include "platform/ui/DisplayFormat.h"
+#include "platform/ui/ToolBarStrip.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace velko {
+
+TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* parent)
+    : TF_Single_Form5(parent) {
+    setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
+    setWindowTitle(QStringLiteral("Inconsistências Contábeis"));
+    resize(760, 420);
+
+    // The printed list comes with the listing report; until then the button stays off.
+    B_Imprime = Panel_ToolBar->addButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
+                                         QStringLiteral("Imprime a lista"),
+                                         ui::standardGlyph(QStyle::SP_FileDialogDetailedView));
+    B_Imprime->setEnabled(false);
+
+    Q_Inconsistencia = new db::Query(&sharedConnection(), this);
+    Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
+    Q_Inconsistencia->setSql(QStringList{
+        QStringLiteral("select i.*,"),
+        QStringLiteral("       substr(i.descricao_erro, 1, 250) descricao"),
+        QStringLiteral("  from velko_fis.inconsistencia_contabilizacao i"),
+        QStringLiteral("order by i.data,"),
+        QStringLiteral("         i.especie"),
+    });
+
+    auto* layout = new QVBoxLayout(clientArea());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    DBGrid1 = new ui::DbGrid(clientArea());
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setReadOnly(true);
+    DBGrid1->setQuery(Q_Inconsistencia);
+    auto column = [](const char* field, const QString& title, int width) {
+        ui::GridColumn c;
+        c.fieldName = QString::fromLatin1(field);
+        c.title = title;
+        c.width = width;
+        c.readOnly = true;
+        return c;
+    };
+    DBGrid1->setColumns({
+        column("CODIGO_EMPRESA", QStringLiteral("Empresa"), 80),
+        column("DATA", QStringLiteral("Data"), 80),
+        column("CHAVE", QStringLiteral("Chave"), 120),
+        column("ESPECIE", QStringLiteral("Espécie"), 80),
+        column("DOCUMENTO", QStringLiteral("Documento"), 100),
+        column("DESCRICAO", QStringLiteral("Descrição"), 260),
+    });
+    layout->addWidget(DBGrid1, 1);
+
+    auto* footer = new QWidget(clientArea());
+    footer->setObjectName(QStringLiteral("Panel_Rodape"));
+    footer->setFixedHeight(fontMetrics().height() + 8);
+    Rodape = new QLabel(footer);
+    Rodape->setObjectName(QStringLiteral("Rodape"));
+    Rodape->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(footer);
+
+    connect(Q_Inconsistencia, &db::Query::resultReset, this, [this]() { atualizarRodape(); });
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionResized, this, [this]() { atualizarRodape(); });
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::geometriesChanged, this,
+            [this]() { atualizarRodape(); });
+    atualizarRodape();
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::resizeEvent(QResizeEvent* e) {
+    TF_Single_Form5::resizeEvent(e);
+    atualizarRodape();
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::atualizarRodape() {
+    const int rows = Q_Inconsistencia->active() ? Q_Inconsistencia->recordCount() : 0;
+    Rodape->setText(ui::formatFloat(rows, QStringLiteral("Total:,0")));
+    // Under the company column, as the grid lays it out now.
+    QHeaderView* header = DBGrid1->horizontalHeader();
+    const int x =
+        DBGrid1->frameWidth() + DBGrid1->verticalHeader()->width() + header->sectionViewportPosition(0);
+    Rodape->setGeometry(x, 0, header->sectionSize(0), Rodape->parentWidget()->height());
+}
+
+} // namespace velko
