@@ -38,7 +38,7 @@ Variant restriction(db::Engine& engine, const char* column) {
     for (const QString& g : who)
         params.emplace_back(g);
     const QString sql = QStringLiteral("SELECT MAX(%1), COUNT(*) FROM VELKO__USUARIO_TELA "
-                                       "WHERE UPPER(TELA) = ?%2 AND GRANTEE IN (%3)")
+                                       "WHERE UPPER(TELA) = ?%2 AND UPPER(GRANTEE) IN (%3)")
                             .arg(QLatin1String(column))
                             .arg(who.size() + 1)
                             .arg(placeholders(1, static_cast<int>(who.size())));
@@ -118,7 +118,7 @@ void registerSessionRoutines() {
             params.emplace_back(g);
         const Variant n = scalar(engine,
                                  QStringLiteral("SELECT COUNT(*) FROM VELKO__USUARIO_EMPRESA "
-                                                "WHERE CODIGO_EMPRESA = ?1 AND GRANTEE IN (%1)")
+                                                "WHERE CODIGO_EMPRESA = ?1 AND UPPER(GRANTEE) IN (%1)")
                                      .arg(placeholders(2, static_cast<int>(who.size()))),
                                  params);
         return Variant(n.toInt() > 0 ? 1 : 0);

@@ -45,7 +45,8 @@ private slots:
     void demoIsOfItsDay();
     void demoCarcassesCarryTheirWeightClass();
     void demoStationsAreThisWorkstation();
-    void sampleScaleFileFitsLotOne();
+    void sampleScaleFilesFitTheirLots_data();
+    void sampleScaleFilesFitTheirLots();
     void seedingRequiresAnEmptyDatabase();
 };
 
@@ -191,55 +192,108 @@ void tst_SqliteSetup::demoStationsAreThisWorkstation() {
                      Variant(company));
 }
 
-// The sample file under demo/ against the layout of company 1: every line has the imported
-// fields, names lot 1, uses codes the supplier's translations know, and holds as many carcasses
-// as the lot received, each weight falling in a class.
-void tst_SqliteSetup::sampleScaleFileFitsLotOne() {
-    QFile file(QStringLiteral(VELKO_SOURCE_DIR "/demo/balanca-lote-1.csv"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
+void tst_SqliteSetup::sampleScaleFilesFitTheirLots_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("lot");
+    QTest::addColumn<int>("layout");
+    QTest::newRow("separated fields, one line per half") << "balanca-lote-1.csv" << 1 << 1;
+    QTest::newRow("fixed-width fields, one line per carcass") << "balanca-lote-5.txt" << 5 << 2;
+}
+
+// The sample files under demo/ against their company's layout: every line has the imported
+// fields, names its lot, uses codes the supplier's translations know, and the file holds no more
+// carcasses than the lot received (as many when the layout checks it), each weight in a class.
+void tst_SqliteSetup::sampleScaleFilesFitTheirLots() {
+    QFETCH(QString, file);
+    QFETCH(int, lot);
+    QFETCH(int, layout);
+    QFile f(QStringLiteral(VELKO_SOURCE_DIR "/demo/") + file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
     const QStringList lines =
-        QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QVERIFY(!lines.isEmpty());
     TestDatabase db(TestDatabase::Content::Demo, kDay);
-    const int fields =
-        db.value(
-              QStringLiteral("select max(case when i.importar = 1 then i.posicao_csv else 0 end) "
-                             "from velko_pec.importacao_carcaca_campos i where i.id_importacao_carcaca = 1"))
+    const auto layoutParams = TestDatabase::params({{QStringLiteral("i"), layout}});
+    const bool separated = db.value(QStringLiteral("select formato_arquivo from velko_pec.importacao_carcaca "
+                                                   "where id_importacao_carcaca = :i"),
+                                    layoutParams)
+                               .toString() == QLatin1String("C");
+    const int supplier =
+        db.value(QStringLiteral("select fi.id_fornecedor_integracao from velko_pec.importacao_carcaca ic, "
+                                "velko_mat.fornecedor f, velko_ven.fornecedor_integracao fi "
+                                "where f.codigo_fornecedor = ic.codigo_fornecedor and fi.cnpj = f.cgc "
+                                "and ic.id_importacao_carcaca = :i"),
+                 layoutParams)
             .toInt();
-    QCOMPARE(fields, 9);
-    const QString lot =
-        db.value(QStringLiteral("select sequencia from velko_pec.lote_abate where id_lote_abate = 1"))
+    Query fields(&db.connection());
+    fields.setSql(QStringLiteral(
+        "select nome_campo, posicao_csv, posicao_inicial, posicao_final "
+        "from velko_pec.importacao_carcaca_campos where id_importacao_carcaca = :i and importar = 1 "
+        "order by posicao_csv, posicao_inicial"));
+    fields.paramByName(QStringLiteral("i")).setAsInteger(layout);
+    fields.open();
+    const QMap<QString, QString> translations{
+        {QStringLiteral("Gênero"), QStringLiteral("especie_gado")},
+        {QStringLiteral("Destino"), QStringLiteral("tipificacao_gado")},
+        {QStringLiteral("Tipificação"), QStringLiteral("tipificacao_carcaca")},
+        {QStringLiteral("Qualidade"), QStringLiteral("qualidade_carcaca")},
+        {QStringLiteral("Idade"), QStringLiteral("idade")}};
+    const QString lotNumber =
+        db.value(QStringLiteral("select sequencia from velko_pec.lote_abate where id_lote_abate = :l"),
+                 TestDatabase::params({{QStringLiteral("l"), lot}}))
             .toString();
-    auto translated = [&db](const QString& table, const QString& origin, const QString& code) {
-        return db.value(QStringLiteral(
-                            "select count(*) from %1 t where t.id_fornecedor_integracao = 1 and t.%2 = :c")
-                            .arg(table, origin),
-                        TestDatabase::params({{QStringLiteral("c"), code}}))
-                   .toInt() == 1;
-    };
-    QMap<QString, double> weights;
+    QMap<QString, double> weights; // per slaughter sequence
     for (const QString& line : lines) {
-        const QStringList f = line.split(QLatin1Char(';'));
-        QCOMPARE(f.size(), fields);
-        QCOMPARE(f[1], lot);
-        QVERIFY(translated(QStringLiteral("velko_pec.especie_gado_integra"),
-                           QStringLiteral("id_especie_gado_origem"), f[2]));
-        QVERIFY(translated(QStringLiteral("velko_pec.tipificacao_gado_integra"),
-                           QStringLiteral("id_tipificacao_gado_origem"), f[3]));
-        QVERIFY(translated(QStringLiteral("velko_pec.tipificacao_carcaca_integra"),
-                           QStringLiteral("id_tipificacao_carcaca_origem"), f[4]));
-        QVERIFY(translated(QStringLiteral("velko_pec.qualidade_carcaca_integra"),
-                           QStringLiteral("id_qualidade_carcaca_origem"), f[5]));
-        QVERIFY(
-            translated(QStringLiteral("velko_pec.idade_integra"), QStringLiteral("id_idade_origem"), f[6]));
-        bool ok = false;
-        weights[f[0]] += QString(f[7]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        QVERIFY(ok);
+        QString sequence;
+        for (fields.first(); !fields.eof(); fields.next()) {
+            const QString name = fields.fieldByName(QStringLiteral("NOME_CAMPO")).asString();
+            QString text;
+            if (separated) {
+                const QStringList parts = line.split(QLatin1Char(';'));
+                const int n = fields.fieldByName(QStringLiteral("POSICAO_CSV")).asInteger();
+                QVERIFY2(n <= parts.size(), qPrintable(line));
+                text = parts[n - 1];
+            } else {
+                const int from = fields.fieldByName(QStringLiteral("POSICAO_INICIAL")).asInteger();
+                const int to = fields.fieldByName(QStringLiteral("POSICAO_FINAL")).asInteger();
+                QVERIFY2(line.size() >= to, qPrintable(line));
+                text = line.mid(from - 1, to - from + 1);
+            }
+            if (name == QStringLiteral("Sequência Abate")) {
+                sequence = text;
+            } else if (name == QLatin1String("Lote Abate")) {
+                QCOMPARE(Variant(text.toDouble()).toString(), lotNumber);
+            } else if (name.startsWith(QLatin1String("Peso"))) {
+                bool ok = false;
+                weights[sequence] +=
+                    QString(text).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
+                QVERIFY2(ok, qPrintable(line));
+            } else if (translations.contains(name)) {
+                const QString table = translations[name];
+                QVERIFY2(
+                    db.value(QStringLiteral("select count(*) from velko_pec.%1_integra t "
+                                            "where t.id_fornecedor_integracao = :f and t.id_%1_origem = :c")
+                                 .arg(table),
+                             TestDatabase::params(
+                                 {{QStringLiteral("f"), supplier}, {QStringLiteral("c"), text}}))
+                            .toInt() == 1,
+                    qPrintable(name + QStringLiteral(": ") + text));
+            }
+        }
     }
-    QCOMPARE(lines.size(), 20);
-    QCOMPARE(
-        double(weights.size()),
-        db.value(QStringLiteral("select velko_pec.pkg_especie_gado.soma_especie_gado(1, null, 1) from dual"))
-            .toDouble());
+    const double received =
+        db.value(
+              QStringLiteral("select velko_pec.pkg_especie_gado.soma_especie_gado(null, null, :l) from dual"),
+              TestDatabase::params({{QStringLiteral("l"), lot}}))
+            .toDouble();
+    const bool checked =
+        db.value(QStringLiteral("select validar_quantidade_cabecas from velko_pec.importacao_carcaca "
+                                "where id_importacao_carcaca = :i"),
+                 layoutParams)
+            .toInt() == 1;
+    QVERIFY(weights.size() <= received);
+    if (checked)
+        QCOMPARE(double(weights.size()), received);
     for (double total : weights)
         QVERIFY(total > 180 && total < 300);
 }
