@@ -22,6 +22,17 @@ struct TranslatedStatement {
 // second translation of the same text costs a hash lookup. A construct that cannot be translated
 // throws DbError (category Unsupported) naming it; the translator never emits SQL that means
 // something else. Anonymous blocks are not translated here: kind is Block and sql is the input.
+//
+// On SQLite: SCHEMA.NAME becomes the table SCHEMA__NAME (known by NAME when it has no alias);
+// SCHEMA.PACKAGE.ROUTINE and SCHEMA.ROUTINE, with or without arguments, call the routine's SQL
+// function; SEQ.NEXTVAL / CURRVAL, SYSDATE, USER and Oracle's functions call the VELKO_* functions
+// of SqliteFunctions; DECODE (Null matches Null) and NVL2 become CASE; "(+)" joins become LEFT
+// JOINs; "WHERE ROWNUM <= n" becomes LIMIT; ORDER BY puts Nulls last ascending and first
+// descending; "||" keeps the text next to a Null; '' is Null; "/" divides exactly; a literal
+// 'dd/mm/yyyy[ hh:mi[:ss]]' outside a function's argument list is that date (dates are stored as
+// 'yyyy-mm-dd hh:mm:ss'); DELETE without FROM, MINUS, UNIQUE and FOR UPDATE are rewritten; a
+// trailing ';' is dropped; SET ROLE only records the role. Date sums are done for operands that
+// are known dates (SYSDATE, TO_DATE, TRUNC/ROUND/ADD_MONTHS/LAST_DAY of those), not for columns.
 class OracleTranslator {
 public:
     static std::shared_ptr<const TranslatedStatement> translate(const QString& oracleSql, EngineKind engine);
