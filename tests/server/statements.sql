@@ -121,6 +121,11 @@ BEGIN  VELKO_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  DELETE VELKO_
 -- @statement Permissoes
 SELECT NVL(velko.pkg_velko.get_NO_INSERT,0) NO_INSERT, NVL(velko.pkg_velko.get_NO_UPDATE,0) NO_UPDATE, NVL(velko.pkg_velko.get_NO_DELETE,0) NO_DELETE from DUAL
 
+-- @statement Q_Criterio_Filtro2
+SELECT RPAD(' ', 2) CONECTOR, RPAD(' ', 30) CAMPO, RPAD(' ', 15) OPERADOR, RPAD(' ', 40) VALOR1, RPAD(' ', 40) VALOR2
+  FROM DUAL
+ WHERE 1 = 2
+
 -- @statement MainTable
 -- @param ID_LOTE_ABATE number 2
 SELECT * FROM(

@@ -4,8 +4,6 @@
 #include "server/RolePassword.h"
 #include "server/sqlite/RoutineSupport.h"
 
-#include <QCryptographicHash>
-
 #include <algorithm>
 
 namespace velko::server::sqlite {
