@@ -1,0 +1,109 @@
+// velko-host run as a person runs it, on a test database.
+#include "support/TestDatabase.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using velko::test::TestDatabase;
+
+namespace {
+
+const QString kHostPath = QStringLiteral(VELKO_HOST_PATH);
+
+struct Run {
+    int exitCode = -1;
+    QString errors;
+};
+
+Run runHost(const QStringList& arguments, const QString& program = kHostPath,
+            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    QProcess host;
+    QProcessEnvironment env = environment;
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    host.setProcessEnvironment(env);
+    host.start(program, arguments);
+    if (!host.waitForFinished(120000)) {
+        host.kill();
+        host.waitForFinished();
+        return {-1, QStringLiteral("velko-host did not finish")};
+    }
+    return {host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1,
+            QString::fromLocal8Bit(host.readAllStandardError())};
+}
+
+} // namespace
+
+class tst_VelkoHost : public QObject {
+    Q_OBJECT
+private slots:
+    void opensTheWeighingScreen_data();
+    void opensTheWeighingScreen();
+    void createsTheDemoDatabaseOnFirstRun();
+    void tellsWhyTheModuleDoesNotLoad();
+    void tellsWhyTheDatabaseDoesNotOpen();
+};
+
+void tst_VelkoHost::opensTheWeighingScreen_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("modal") << QStringList{QStringLiteral("--modal")};
+    QTest::newRow("non-modal in Spanish")
+        << QStringList{QStringLiteral("--nonmodal"), QStringLiteral("--language"), QStringLiteral("2")};
+}
+
+void tst_VelkoHost::opensTheWeighingScreen() {
+    QFETCH(QStringList, options);
+    TestDatabase db;
+    db.connection().close(); // velko-host opens the file itself
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("screen.png"));
+    const Run run = runHost(
+        QStringList{QStringLiteral("--db"), db.url(), QStringLiteral("--screenshot"), picture} + options);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    QVERIFY2(run.errors.contains(QStringLiteral("Carcaça Pesagem")), qPrintable(run.errors));
+    const QImage image(picture);
+    QCOMPARE(image.size(), QSize(877, 558));
+
+    db.connection().open(db.url());
+    // The module consumed the hand-over rows.
+    QCOMPARE(db.value(QStringLiteral("select count(*) from velko.velko_session")).toInt(), 0);
+}
+
+void tst_VelkoHost::createsTheDemoDatabaseOnFirstRun() {
+    QTemporaryDir dir;
+    const QString demo = dir.filePath(QStringLiteral("demo/demo.db"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELKO_DEMO_DB"), demo);
+    const Run run =
+        runHost({QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("screen.png"))}, kHostPath, env);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    QVERIFY(QFile::exists(demo));
+    velko::db::Connection connection;
+    connection.open(QStringLiteral("sqlite:") + demo);
+    QVERIFY(connection.execute(QStringLiteral("select 1 from VELKO_PEC.LOTE_ABATE"))->next());
+}
+
+void tst_VelkoHost::tellsWhyTheModuleDoesNotLoad() {
+    // A copy of the host without the module beside it.
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("velko-host"));
+    QVERIFY(QFile::copy(kHostPath, copy));
+    TestDatabase db;
+    const Run run = runHost({QStringLiteral("--db"), db.url()}, copy);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.errors.contains(dir.filePath(QStringLiteral("libvelko_carcaca.so"))),
+             qPrintable(run.errors));
+    QVERIFY2(run.errors.contains(QStringLiteral("No such file")), qPrintable(run.errors));
+}
+
+void tst_VelkoHost::tellsWhyTheDatabaseDoesNotOpen() {
+    QTemporaryDir dir;
+    const Run run = runHost(
+        {QStringLiteral("--db"), QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("none.db"))});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.errors.contains(QStringLiteral("cannot prepare the database")), qPrintable(run.errors));
+}
+
+QTEST_MAIN(tst_VelkoHost)
+#include "tst_VelkoHost.moc"
