@@ -1,0 +1,65 @@
+#include "framework/C_Global_Form5.h"
+#include "platform/ui/ToolBarStrip.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QScreen>
+#include <QTest>
+
+using velko::TF_Global_Form5;
+
+class tst_C_Global_Form5 : public QObject {
+    Q_OBJECT
+private slots:
+    void bareLayout();
+    void toolbarButtonLook();
+    void centredOnTheScreen();
+};
+
+void tst_C_Global_Form5::bareLayout() {
+    TF_Global_Form5 form;
+    form.show();
+    QCOMPARE(form.windowTitle(), QStringLiteral("<Inserir um Título>"));
+    QCOMPARE(form.size(), QSize(398, 210));
+    QCOMPARE(form.minimumSize(), form.maximumSize()); // fixed size
+    QCOMPARE(form.Panel_ToolBar->geometry(), QRect(0, 0, 398, 37));
+    QCOMPARE(form.Panel_TopToolBar->height(), 5);
+    QCOMPARE(form.Bevel_Panel->height(), 3);
+    QCOMPARE(form.Bevel_Panel->geometry().bottom(), 36); // along the lower edge of the strip
+    QCOMPARE(form.Panel_ToolBar->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(form.ToolBar1->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(form.Panel_Separator_1->width(), 1);
+    QCOMPARE(form.clientArea()->geometry().top(), 37);
+}
+
+void tst_C_Global_Form5::toolbarButtonLook() {
+    TF_Global_Form5 form;
+    auto* b = form.Panel_ToolBar->addButton(QStringLiteral("B_Teste"), QStringLiteral("&Teste"),
+                                            QStringLiteral("Uma dica"));
+    QCOMPARE(b->objectName(), QStringLiteral("B_Teste"));
+    QCOMPARE(b->size(), QSize(65, 26));
+    QVERIFY(b->font().bold());
+    QCOMPARE(b->font().pointSize(), 8);
+    QCOMPARE(b->palette().color(QPalette::ButtonText), QColor(0, 0, 128));
+    QCOMPARE(b->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QVERIFY(b->autoRaise());
+    QCOMPARE(b->toolTip(), QStringLiteral("Uma dica"));
+    QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+    // Separator and divider come after the first item, in order.
+    QWidget* gap = form.Panel_ToolBar->addDivider(QStringLiteral("Template_Separator2"), 8);
+    QCOMPARE(gap->width(), 8);
+    form.show();
+    QVERIFY(form.Panel_Separator_1->x() < b->x());
+    QVERIFY(b->x() < gap->x());
+}
+
+void tst_C_Global_Form5::centredOnTheScreen() {
+    TF_Global_Form5 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QPoint centre = form.screen()->availableGeometry().center();
+    QVERIFY((form.frameGeometry().center() - centre).manhattanLength() <= 2);
+}
+
+QTEST_MAIN(tst_C_Global_Form5)
+#include "tst_C_Global_Form5.moc"

@@ -1,0 +1,53 @@
+#include "ModalAnswer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+namespace velko::test {
+
+void whenModal(std::function<void(QWidget* modal)> answer) {
+    auto* poll = new QTimer(qApp);
+    auto tries = std::make_shared<int>(0);
+    QWidget* before = QApplication::activeModalWidget();
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, tries, before, answer = std::move(answer)]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != before && modal->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            answer(modal);
+        } else if (++*tries > 1000) {
+            poll->stop();
+            poll->deleteLater();
+        }
+    });
+    poll->start(5);
+}
+
+void answerMessageBox(QMessageBox::StandardButton button, SeenBox* seen) {
+    whenModal([button, seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+            modal->close();
+            return;
+        }
+        if (seen) {
+            seen->shown = true;
+            seen->title = box->windowTitle();
+            seen->text = box->text();
+            seen->icon = box->icon();
+            seen->buttons.clear();
+            for (QAbstractButton* b : box->buttons())
+                seen->buttons << b->text();
+        }
+        if (QAbstractButton* b = box->button(button))
+            b->click();
+        else
+            box->close();
+    });
+}
+
+} // namespace velko::test
