@@ -391,27 +391,33 @@ void concatenations(Seq& seq, Context& ctx) {
     }
 }
 
-// date + n, date - n, date - date: dates are texts on the engine, so a function does the sums.
-void dateArithmetic(Seq& seq) {
+// + and -: dates are texts on the engine, and a column does not tell whether it holds a date, so
+// a function adds and subtracts by what the values are (date + days, date - date in days,
+// numbers). Two number literals need no help.
+void additions(Seq& seq) {
     for (int k = 1; k < count(seq); ++k) {
         const Node& op = seq[static_cast<size_t>(k)];
-        if (!(op.isOp(u"+") || op.isOp(u"-")) || !isOperandEnd(seq[static_cast<size_t>(k - 1)]))
+        if (!(op.isOp(u"+") || op.isOp(u"-")) || op.has(Node::Generated) ||
+            !isOperandEnd(seq[static_cast<size_t>(k - 1)]))
             continue;
         const int s = operandStart(seq, k - 1);
         const int e = operandEnd(seq, k + 1);
+        if (e == k + 1)
+            continue;
+        if (e - s == 3 && seq[static_cast<size_t>(s)].is(SqlToken::Kind::Number) &&
+            seq[static_cast<size_t>(k + 1)].is(SqlToken::Kind::Number))
+            continue;
         const bool leftDate = isDateCall(seq, s, k);
         const bool rightDate = isDateCall(seq, k + 1, e);
-        if (!leftDate && !rightDate)
-            continue;
         Seq left(seq.begin() + s, seq.begin() + k);
         Seq right(seq.begin() + k + 1, seq.begin() + e);
         Seq call;
         if (op.isOp(u"+"))
-            call = leftDate ? makeCall(QStringLiteral("VELKO_DATE_ADD"), {left, right}, Node::DateValued)
-                            : makeCall(QStringLiteral("VELKO_DATE_ADD"), {right, left}, Node::DateValued);
+            call = makeCall(QStringLiteral("VELKO_ADD"), {left, right},
+                            leftDate || rightDate ? Node::DateValued : 0u);
         else
-            call =
-                makeCall(QStringLiteral("VELKO_DATE_SUB"), {left, right}, rightDate ? 0u : Node::DateValued);
+            call = makeCall(QStringLiteral("VELKO_SUB"), {left, right},
+                            leftDate && !rightDate ? Node::DateValued : 0u);
         replaceRange(seq, s, e, std::move(call));
         k = s;
     }
@@ -484,7 +490,7 @@ void translateExpressions(Seq& seq, Context& ctx, bool callArguments) {
         }
     }
     concatenations(seq, ctx);
-    dateArithmetic(seq);
+    additions(seq);
 }
 
 } // namespace velko::db::translate

@@ -31,8 +31,8 @@ struct TranslatedStatement {
 // descending; "||" keeps the text next to a Null; '' is Null; "/" divides exactly; a literal
 // 'dd/mm/yyyy[ hh:mi[:ss]]' outside a function's argument list is that date (dates are stored as
 // 'yyyy-mm-dd hh:mm:ss'); DELETE without FROM, MINUS, UNIQUE and FOR UPDATE are rewritten; a
-// trailing ';' is dropped; SET ROLE only records the role. Date sums are done for operands that
-// are known dates (SYSDATE, TO_DATE, TRUNC/ROUND/ADD_MONTHS/LAST_DAY of those), not for columns.
+// trailing ';' is dropped; SET ROLE goes to the server's VELKO.SET_ROLE when there is one. Binary
+// + and - call VELKO_ADD / VELKO_SUB, which add days to dates and subtract dates by their values.
 class OracleTranslator {
 public:
     static std::shared_ptr<const TranslatedStatement> translate(const QString& oracleSql, EngineKind engine);

@@ -612,27 +612,59 @@ QDateTime plusDays(const QDateTime& d, double days) {
     return d.addSecs(static_cast<qint64>(std::llround(days * 86400.0)));
 }
 
-void fnDateAdd(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    const auto d = dateOf(argv[0]);
-    const auto n = numberOf(argv[1]);
-    if (!d || !n)
-        sqlite3_result_null(ctx);
-    else
-        resultDate(ctx, plusDays(*d, *n));
+bool holdsDate(sqlite3_value* v) {
+    return sqlite3_value_type(v) == SQLITE_TEXT && ora::isStoredDate(rawText(v));
 }
 
-void fnDateSub(sqlite3_context* ctx, int, sqlite3_value** argv) {
+// a + b: date + days (either way round) or numbers.
+void fnAdd(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (isNull(argv[0]) || isNull(argv[1])) {
         sqlite3_result_null(ctx);
         return;
     }
-    const auto a = dateOf(argv[0]);
-    if (sqlite3_value_type(argv[1]) == SQLITE_TEXT && ora::isStoredDate(rawText(argv[1]))) {
+    const bool dateA = holdsDate(argv[0]);
+    const bool dateB = holdsDate(argv[1]);
+    if (dateA && dateB)
+        failWith(QStringLiteral("a date cannot be added to a date"));
+    if (dateA || dateB) {
+        const auto d = dateOf(argv[dateA ? 0 : 1]);
+        resultDate(ctx, plusDays(*d, *numberOf(argv[dateA ? 1 : 0])));
+        return;
+    }
+    const auto a = numberOf(argv[0]);
+    const auto b = numberOf(argv[1]);
+    if (!a || !b)
+        sqlite3_result_null(ctx);
+    else
+        resultNumber(ctx, *a + *b);
+}
+
+// a - b: date - date in days, date - days, or numbers.
+void fnSub(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (isNull(argv[0]) || isNull(argv[1])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const bool dateA = holdsDate(argv[0]);
+    const bool dateB = holdsDate(argv[1]);
+    if (dateA && dateB) {
+        const auto a = dateOf(argv[0]);
         const auto b = dateOf(argv[1]);
         resultNumber(ctx, static_cast<double>(b->secsTo(*a)) / 86400.0);
         return;
     }
-    resultDate(ctx, plusDays(*a, -*numberOf(argv[1])));
+    if (dateB)
+        failWith(QStringLiteral("a date cannot be subtracted from a number"));
+    if (dateA) {
+        resultDate(ctx, plusDays(*dateOf(argv[0]), -*numberOf(argv[1])));
+        return;
+    }
+    const auto a = numberOf(argv[0]);
+    const auto b = numberOf(argv[1]);
+    if (!a || !b)
+        sqlite3_result_null(ctx);
+    else
+        resultNumber(ctx, *a - *b);
 }
 
 // X LIKE Y [ESCAPE Z] arrives as like(Y, X[, Z]). Oracle compares case-sensitively, any letter.
@@ -719,8 +751,8 @@ void registerSqliteFunctions(sqlite3* db, Engine* engine) {
         {"VELKO_LAST_DAY", 1, &guarded<fnLastDay>, true},
         {"VELKO_MONTHS_BETWEEN", 2, &guarded<fnMonthsBetween>, true},
         {"VELKO_EXTRACT", 2, &guarded<fnExtract>, true},
-        {"VELKO_DATE_ADD", 2, &guarded<fnDateAdd>, true},
-        {"VELKO_DATE_SUB", 2, &guarded<fnDateSub>, true},
+        {"VELKO_ADD", 2, &guarded<fnAdd>, true},
+        {"VELKO_SUB", 2, &guarded<fnSub>, true},
         {"like", 2, &guarded<fnLike>, true},
         {"like", 3, &guarded<fnLike>, true},
     };

@@ -275,6 +275,12 @@ void tst_OracleTranslator::rows_data() {
            "TO_CHAR(TRUNC(TO_DATE('15/12/2026 18:00', 'dd/mm/yyyy hh24:mi')) - 1, 'dd/mm hh24') FROM DUAL"
         << "" << QStringList{"15 01:00|1.5|14/12 00"};
 
+    QTest::newRow("date column arithmetic")
+        << "SELECT C.DATA_ABATE + 1, C.DATA_ABATE - L.DATA, 1 + C.DATA_ABATE - 0.25, NVL(C.PESO1, 0) + "
+           "NVL(C.PESO2, 0) - 1 FROM VELKO_PEC.CARCACA_PESAGEM C, VELKO_PEC.LOTE_ABATE L WHERE "
+           "L.ID_LOTE_ABATE = 2 AND C.ID_CARCACA_PESAGEM = 101"
+        << "" << QStringList{"16/12/2026 06:30:00|-0.7291666666666666|16/12/2026 00:30:00|260"};
+
     // ---- numbers and texts
     QTest::newRow("division is exact") << "SELECT 7/2, 6/3 FROM DUAL"
                                        << "" << QStringList{"3.5|2"};
