@@ -367,57 +367,52 @@ bool isOperandEnd(const Node& n) {
     }
 }
 
-// a || b || c  ->  VELKO_CONCAT(a, b, c): Oracle keeps the text when a part is Null, and writes
-// numbers and dates as it does.
-void concatenations(Seq& seq, Context& ctx) {
-    for (int k = 0; k < count(seq); ++k) {
-        if (!seq[static_cast<size_t>(k)].isOp(u"||"))
-            continue;
-        if (k == 0)
-            ctx.syntax(QStringLiteral("'||' without a left operand"));
-        const int s = operandStart(seq, k - 1);
-        std::vector<Seq> parts;
-        parts.emplace_back(seq.begin() + s, seq.begin() + k);
-        int j = k;
-        while (j < count(seq) && seq[static_cast<size_t>(j)].isOp(u"||")) {
-            const int e = operandEnd(seq, j + 1);
-            if (e == j + 1)
-                ctx.syntax(QStringLiteral("'||' without a right operand"));
-            parts.emplace_back(seq.begin() + j + 1, seq.begin() + e);
-            j = e;
-        }
-        replaceRange(seq, s, j, makeCall(QStringLiteral("VELKO_CONCAT"), std::move(parts)));
-        k = s;
-    }
-}
-
-// + and -: dates are texts on the engine, and a column does not tell whether it holds a date, so
-// a function adds and subtracts by what the values are (date + days, date - date in days,
-// numbers). Two number literals need no help.
-void additions(Seq& seq) {
+// The operators of one precedence level, + - and ||, from left to right:
+//   a || b || c  ->  VELKO_CONCAT(a, b, c): Oracle keeps the text when a part is Null, and writes
+//                    numbers and dates as it does;
+//   a + b, a - b ->  VELKO_ADD / VELKO_SUB: dates are texts on the engine, and a column does not
+//                    tell whether it holds a date, so a function adds days to dates and subtracts
+//                    dates by what the values are. Two number literals need no help.
+void binaryOperators(Seq& seq, Context& ctx) {
     for (int k = 1; k < count(seq); ++k) {
         const Node& op = seq[static_cast<size_t>(k)];
-        if (!(op.isOp(u"+") || op.isOp(u"-")) || op.has(Node::Generated) ||
-            !isOperandEnd(seq[static_cast<size_t>(k - 1)]))
+        const bool concat = op.isOp(u"||");
+        if (!concat && (!(op.isOp(u"+") || op.isOp(u"-")) || op.has(Node::Generated) ||
+                        !isOperandEnd(seq[static_cast<size_t>(k - 1)])))
             continue;
         const int s = operandStart(seq, k - 1);
         const int e = operandEnd(seq, k + 1);
-        if (e == k + 1)
+        if (e == k + 1 || s == k) {
+            if (concat)
+                ctx.syntax(QStringLiteral("'||' without an operand"));
             continue;
-        if (e - s == 3 && seq[static_cast<size_t>(s)].is(SqlToken::Kind::Number) &&
-            seq[static_cast<size_t>(k + 1)].is(SqlToken::Kind::Number))
-            continue;
-        const bool leftDate = isDateCall(seq, s, k);
-        const bool rightDate = isDateCall(seq, k + 1, e);
+        }
         Seq left(seq.begin() + s, seq.begin() + k);
         Seq right(seq.begin() + k + 1, seq.begin() + e);
         Seq call;
-        if (op.isOp(u"+"))
-            call = makeCall(QStringLiteral("VELKO_ADD"), {left, right},
-                            leftDate || rightDate ? Node::DateValued : 0u);
-        else
-            call = makeCall(QStringLiteral("VELKO_SUB"), {left, right},
-                            leftDate && !rightDate ? Node::DateValued : 0u);
+        if (concat) {
+            if (left.size() == 2 && left[0].isWord(u"VELKO_CONCAT") && left[0].has(Node::Generated) &&
+                left[1].group) {
+                // a || b || c: one call
+                call = std::move(left);
+                call[1].children.push_back(makeOp(QStringLiteral(",")));
+                append(call[1].children, right);
+            } else {
+                call = makeCall(QStringLiteral("VELKO_CONCAT"), {left, right});
+            }
+        } else {
+            if (e - s == 3 && seq[static_cast<size_t>(s)].is(SqlToken::Kind::Number) &&
+                seq[static_cast<size_t>(k + 1)].is(SqlToken::Kind::Number))
+                continue;
+            const bool leftDate = isDateCall(seq, s, k);
+            const bool rightDate = isDateCall(seq, k + 1, e);
+            if (op.isOp(u"+"))
+                call = makeCall(QStringLiteral("VELKO_ADD"), {left, right},
+                                leftDate || rightDate ? Node::DateValued : 0u);
+            else
+                call = makeCall(QStringLiteral("VELKO_SUB"), {left, right},
+                                leftDate && !rightDate ? Node::DateValued : 0u);
+        }
         replaceRange(seq, s, e, std::move(call));
         k = s;
     }
@@ -489,8 +484,7 @@ void translateExpressions(Seq& seq, Context& ctx, bool callArguments) {
             break;
         }
     }
-    concatenations(seq, ctx);
-    additions(seq);
+    binaryOperators(seq, ctx);
 }
 
 } // namespace velko::db::translate

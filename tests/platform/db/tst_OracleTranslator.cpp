@@ -245,6 +245,10 @@ void tst_OracleTranslator::rows_data() {
         << "SELECT PESO1 || '/' || PESO2, 0.5 || '', '('||DESCRICAO||')' FROM VELKO_PEC.CARCACA_PESAGEM C, "
            "VELKO_PEC.ESPECIE_GADO E WHERE ID_CARCACA_PESAGEM = 100 AND E.ID_ESPECIE_GADO = 1"
         << "" << QStringList{"120.5/119.5|.5|(Boi)"};
+    QTest::newRow("|| and + from left to right")
+        << "SELECT L.SEQUENCIA + 1 || ' - ' || L.DESCRICAO, 'n' || 2 * 3 FROM VELKO_PEC.LOTE_ABATE L WHERE "
+           "L.ID_LOTE_ABATE = 1"
+        << "" << QStringList{"102 - Lote B|n6"};
     QTest::newRow("'' is Null")
         << "SELECT COUNT(*), NVL('', 'x') FROM VELKO_PEC.CARCACA_PESAGEM WHERE OBS = '' OR OBS <> ''"
         << "" << QStringList{"0|x"};
