@@ -109,18 +109,17 @@ void setRolePassword(db::Connection& connection, const QString& role, const QStr
 }
 
 QStringList workstationNames() {
-    // The weighing screens name the workstation by the remote-desktop client, else by the
-    // computer name, which they read into a buffer of 15 characters.
+    // The weighing screens name the workstation by the remote-desktop client when it gives a
+    // usable name, else by the computer name, which they read into a buffer of 15 characters.
     QStringList names;
     const QString host = QSysInfo::machineHostName().toUpper();
-    if (!host.isEmpty()) {
-        names << host;
-        if (host.size() > 15)
-            names << host.left(15);
-    }
-    const QString client = qEnvironmentVariable("ClientName").trimmed();
-    if (client.size() > 3 && client.compare(QLatin1String("Console"), Qt::CaseInsensitive) != 0 &&
-        !client.contains(QLatin1Char('?')))
+    if (!host.isEmpty())
+        names << host.left(15) << host;
+    const QString client = qEnvironmentVariable("ClientName");
+    const QString trimmed = client.trimmed();
+    if (trimmed.size() > 3 && trimmed != QLatin1String("Console") &&
+        trimmed != QLatin1String("MS Sans Serif") && !client.contains(QLatin1Char('?')) &&
+        !client.contains(QChar(0x00FF)))
         names << client.toUpper();
     names.removeDuplicates();
     return names;
