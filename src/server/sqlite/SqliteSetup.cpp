@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "server/RolePassword.h"
 #include "server/Server.h"
+#include "server/postgres/PostgresSetup.h"
 #include "server/sqlite/RoutineSupport.h"
 
 #include <QFile>
@@ -56,12 +57,16 @@ template <typename Work> void inTransaction(db::Engine& engine, Work work) {
 } // namespace
 
 void initSchema(db::Connection& connection) {
+    if (connection.kind() == db::EngineKind::Postgres)
+        return postgres::initSchema(connection);
     db::Engine& engine = sqliteEngine(connection);
     const QString script = resourceText(QStringLiteral("schema.sql"));
     inTransaction(engine, [&] { engine.executeScript(script); });
 }
 
 void seedDemo(db::Connection& connection, QDate day) {
+    if (connection.kind() == db::EngineKind::Postgres)
+        return postgres::seedDemo(connection, day);
     db::Engine& engine = sqliteEngine(connection);
     if (!day.isValid())
         throw db::DbError(QStringLiteral("no valid day for the demo data"), db::DbError::Category::General);
@@ -79,6 +84,8 @@ void seedDemo(db::Connection& connection, QDate day) {
 }
 
 bool demoIsOf(db::Connection& connection, QDate day) {
+    if (connection.kind() == db::EngineKind::Postgres)
+        return postgres::demoIsOf(connection, day);
     db::Engine& engine = sqliteEngine(connection);
     const bool hasLots =
         sqlite::scalar(engine, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' "
@@ -93,6 +100,8 @@ bool demoIsOf(db::Connection& connection, QDate day) {
 }
 
 void setRolePassword(db::Connection& connection, const QString& role, const QString& password) {
+    if (connection.kind() == db::EngineKind::Postgres)
+        return postgres::setRolePassword(connection, role, password);
     db::Engine& engine = sqliteEngine(connection);
     const QString name = role.trimmed().toUpper();
     if (name.isEmpty())

@@ -1,0 +1,121 @@
+// Schema creation and demo data on PostgreSQL.
+#include "server/postgres/PostgresSetup.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "server/RolePassword.h"
+#include "server/Server.h"
+
+#include <QFile>
+
+// The scripts live in the library's resources; a static library must pull them in itself.
+static void initPostgresResources() {
+    Q_INIT_RESOURCE(postgres);
+}
+
+namespace velko::server::postgres {
+
+namespace {
+
+QString resourceText(const QString& name) {
+    static const bool resources = (initPostgresResources(), true);
+    (void)resources;
+    QFile file(QStringLiteral(":/velko/server/postgres/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw db::DbError(QStringLiteral("server script %1 is missing from the build").arg(name),
+                          db::DbError::Category::General);
+    return QString::fromUtf8(file.readAll());
+}
+
+db::Engine& postgresEngine(db::Connection& connection) {
+    db::Engine& engine = connection.engine();
+    if (engine.kind() != db::EngineKind::Postgres)
+        throw db::DbError(QStringLiteral("this server set-up is for PostgreSQL databases"),
+                          db::DbError::Category::Unsupported);
+    return engine;
+}
+
+// Runs the work in one transaction of its own, or inside the caller's.
+template <typename Work> void inTransaction(db::Engine& engine, Work work) {
+    const bool own = !engine.inTransaction();
+    if (own)
+        engine.begin();
+    try {
+        work();
+        if (own)
+            engine.commit();
+    } catch (...) {
+        if (own)
+            engine.rollback();
+        throw;
+    }
+}
+
+db::Variant scalar(db::Engine& engine, const QString& sql, const std::vector<db::Variant>& params = {}) {
+    auto rows = engine.execute(sql, params);
+    if (!rows->next() || rows->columns().empty())
+        return db::Variant::null();
+    return rows->value(0);
+}
+
+} // namespace
+
+void initSchema(db::Connection& connection) {
+    db::Engine& engine = postgresEngine(connection);
+    const QString support = resourceText(QStringLiteral("support.sql"));
+    const QString schema = resourceText(QStringLiteral("schema.sql"));
+    const QString routines = resourceText(QStringLiteral("routines.sql"));
+    inTransaction(engine, [&] {
+        // Two workstations setting up one server at once wait for each other here.
+        engine.executeScript(QStringLiteral("SELECT pg_advisory_xact_lock(7305001)"));
+        engine.executeScript(support);
+        engine.executeScript(schema);
+        engine.executeScript(routines);
+    });
+}
+
+void seedDemo(db::Connection& connection, QDate day) {
+    db::Engine& engine = postgresEngine(connection);
+    if (!day.isValid())
+        throw db::DbError(QStringLiteral("no valid day for the demo data"), db::DbError::Category::General);
+    // The day is the only text put into the script, and the program writes it.
+    QString script = resourceText(QStringLiteral("demo.sql"));
+    script.replace(QLatin1String("{{DIA}}"), day.toString(QStringLiteral("yyyy-MM-dd")));
+    inTransaction(engine, [&] {
+        engine.executeScript(script);
+        for (const QString& station : workstationNames())
+            engine.execute(
+                QStringLiteral("INSERT INTO velko_pcp.parametro_balanca (codigo_empresa, estacao, porta) "
+                               "SELECT codigo_empresa, $1, 'COM1' FROM velko_fis.empresa "
+                               "ON CONFLICT DO NOTHING"),
+                {station});
+    });
+}
+
+bool demoIsOf(db::Connection& connection, QDate day) {
+    db::Engine& engine = postgresEngine(connection);
+    if (scalar(engine, QStringLiteral("SELECT to_regclass('velko_pec.lote_abate') IS NOT NULL")).toInt() == 0)
+        return false;
+    return scalar(engine, QStringLiteral("SELECT count(*) FROM velko_pec.lote_abate WHERE data = $1"),
+                  {QDateTime(day, QTime(0, 0))})
+               .toInt() > 0;
+}
+
+void setRolePassword(db::Connection& connection, const QString& role, const QString& password) {
+    db::Engine& engine = postgresEngine(connection);
+    const QString name = role.trimmed().toUpper();
+    if (name.isEmpty())
+        throw db::DbError(QStringLiteral("no role given"), db::DbError::Category::General);
+    if (password.isEmpty())
+        throw db::DbError(QStringLiteral("a role password must not be empty"),
+                          db::DbError::Category::General);
+    const QByteArray salt = newSalt();
+    const QByteArray digest = passwordDigest(password, salt, kPasswordIterations);
+    engine.execute(
+        QStringLiteral("INSERT INTO velko.role_senha (role, sal, iteracoes, hash_senha) "
+                       "VALUES ($1, $2, $3, $4) ON CONFLICT (role) DO UPDATE SET sal = EXCLUDED.sal, "
+                       "iteracoes = EXCLUDED.iteracoes, hash_senha = EXCLUDED.hash_senha"),
+        {name, QString::fromLatin1(salt.toHex()), kPasswordIterations, QString::fromLatin1(digest.toHex())});
+}
+
+} // namespace velko::server::postgres
