@@ -144,6 +144,7 @@ std::unique_ptr<ResultSet> Connection::execute(const QString& oracleSql, const P
                           oracleSql);
         values.push_back(p->boundValue());
     }
+    values.insert(values.end(), translated->boundLiterals.begin(), translated->boundLiterals.end());
     return e.execute(translated->sql, values);
 }
 

@@ -16,6 +16,10 @@ struct TranslatedStatement {
     StatementKind kind = StatementKind::Other;
     QString sql;                 // engine SQL; parameters positional (?N on SQLite, $N on PostgreSQL)
     std::vector<QString> params; // upper-case names: params[0] is ?1 / $1; one entry per distinct name
+    // Values bound after the named parameters (?N+1...): a secret written in the statement (SET ROLE
+    // ... IDENTIFIED BY) travels as a bound value, never in the engine's SQL text, and such a
+    // statement is not kept in the cache.
+    std::vector<Variant> boundLiterals;
 };
 
 // Translates verbatim Oracle SQL for an engine. Results are cached by statement text, so the

@@ -30,6 +30,7 @@ private slots:
     void untranslatableConstructsFail_data();
     void untranslatableConstructsFail();
     void cacheReturnsTheSameTranslation();
+    void rolePasswordStaysOutOfTheSqlText();
 
 private:
     QStringList query(const QString& sql, const Params& params = {});
@@ -82,6 +83,12 @@ void tst_OracleTranslator::initTestCase() {
     ServerRoutines::add(
         routine("VELKO.PKG_TRADUTOR_TESTE.DOBRO", 1, 1,
                 [](Engine&, const std::vector<Variant>& a) { return Variant(a[0].toDouble() * 2); }));
+    // Records what SET ROLE hands to the server.
+    ServerRoutines::add(routine("VELKO.SET_ROLE", 1, 2, [](Engine& e, const std::vector<Variant>& a) {
+        e.sessionState().insert(QStringLiteral("TEST_ROLE_ARGS"),
+                                a[0].toString() + QLatin1Char('/') + a[1].toString());
+        return Variant::null();
+    }));
     ServerRoutines::add(routine("VELKO.PKG_TRADUTOR_TESTE.EMPRESA", 0, 0,
                                 [](Engine&, const std::vector<Variant>&) { return Variant(7); }));
 }
@@ -518,6 +525,17 @@ void tst_OracleTranslator::cacheReturnsTheSameTranslation() {
     QCOMPARE(again->sql, first->sql);
     QCOMPARE(OracleTranslator::translate(QStringLiteral("BEGIN NULL; END;"), EngineKind::Sqlite)->kind,
              StatementKind::Block);
+}
+
+void tst_OracleTranslator::rolePasswordStaysOutOfTheSqlText() {
+    const QString sql = QStringLiteral("SET ROLE VELKO_USER IDENTIFIED BY S3cretXYZ");
+    const auto t = OracleTranslator::translate(sql, EngineKind::Sqlite);
+    QVERIFY(!t->sql.contains(QLatin1String("S3cretXYZ")));
+    // Not kept: a second translation is a new one.
+    QVERIFY(OracleTranslator::translate(sql, EngineKind::Sqlite).get() != t.get());
+    m_db->execute(sql);
+    QCOMPARE(m_db->engine().sessionState().value(QStringLiteral("TEST_ROLE_ARGS")).toString(),
+             QStringLiteral("VELKO_USER/S3cretXYZ"));
 }
 
 QTEST_GUILESS_MAIN(tst_OracleTranslator)
