@@ -1,6 +1,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "server/Server.h"
+#include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
@@ -139,10 +140,20 @@ private slots:
     void headCount();
     void weightClassByInclusiveBand_data();
     void weightClassByInclusiveBand();
+    void lotSearchListsScheduledLotsOfTheDayAndLine_data() { engineRows(); }
     void lotSearchListsScheduledLotsOfTheDayAndLine();
+    void addressSearchFollowsStorageOrder_data() { engineRows(); }
     void addressSearchFollowsStorageOrder();
+    void carcassListKeepsCarcassesWithoutBandBDestination_data() { engineRows(); }
     void carcassListKeepsCarcassesWithoutBandBDestination();
+    void totalsOfTheLot_data() { engineRows(); }
     void totalsOfTheLot();
+
+private:
+    static void engineRows() {
+        QTest::addColumn<int>("engine");
+        VELKO_ENGINE_ROWS(QStringLiteral("demo plant"));
+    }
 };
 
 void tst_StatementCoverage::initTestCase() {
@@ -151,14 +162,16 @@ void tst_StatementCoverage::initTestCase() {
 }
 
 void tst_StatementCoverage::everyStatementRuns_data() {
+    QTest::addColumn<int>("engine");
     QTest::addColumn<QString>("name");
     for (const Statement& s : corpus())
-        QTest::newRow(qPrintable(s.name)) << s.name;
+        VELKO_ENGINE_ROWS(s.name) << s.name;
 }
 
 void tst_StatementCoverage::everyStatementRuns() {
+    VELKO_FETCH_ENGINE(kind);
     QFETCH(QString, name);
-    TestDatabase db(TestDatabase::Content::Demo, kDay);
+    TestDatabase db(kind, TestDatabase::Content::Demo, kDay);
     Query q(&db.connection());
     try {
         run(db, q, find(name));
@@ -168,20 +181,22 @@ void tst_StatementCoverage::everyStatementRuns() {
 }
 
 void tst_StatementCoverage::headCount_data() {
+    QTest::addColumn<int>("engine");
     QTest::addColumn<int>("lot");
     QTest::addColumn<Variant>("weighed");
     QTest::addColumn<Variant>("received");
-    QTest::newRow("lot without carcasses") << 1 << Variant(0) << Variant(10);
-    QTest::newRow("lot with carcasses") << 2 << Variant(12) << Variant(40);
-    QTest::newRow("closed lot") << 4 << Variant(8) << Variant(8);
-    QTest::newRow("lot without pens") << 6 << Variant(0) << Variant::null();
+    VELKO_ENGINE_ROWS(QStringLiteral("lot without carcasses")) << 1 << Variant(0) << Variant(10);
+    VELKO_ENGINE_ROWS(QStringLiteral("lot with carcasses")) << 2 << Variant(12) << Variant(40);
+    VELKO_ENGINE_ROWS(QStringLiteral("closed lot")) << 4 << Variant(8) << Variant(8);
+    VELKO_ENGINE_ROWS(QStringLiteral("lot without pens")) << 6 << Variant(0) << Variant::null();
 }
 
 void tst_StatementCoverage::headCount() {
+    VELKO_FETCH_ENGINE(kind);
     QFETCH(int, lot);
     QFETCH(Variant, weighed);
     QFETCH(Variant, received);
-    TestDatabase db(TestDatabase::Content::Demo, kDay);
+    TestDatabase db(kind, TestDatabase::Content::Demo, kDay);
     Statement s = find(QStringLiteral("VerificarLoteEsgotado"));
     s.params = {{QStringLiteral("ID_LOTE_ABATE"), QStringLiteral("number"), QString::number(lot)}};
     Query q(&db.connection());
@@ -192,26 +207,31 @@ void tst_StatementCoverage::headCount() {
 }
 
 void tst_StatementCoverage::weightClassByInclusiveBand_data() {
+    QTest::addColumn<int>("engine");
     QTest::addColumn<int>("species");
     QTest::addColumn<double>("weight");
     QTest::addColumn<int>("company");
     QTest::addColumn<QList<double>>("classes");
-    QTest::newRow("generated carcass") << 1 << 0.01 << 1 << QList<double>{111};
-    QTest::newRow("upper bound of the light band") << 1 << 200.0 << 1 << QList<double>{111};
-    QTest::newRow("lower bound of the middle band") << 1 << 200.01 << 1 << QList<double>{112};
-    QTest::newRow("upper bound of the middle band") << 1 << 280.0 << 1 << QList<double>{112};
-    QTest::newRow("heavy") << 1 << 280.01 << 1 << QList<double>{113};
-    QTest::newRow("other company") << 2 << 150.0 << 2 << QList<double>{221};
-    QTest::newRow("inactive gender class has none") << 6 << 150.0 << 1 << QList<double>{};
-    QTest::newRow("between two bands") << 1 << 200.005 << 1 << QList<double>{};
+    VELKO_ENGINE_ROWS(QStringLiteral("generated carcass")) << 1 << 0.01 << 1 << QList<double>{111};
+    VELKO_ENGINE_ROWS(QStringLiteral("upper bound of the light band"))
+        << 1 << 200.0 << 1 << QList<double>{111};
+    VELKO_ENGINE_ROWS(QStringLiteral("lower bound of the middle band"))
+        << 1 << 200.01 << 1 << QList<double>{112};
+    VELKO_ENGINE_ROWS(QStringLiteral("upper bound of the middle band"))
+        << 1 << 280.0 << 1 << QList<double>{112};
+    VELKO_ENGINE_ROWS(QStringLiteral("heavy")) << 1 << 280.01 << 1 << QList<double>{113};
+    VELKO_ENGINE_ROWS(QStringLiteral("other company")) << 2 << 150.0 << 2 << QList<double>{221};
+    VELKO_ENGINE_ROWS(QStringLiteral("inactive gender class has none")) << 6 << 150.0 << 1 << QList<double>{};
+    VELKO_ENGINE_ROWS(QStringLiteral("between two bands")) << 1 << 200.005 << 1 << QList<double>{};
 }
 
 void tst_StatementCoverage::weightClassByInclusiveBand() {
+    VELKO_FETCH_ENGINE(kind);
     QFETCH(int, species);
     QFETCH(double, weight);
     QFETCH(int, company);
     QFETCH(QList<double>, classes);
-    TestDatabase db(TestDatabase::Content::Demo, kDay);
+    TestDatabase db(kind, TestDatabase::Content::Demo, kDay);
     Statement s = find(QStringLiteral("Q_ClassificacaoPesagem"));
     s.params = {{QStringLiteral("ID_ESPECIE_GADO"), QStringLiteral("number"), QString::number(species)},
                 {QStringLiteral("PESO"), QStringLiteral("number"), QString::number(weight, 'g', 17)},
@@ -222,7 +242,8 @@ void tst_StatementCoverage::weightClassByInclusiveBand() {
 }
 
 void tst_StatementCoverage::lotSearchListsScheduledLotsOfTheDayAndLine() {
-    TestDatabase db(TestDatabase::Content::Demo, kDay);
+    VELKO_FETCH_ENGINE(kind);
+    TestDatabase db(kind, TestDatabase::Content::Demo, kDay);
     Query q(&db.connection());
     run(db, q, find(QStringLiteral("SpeedButton1Click.lotSearchDialogSorted")));
     // Lot 6 has no pens (no slaughter schedule), lot 5 is of the other company's line.
@@ -241,7 +262,8 @@ void tst_StatementCoverage::lotSearchListsScheduledLotsOfTheDayAndLine() {
 }
 
 void tst_StatementCoverage::addressSearchFollowsStorageOrder() {
-    TestDatabase db(TestDatabase::Content::Demo, kDay);
+    VELKO_FETCH_ENGINE(kind);
+    TestDatabase db(kind, TestDatabase::Content::Demo, kDay);
     Query q(&db.connection());
     run(db, q, find(QStringLiteral("validaEndereco.busca")));
     // Room 02 comes first in storage order, then room 01, then the sequestration room; inactive
@@ -259,7 +281,8 @@ void tst_StatementCoverage::addressSearchFollowsStorageOrder() {
 }
 
 void tst_StatementCoverage::carcassListKeepsCarcassesWithoutBandBDestination() {
-    TestDatabase db(TestDatabase::Content::Demo, kDay);
+    VELKO_FETCH_ENGINE(kind);
+    TestDatabase db(kind, TestDatabase::Content::Demo, kDay);
     Query q(&db.connection());
     run(db, q, find(QStringLiteral("MainTable")));
     QCOMPARE(column(q, QStringLiteral("ID_CARCACA_PESAGEM")),
@@ -293,7 +316,8 @@ void tst_StatementCoverage::carcassListKeepsCarcassesWithoutBandBDestination() {
 }
 
 void tst_StatementCoverage::totalsOfTheLot() {
-    TestDatabase db(TestDatabase::Content::Demo, kDay);
+    VELKO_FETCH_ENGINE(kind);
+    TestDatabase db(kind, TestDatabase::Content::Demo, kDay);
     Query q(&db.connection());
     run(db, q, find(QStringLiteral("Q_Total")));
     QCOMPARE(q.recordCount(), 1);

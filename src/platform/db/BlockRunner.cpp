@@ -202,17 +202,27 @@ private:
 // Runs the steps. Savepoints mark where the failed work of a block goes back to.
 class Runner {
 public:
-    explicit Runner(Engine& engine) : m_engine(engine), m_wasInTransaction(engine.inTransaction()) {}
+    explicit Runner(Engine& engine)
+        : m_engine(engine), m_wasInTransaction(engine.inTransaction()),
+          m_ownTransaction(!m_wasInTransaction && engine.kind() == EngineKind::Postgres) {}
 
     void run(const Block& root) {
+        // PostgreSQL takes savepoints inside a transaction only: outside one, the block gets its
+        // own, as SQLite gives it one with the first savepoint.
+        if (m_ownTransaction)
+            m_engine.begin();
         const QString sp = pushSavepoint();
         try {
             runBlock(root, nullptr);
         } catch (...) {
             rollbackTo(sp);
+            if (m_ownTransaction)
+                m_engine.rollback();
             throw;
         }
         popSavepoint(); // outside a transaction this commits the block's work
+        if (m_ownTransaction)
+            m_engine.commit();
     }
 
 private:
@@ -251,7 +261,7 @@ private:
             m_engine.commit();
         else
             m_engine.rollback();
-        if (m_wasInTransaction)
+        if (m_wasInTransaction || m_ownTransaction)
             m_engine.begin();
         for (const QString& name : m_savepoints)
             m_engine.executeScript(QStringLiteral("SAVEPOINT ") + name);
@@ -273,11 +283,28 @@ private:
         popSavepoint();
     }
 
+    // A failed statement aborts the whole transaction on PostgreSQL; a savepoint around each one
+    // undoes only that statement, as Oracle does, and keeps the transaction usable.
+    void runStatement(const Step& s) {
+        if (m_engine.kind() != EngineKind::Postgres) {
+            m_engine.execute(s.translated->sql, s.values);
+            return;
+        }
+        const QString sp = pushSavepoint();
+        try {
+            m_engine.execute(s.translated->sql, s.values);
+        } catch (...) {
+            rollbackTo(sp);
+            throw;
+        }
+        popSavepoint();
+    }
+
     void runSteps(const std::vector<Step>& steps, const DbError* handling) {
         for (const Step& s : steps) {
             switch (s.type) {
             case Step::Type::Sql:
-                m_engine.execute(s.translated->sql, s.values);
+                runStatement(s);
                 break;
             case Step::Type::Commit:
                 endTransaction(true);
@@ -301,6 +328,7 @@ private:
 
     Engine& m_engine;
     bool m_wasInTransaction;
+    bool m_ownTransaction;
     std::vector<QString> m_savepoints;
 };
 

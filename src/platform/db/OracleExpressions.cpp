@@ -31,7 +31,8 @@ QString partName(const Node& n) {
 
 struct FunctionMap {
     const char* sqlite;
-    bool date; // gives a date
+    const char* postgres; // null: the server's own function of that name means the same
+    bool date;            // gives a date
 };
 
 // Oracle functions whose engine counterpart has another name or other rules (Nulls, empty texts,
@@ -39,38 +40,38 @@ struct FunctionMap {
 // NULLIF, ABS, CAST) mean the same on the engine.
 const QHash<QString, FunctionMap>& functionMap() {
     static const QHash<QString, FunctionMap> map = {
-        {QStringLiteral("NVL"), {"COALESCE", false}},
-        {QStringLiteral("SUBSTR"), {"VELKO_SUBSTR", false}},
-        {QStringLiteral("INSTR"), {"VELKO_INSTR", false}},
-        {QStringLiteral("LENGTH"), {"VELKO_LENGTH", false}},
-        {QStringLiteral("UPPER"), {"VELKO_UPPER", false}},
-        {QStringLiteral("LOWER"), {"VELKO_LOWER", false}},
-        {QStringLiteral("INITCAP"), {"VELKO_INITCAP", false}},
-        {QStringLiteral("TRIM"), {"VELKO_TRIM", false}},
-        {QStringLiteral("LTRIM"), {"VELKO_LTRIM", false}},
-        {QStringLiteral("RTRIM"), {"VELKO_RTRIM", false}},
-        {QStringLiteral("REPLACE"), {"VELKO_REPLACE", false}},
-        {QStringLiteral("LPAD"), {"VELKO_LPAD", false}},
-        {QStringLiteral("RPAD"), {"VELKO_RPAD", false}},
-        {QStringLiteral("TO_CHAR"), {"VELKO_TO_CHAR", false}},
-        {QStringLiteral("TO_DATE"), {"VELKO_TO_DATE", true}},
-        {QStringLiteral("TO_NUMBER"), {"VELKO_TO_NUMBER", false}},
-        {QStringLiteral("TRUNC"), {"VELKO_TRUNC", false}},
-        {QStringLiteral("ROUND"), {"VELKO_ROUND", false}},
-        {QStringLiteral("MOD"), {"VELKO_MOD", false}},
-        {QStringLiteral("CEIL"), {"VELKO_CEIL", false}},
-        {QStringLiteral("FLOOR"), {"VELKO_FLOOR", false}},
-        {QStringLiteral("POWER"), {"VELKO_POWER", false}},
-        {QStringLiteral("SQRT"), {"VELKO_SQRT", false}},
-        {QStringLiteral("SIGN"), {"VELKO_SIGN", false}},
-        {QStringLiteral("ADD_MONTHS"), {"VELKO_ADD_MONTHS", true}},
-        {QStringLiteral("LAST_DAY"), {"VELKO_LAST_DAY", true}},
-        {QStringLiteral("MONTHS_BETWEEN"), {"VELKO_MONTHS_BETWEEN", false}},
-        {QStringLiteral("GREATEST"), {"VELKO_GREATEST", false}},
-        {QStringLiteral("LEAST"), {"VELKO_LEAST", false}},
-        {QStringLiteral("CHR"), {"VELKO_CHR", false}},
-        {QStringLiteral("ASCII"), {"VELKO_ASCII", false}},
-        {QStringLiteral("CONCAT"), {"VELKO_CONCAT", false}},
+        {QStringLiteral("NVL"), {"COALESCE", "COALESCE", false}},
+        {QStringLiteral("SUBSTR"), {"VELKO_SUBSTR", "velko_sql.substr", false}},
+        {QStringLiteral("INSTR"), {"VELKO_INSTR", "velko_sql.instr", false}},
+        {QStringLiteral("LENGTH"), {"VELKO_LENGTH", "velko_sql.length", false}},
+        {QStringLiteral("UPPER"), {"VELKO_UPPER", nullptr, false}},
+        {QStringLiteral("LOWER"), {"VELKO_LOWER", nullptr, false}},
+        {QStringLiteral("INITCAP"), {"VELKO_INITCAP", "velko_sql.initcap", false}},
+        {QStringLiteral("TRIM"), {"VELKO_TRIM", "velko_sql.trim", false}},
+        {QStringLiteral("LTRIM"), {"VELKO_LTRIM", "velko_sql.ltrim", false}},
+        {QStringLiteral("RTRIM"), {"VELKO_RTRIM", "velko_sql.rtrim", false}},
+        {QStringLiteral("REPLACE"), {"VELKO_REPLACE", "velko_sql.replace", false}},
+        {QStringLiteral("LPAD"), {"VELKO_LPAD", "velko_sql.lpad", false}},
+        {QStringLiteral("RPAD"), {"VELKO_RPAD", "velko_sql.rpad", false}},
+        {QStringLiteral("TO_CHAR"), {"VELKO_TO_CHAR", "velko_sql.to_char", false}},
+        {QStringLiteral("TO_DATE"), {"VELKO_TO_DATE", "velko_sql.to_date", true}},
+        {QStringLiteral("TO_NUMBER"), {"VELKO_TO_NUMBER", "velko_sql.to_number", false}},
+        {QStringLiteral("TRUNC"), {"VELKO_TRUNC", "velko_sql.trunc", false}},
+        {QStringLiteral("ROUND"), {"VELKO_ROUND", "velko_sql.round", false}},
+        {QStringLiteral("MOD"), {"VELKO_MOD", "velko_sql.mod", false}},
+        {QStringLiteral("CEIL"), {"VELKO_CEIL", nullptr, false}},
+        {QStringLiteral("FLOOR"), {"VELKO_FLOOR", nullptr, false}},
+        {QStringLiteral("POWER"), {"VELKO_POWER", nullptr, false}},
+        {QStringLiteral("SQRT"), {"VELKO_SQRT", nullptr, false}},
+        {QStringLiteral("SIGN"), {"VELKO_SIGN", nullptr, false}},
+        {QStringLiteral("ADD_MONTHS"), {"VELKO_ADD_MONTHS", "velko_sql.add_months", true}},
+        {QStringLiteral("LAST_DAY"), {"VELKO_LAST_DAY", "velko_sql.last_day", true}},
+        {QStringLiteral("MONTHS_BETWEEN"), {"VELKO_MONTHS_BETWEEN", "velko_sql.months_between", false}},
+        {QStringLiteral("GREATEST"), {"VELKO_GREATEST", "velko_sql.greatest", false}},
+        {QStringLiteral("LEAST"), {"VELKO_LEAST", "velko_sql.least", false}},
+        {QStringLiteral("CHR"), {"VELKO_CHR", "velko_sql.chr", false}},
+        {QStringLiteral("ASCII"), {"VELKO_ASCII", "velko_sql.ascii", false}},
+        {QStringLiteral("CONCAT"), {"VELKO_CONCAT", "velko_sql.concat", false}},
     };
     return map;
 }
@@ -148,6 +149,11 @@ Seq decodeToCase(const Node& group, Context& ctx) {
         out.push_back(makeWord(QStringLiteral("WHEN")));
         append(out, subject);
         out.push_back(makeWord(QStringLiteral("IS")));
+        if (ctx.engine == EngineKind::Postgres) {
+            out.push_back(makeWord(QStringLiteral("NOT")));
+            out.push_back(makeWord(QStringLiteral("DISTINCT")));
+            out.push_back(makeWord(QStringLiteral("FROM")));
+        }
         append(out, parenthesised(args[i]));
         out.push_back(makeWord(QStringLiteral("THEN")));
         append(out, args[i + 1]);
@@ -188,20 +194,21 @@ Seq extractCall(const Node& group, Context& ctx) {
 
 // TRIM([LEADING|TRAILING|BOTH] [chars] FROM text)
 Seq trimCall(const Node& group, Context& ctx) {
+    const bool pg = ctx.engine == EngineKind::Postgres;
     const Seq& c = group.children;
     int from = -1;
     for (int i = 0; i < count(c); ++i)
         if (c[static_cast<size_t>(i)].isWord(u"FROM"))
             from = i;
+    QString name = pg ? QStringLiteral("velko_sql.trim") : QStringLiteral("VELKO_TRIM");
     if (from < 0)
-        return makeCall(QStringLiteral("VELKO_TRIM"), arguments(group));
-    QString name = QStringLiteral("VELKO_TRIM");
+        return makeCall(name, arguments(group));
     int k = 0;
     if (k < from && c[0].isWord(u"LEADING")) {
-        name = QStringLiteral("VELKO_LTRIM");
+        name = pg ? QStringLiteral("velko_sql.ltrim") : QStringLiteral("VELKO_LTRIM");
         ++k;
     } else if (k < from && c[0].isWord(u"TRAILING")) {
-        name = QStringLiteral("VELKO_RTRIM");
+        name = pg ? QStringLiteral("velko_sql.rtrim") : QStringLiteral("VELKO_RTRIM");
         ++k;
     } else if (k < from && c[0].isWord(u"BOTH")) {
         ++k;
@@ -217,7 +224,16 @@ Seq trimCall(const Node& group, Context& ctx) {
 QString routineFunctionName(const QString& qualified, const Context& ctx) {
     if (ctx.engine == EngineKind::Sqlite)
         return ServerRoutines::sqliteFunctionName(qualified);
-    ctx.unsupported(QStringLiteral("server routine calls for this engine"));
+    return postgresRoutineName(qualified);
+}
+
+// ROWID on PostgreSQL: the row's physical address, as text so that it travels like Oracle's.
+Seq postgresRowid(const QString& qualifier) {
+    QString ctid = QStringLiteral("ctid");
+    if (!qualifier.isEmpty())
+        ctid = qualifier + QLatin1Char('.') + ctid;
+    return Seq{makeWord(QStringLiteral("CAST")), makeGroup(Seq{makeWord(ctid), makeWord(QStringLiteral("AS")),
+                                                               makeWord(QStringLiteral("TEXT"))})};
 }
 
 // Replaces [start, end) by the nodes; returns the index after them.
@@ -245,6 +261,7 @@ int translateName(Seq& seq, int i, Context& ctx) {
     const bool quotedFirst = seq[static_cast<size_t>(i)].kind == SqlToken::Kind::Quoted;
     const bool afterDot = i > 0 && seq[static_cast<size_t>(i - 1)].isOp(u".");
 
+    const bool pg = ctx.engine == EngineKind::Postgres;
     if (parts.size() == 1) {
         if (quotedFirst || afterDot)
             return e;
@@ -253,10 +270,16 @@ int translateName(Seq& seq, int i, Context& ctx) {
             if (w == QLatin1String("SYSDATE") || w == QLatin1String("CURRENT_DATE") ||
                 w == QLatin1String("SYSTIMESTAMP") || w == QLatin1String("CURRENT_TIMESTAMP") ||
                 w == QLatin1String("LOCALTIMESTAMP"))
-                return replaceRange(seq, i, e,
-                                    makeCall(QStringLiteral("VELKO_SYSDATE"), {}, Node::DateValued));
+                return replaceRange(
+                    seq, i, e,
+                    makeCall(pg ? QStringLiteral("velko_sql.sysdate") : QStringLiteral("VELKO_SYSDATE"), {},
+                             Node::DateValued));
             if (w == QLatin1String("USER"))
-                return replaceRange(seq, i, e, makeCall(QStringLiteral("VELKO_USER"), {}));
+                return replaceRange(
+                    seq, i, e,
+                    makeCall(pg ? QStringLiteral("velko_sql.db_user") : QStringLiteral("VELKO_USER"), {}));
+            if (pg && w == QLatin1String("ROWID"))
+                return replaceRange(seq, i, e, postgresRowid(QString()));
             if (w == QLatin1String("ROWNUM"))
                 ctx.unsupported(QStringLiteral("ROWNUM outside a WHERE row limit"));
             if (w == QLatin1String("LEVEL") || w == QLatin1String("PRIOR"))
@@ -269,6 +292,10 @@ int translateName(Seq& seq, int i, Context& ctx) {
                 if (!ansiDateLiteral(literalValue(seq[static_cast<size_t>(e)].text), iso))
                     ctx.syntax(
                         QStringLiteral("invalid date literal %1").arg(seq[static_cast<size_t>(e)].text));
+                if (pg)
+                    return replaceRange(
+                        seq, i, e + 1,
+                        Seq{makeWord(QStringLiteral("TIMESTAMP")), makeLiteral(quoteLiteral(iso))});
                 return replaceRange(seq, i, e + 1, Seq{makeLiteral(quoteLiteral(iso))});
             }
             return e;
@@ -278,13 +305,23 @@ int translateName(Seq& seq, int i, Context& ctx) {
             return replaceRange(seq, i, e + 1, decodeToCase(args, ctx));
         if (w == QLatin1String("NVL2"))
             return replaceRange(seq, i, e + 1, nvl2ToCase(args, ctx));
-        if (w == QLatin1String("EXTRACT"))
+        if (w == QLatin1String("EXTRACT")) {
+            if (pg) // the server's own EXTRACT reads the same
+                return e + 1;
             return replaceRange(seq, i, e + 1, extractCall(args, ctx));
+        }
+        if (pg && w == QLatin1String("CONCAT"))
+            return replaceRange(seq, i, e + 1, postgresConcat(arguments(args)));
         if (w == QLatin1String("TRIM"))
             return replaceRange(seq, i, e + 1, trimCall(args, ctx));
         const auto it = functionMap().constFind(w);
         if (it == functionMap().constEnd())
             return e + 1;
+        if (pg) {
+            if (it->postgres)
+                seq[static_cast<size_t>(i)] = makeWord(QString::fromLatin1(it->postgres));
+            return e + 1;
+        }
         bool date = it->date;
         if (w == QLatin1String("TRUNC") || w == QLatin1String("ROUND")) {
             // a date in, a date out
@@ -306,14 +343,21 @@ int translateName(Seq& seq, int i, Context& ctx) {
         QStringList seqName;
         for (size_t k = 0; k + 1 < parts.size(); ++k)
             seqName << parts[k].toUpper();
-        if (ctx.engine != EngineKind::Sqlite)
-            ctx.unsupported(QStringLiteral("sequences for this engine"));
+        if (pg) {
+            const QString fn =
+                last == QLatin1String("NEXTVAL") ? QStringLiteral("nextval") : QStringLiteral("currval");
+            return replaceRange(
+                seq, i, e,
+                makeCall(fn, {Seq{makeLiteral(quoteLiteral(seqName.join(QLatin1Char('.')).toLower()))}}));
+        }
         const QString fn = last == QLatin1String("NEXTVAL") ? QStringLiteral("VELKO_NEXTVAL")
                                                             : QStringLiteral("VELKO_CURRVAL");
         return replaceRange(seq, i, e,
                             makeCall(fn, {Seq{makeLiteral(quoteLiteral(seqName.join(QLatin1Char('.'))))}}));
     }
 
+    if (pg && parts.size() == 2 && !call && last == QLatin1String("ROWID") && !afterDot)
+        return replaceRange(seq, i, e, postgresRowid(seq[static_cast<size_t>(i)].text));
     if (!OracleTranslator::isSchemaName(parts[0]) || afterDot)
         return star ? e + 2 : e;
 
@@ -374,6 +418,8 @@ bool isOperandEnd(const Node& n) {
 //                    tell whether it holds a date, so a function adds days to dates and subtracts
 //                    dates by what the values are. Two number literals need no help.
 void binaryOperators(Seq& seq, Context& ctx) {
+    const bool pg = ctx.engine == EngineKind::Postgres;
+    const QString concatName = pg ? QStringLiteral("velko_sql.concat") : QStringLiteral("VELKO_CONCAT");
     for (int k = 1; k < count(seq); ++k) {
         const Node& op = seq[static_cast<size_t>(k)];
         const bool concat = op.isOp(u"||");
@@ -391,14 +437,16 @@ void binaryOperators(Seq& seq, Context& ctx) {
         Seq right(seq.begin() + k + 1, seq.begin() + e);
         Seq call;
         if (concat) {
-            if (left.size() == 2 && left[0].isWord(u"VELKO_CONCAT") && left[0].has(Node::Generated) &&
-                left[1].group) {
+            if (left.size() == 2 && left[0].isWord() && left[0].text == concatName &&
+                left[0].has(Node::Generated) && left[1].group) {
                 // a || b || c: one call
                 call = std::move(left);
                 call[1].children.push_back(makeOp(QStringLiteral(",")));
-                append(call[1].children, right);
+                append(call[1].children, pg ? postgresText(std::move(right)) : right);
+            } else if (pg) {
+                call = makeCall(concatName, {postgresText(std::move(left)), postgresText(std::move(right))});
             } else {
-                call = makeCall(QStringLiteral("VELKO_CONCAT"), {left, right});
+                call = makeCall(concatName, {left, right});
             }
         } else {
             if (e - s == 3 && seq[static_cast<size_t>(s)].is(SqlToken::Kind::Number) &&
@@ -407,11 +455,11 @@ void binaryOperators(Seq& seq, Context& ctx) {
             const bool leftDate = isDateCall(seq, s, k);
             const bool rightDate = isDateCall(seq, k + 1, e);
             if (op.isOp(u"+"))
-                call = makeCall(QStringLiteral("VELKO_ADD"), {left, right},
-                                leftDate || rightDate ? Node::DateValued : 0u);
+                call = makeCall(pg ? QStringLiteral("velko_sql.add") : QStringLiteral("VELKO_ADD"),
+                                {left, right}, leftDate || rightDate ? Node::DateValued : 0u);
             else
-                call = makeCall(QStringLiteral("VELKO_SUB"), {left, right},
-                                leftDate && !rightDate ? Node::DateValued : 0u);
+                call = makeCall(pg ? QStringLiteral("velko_sql.sub") : QStringLiteral("VELKO_SUB"),
+                                {left, right}, leftDate && !rightDate ? Node::DateValued : 0u);
         }
         replaceRange(seq, s, e, std::move(call));
         k = s;

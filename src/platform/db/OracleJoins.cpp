@@ -161,6 +161,12 @@ void rewriteOuterJoins(Seq& block, int fromIdx, int fromEnd, int whereIdx, int w
             from.push_back(makeWord(QStringLiteral("ON")));
             Seq on = joinWith(item.onTerms, makeWord(QStringLiteral("AND")));
             from.insert(from.end(), on.begin(), on.end());
+        } else if (emitted > 0 && ctx.engine == EngineKind::Postgres) {
+            // PostgreSQL reads "a, b LEFT JOIN c ON ..." as "a, (b LEFT JOIN c ...)": the ON
+            // clause could not name a; a CROSS JOIN keeps the whole list on the left
+            from.push_back(makeWord(QStringLiteral("CROSS")));
+            from.push_back(makeWord(QStringLiteral("JOIN")));
+            from.insert(from.end(), item.nodes.begin(), item.nodes.end());
         } else {
             if (emitted > 0)
                 from.push_back(makeOp(QStringLiteral(",")));

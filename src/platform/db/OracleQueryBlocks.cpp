@@ -96,6 +96,13 @@ int mapTableReference(Seq& seq, int i, int end, Context& ctx, bool dmlTarget, in
         return i;
     if (at(seq, i).group) {
         ++i;
+        // the server wants a name for every subquery in FROM
+        if (ctx.engine == EngineKind::Postgres && isSubquery(at(seq, i - 1)) &&
+            !(i < end && (at(seq, i).isWord(u"AS") || isAliasNode(at(seq, i))))) {
+            seq.insert(seq.begin() + i, makeWord(postgresSubqueryAlias(ctx), Node::Table | Node::Generated));
+            ++endAdjust;
+            return i + 1;
+        }
     } else if (isNameNode(at(seq, i))) {
         int e = i + 1;
         QStringList parts{at(seq, i).upper.isEmpty() ? at(seq, i).text : at(seq, i).upper};
@@ -118,12 +125,15 @@ int mapTableReference(Seq& seq, int i, int end, Context& ctx, bool dmlTarget, in
                 ctx.unsupported(
                     QStringLiteral("the object %1 of an unknown schema").arg(parts.join(QLatin1Char('.'))));
             bareName = parts[1];
-            Node table =
-                makeWord(OracleTranslator::sqliteObjectName(schema, parts[1]), Node::Table | Node::Generated);
+            Node table = makeWord(objectName(schema, parts[1], ctx.engine), Node::Table | Node::Generated);
             seq.erase(seq.begin() + i, seq.begin() + e);
             seq.insert(seq.begin() + i, table);
             endAdjust -= e - i - 1;
             end -= e - i - 1;
+        } else if (ctx.engine == EngineKind::Postgres && parts.size() == 1 &&
+                   parts[0].compare(QLatin1String("DUAL"), Qt::CaseInsensitive) == 0) {
+            at(seq, i) = postgresDual();
+            bareName = QStringLiteral("DUAL");
         } else {
             at(seq, i).flags |= Node::Table;
         }
@@ -198,7 +208,39 @@ bool containsRownum(const Seq& s) {
 }
 
 // The LIMIT expression for "ROWNUM op bound" (op already turned so that ROWNUM is on the left).
+Seq limitFor(const QString& op, const Node& bound, Context& ctx);
+
+// The same on PostgreSQL: GREATEST instead of the two-argument MAX, the bind read as a number.
+Seq postgresLimitFor(const QString& op, const Node& bound) {
+    Seq number{makeWord(QStringLiteral("CAST")),
+               makeGroup(Seq{bound, makeWord(QStringLiteral("AS")), makeWord(QStringLiteral("NUMERIC"))})};
+    if (op == QLatin1String("="))
+        return {makeWord(QStringLiteral("CASE")),
+                makeWord(QStringLiteral("WHEN")),
+                number[0],
+                number[1],
+                makeOp(QStringLiteral("=")),
+                makeNumber(QStringLiteral("1")),
+                makeWord(QStringLiteral("THEN")),
+                makeNumber(QStringLiteral("1")),
+                makeWord(QStringLiteral("ELSE")),
+                makeNumber(QStringLiteral("0")),
+                makeWord(QStringLiteral("END"))};
+    Seq rounded =
+        makeCall(op == QLatin1String("<") ? QStringLiteral("CEIL") : QStringLiteral("FLOOR"), {number});
+    Seq inner{makeWord(QStringLiteral("CAST")),
+              makeGroup(Seq{rounded[0], rounded[1], makeWord(QStringLiteral("AS")),
+                            makeWord(QStringLiteral("INTEGER"))})};
+    if (op == QLatin1String("<")) {
+        inner.push_back(makeOp(QStringLiteral("-")));
+        inner.push_back(makeNumber(QStringLiteral("1")));
+    }
+    return makeCall(QStringLiteral("GREATEST"), {Seq{makeNumber(QStringLiteral("0"))}, inner});
+}
+
 Seq limitFor(const QString& op, const Node& bound, Context& ctx) {
+    if (ctx.engine == EngineKind::Postgres && !bound.is(SqlToken::Kind::Number))
+        return postgresLimitFor(op, bound);
     Seq out;
     if (bound.is(SqlToken::Kind::Number)) {
         bool ok = false;
@@ -371,8 +413,21 @@ void translateBlock(Seq& b, bool inCompound, Context& ctx) {
     if (c.from >= 0)
         mapFromList(b, c.from + 1, c.endOf(c.from), ctx);
     c = parseClauses(b);
-    if (c.forUpdate >= 0) // the engine locks the whole database for a writer: nothing to ask for
+    // SQLite locks the whole database for a writer: nothing to ask for. PostgreSQL locks rows, but
+    // its FOR UPDATE OF names tables where Oracle names columns.
+    if (c.forUpdate >= 0 && ctx.engine == EngineKind::Sqlite) {
         b.erase(b.begin() + c.forUpdate, b.begin() + c.endOf(c.forUpdate));
+    } else if (c.forUpdate >= 0) {
+        const int end = c.endOf(c.forUpdate);
+        const int of = findWord(b, u"OF", c.forUpdate, end);
+        if (of >= 0) {
+            int stop = of + 1;
+            while (stop < end && !at(b, stop).isWord(u"NOWAIT") && !at(b, stop).isWord(u"WAIT") &&
+                   !at(b, stop).isWord(u"SKIP"))
+                ++stop;
+            b.erase(b.begin() + of, b.begin() + stop);
+        }
+    }
     rownumToLimit(b, inCompound, ctx);
     nameRowidColumns(b);
 }

@@ -57,6 +57,7 @@ struct Context {
     EngineKind engine = EngineKind::Sqlite;
     const QString* sql = nullptr; // the Oracle text, for messages
     std::vector<QString> params;  // distinct bind names, upper case, in order of first appearance
+    int generatedAliases = 0;     // subquery names made up so far
 
     int paramIndex(const QString& upperName) const;
     [[noreturn]] void unsupported(const QString& construct) const;
@@ -107,5 +108,24 @@ void rewriteOuterJoins(Seq& block, int fromIdx, int fromEnd, int whereIdx, int w
 void translateExpressions(Seq& seq, Context& ctx, bool callArguments);
 // ORDER BY items of one level get Oracle's null placement.
 void applyNullOrdering(Seq& seq);
+
+// ---- PostgreSQL (OraclePostgres.cpp)
+// Whole-statement pass after the others: quoted names in capitals become the lower-case names
+// that unquoted names take on the server; Oracle type names in CAST become the server's.
+void finishForPostgres(Seq& seq);
+// The engine's name of the object SCHEMA.NAME: SCHEMA__NAME on SQLite, schema.name (lower case,
+// the form unquoted names take) on PostgreSQL.
+QString objectName(const QString& schema, const QString& name, EngineKind engine);
+// The PostgreSQL function of the server routine SCHEMA.PACKAGE.NAME (or SCHEMA.NAME):
+// schema.package__name, lower case.
+QString postgresRoutineName(const QString& qualifiedName);
+// A part of a concatenation as Oracle writes it (numbers without trailing zeros, dates in the
+// session format); velko_sql.concat leaves Nulls out and gives Null for nothing, as Oracle does.
+Seq postgresText(Seq part);
+Seq postgresConcat(std::vector<Seq> parts);
+// The one-row table DUAL.
+Node postgresDual();
+// Name given to a subquery in FROM that has none (the server wants one).
+QString postgresSubqueryAlias(Context& ctx);
 
 } // namespace velko::db::translate

@@ -358,3 +358,7 @@ CREATE OR REPLACE FUNCTION velko_sql.sub(a text, b numeric) RETURNS numeric
 LANGUAGE sql IMMUTABLE AS $$ SELECT velko_sql.to_number(a) - b $$;
 CREATE OR REPLACE FUNCTION velko_sql.sub(a numeric, b text) RETURNS numeric
 LANGUAGE sql IMMUTABLE AS $$ SELECT a - velko_sql.to_number(b) $$;
+
+-- a || b || c: Nulls are left out, and a concatenation of nothing is Null.
+CREATE OR REPLACE FUNCTION velko_sql.concat(VARIADIC parts text[]) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(array_to_string(parts, ''), '') $$;
