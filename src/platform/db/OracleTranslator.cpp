@@ -68,7 +68,7 @@ StatementKind kindOf(const Seq& seq) {
 // SET ROLE name [IDENTIFIED BY secret]: the embedded engine has no roles. When the server
 // routine VELKO.SET_ROLE is registered it checks the secret against what the server keeps;
 // otherwise the role is only kept in the session for the server routines.
-bool setRole(const Seq& seq, TranslatedStatement& out) {
+bool setRole(const Seq& seq, TranslatedStatement& out, EngineKind engine) {
     if (seq.size() < 3 || !seq[0].isWord(u"SET") || !seq[1].isWord(u"ROLE"))
         return false;
     const Node& role = seq[2];
@@ -76,18 +76,19 @@ bool setRole(const Seq& seq, TranslatedStatement& out) {
         role.kind == SqlToken::Kind::Quoted ? role.text.mid(1, role.text.size() - 2) : role.upper;
     out.kind = StatementKind::Other;
     const QString routine = QStringLiteral("VELKO.SET_ROLE");
-    if (ServerRoutines::find(routine)) {
-        QString secret = QStringLiteral("NULL");
+    if (engine == EngineKind::Postgres || ServerRoutines::find(routine)) {
+        Variant secret = Variant::null();
         if (seq.size() > 5 && seq[3].isWord(u"IDENTIFIED") && seq[4].isWord(u"BY")) {
             QString text; // case kept: passwords are case-sensitive
             for (size_t k = 5; k < seq.size(); ++k)
                 text += seq[k].kind == SqlToken::Kind::Quoted ? seq[k].text.mid(1, seq[k].text.size() - 2)
                                                               : seq[k].text;
-            secret = translate::quoteLiteral(text);
+            secret = text;
         }
-        out.sql =
-            QStringLiteral("SELECT %1(%2, %3)")
-                .arg(ServerRoutines::sqliteFunctionName(routine), translate::quoteLiteral(name), secret);
+        out.boundLiterals = {Variant(name), secret};
+        out.sql = engine == EngineKind::Postgres
+                      ? QStringLiteral("SELECT %1($1, $2)").arg(translate::postgresRoutineName(routine))
+                      : QStringLiteral("SELECT %1(?1, ?2)").arg(ServerRoutines::sqliteFunctionName(routine));
         return true;
     }
     out.sql = QStringLiteral("SELECT VELKO_SET_ROLE(%1)").arg(translate::quoteLiteral(name));
@@ -103,6 +104,8 @@ std::shared_ptr<const TranslatedStatement> OracleTranslator::translate(const QSt
     if (it != cache.constEnd())
         return it.value();
     auto result = std::make_shared<const TranslatedStatement>(translateUncached(oracleSql, engine));
+    if (!result->boundLiterals.empty())
+        return result; // holds a secret: not kept
     if (cache.size() >= kCacheLimit)
         cache.clear();
     cache.insert(oracleSql, result);
@@ -134,8 +137,6 @@ TranslatedStatement OracleTranslator::translateUncached(const QString& oracleSql
         out.params = ctx.params;
         return out;
     }
-    if (engine != EngineKind::Sqlite)
-        ctx.unsupported(QStringLiteral("statements for PostgreSQL (not available yet)"));
     // A trailing ';' is a habit of interactive tools; the statement is the same without it.
     while (!tree.empty() && tree.back().isOp(u";"))
         tree.pop_back();
@@ -144,11 +145,13 @@ TranslatedStatement OracleTranslator::translateUncached(const QString& oracleSql
             ctx.syntax(QStringLiteral("more than one statement in one text"));
     if (tree.empty())
         ctx.syntax(QStringLiteral("empty statement"));
-    if (setRole(tree, out))
+    if (setRole(tree, out, engine))
         return out;
 
     translateLevel(tree, ctx, true, false);
     rejectLeftovers(tree, ctx);
+    if (engine == EngineKind::Postgres)
+        translate::finishForPostgres(tree);
     out.sql = translate::emitSql(tree);
     out.params = std::move(ctx.params);
     return out;
