@@ -1,5 +1,6 @@
 #include "platform/db/Query.h"
 #include "server/Server.h"
+#include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"
 
 #include <QtTest>
@@ -34,13 +35,23 @@ class tst_InconsistencyRoutines : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { velko::server::registerRoutines(); }
+    void collectsThePendingOnesOnce_data() { engineRows(); }
     void collectsThePendingOnesOnce();
+    void clearingEmptiesTheList_data() { engineRows(); }
     void clearingEmptiesTheList();
+    void nothingPending_data() { engineRows(); }
     void nothingPending();
+
+private:
+    static void engineRows() {
+        QTest::addColumn<int>("engine");
+        VELKO_ENGINE_ROWS(QStringLiteral("demo plant"));
+    }
 };
 
 void tst_InconsistencyRoutines::collectsThePendingOnesOnce() {
-    TestDatabase db;
+    VELKO_FETCH_ENGINE(kind);
+    TestDatabase db(kind);
     db.exec(kCollect);
     QCOMPARE(listed(db), (QStringList{"NF 1021", "ACERTO 1"}));
     db.exec(kCollect);
@@ -48,14 +59,16 @@ void tst_InconsistencyRoutines::collectsThePendingOnesOnce() {
 }
 
 void tst_InconsistencyRoutines::clearingEmptiesTheList() {
-    TestDatabase db;
+    VELKO_FETCH_ENGINE(kind);
+    TestDatabase db(kind);
     db.exec(kCollect);
     db.exec(kClear);
     QVERIFY(listed(db).isEmpty());
 }
 
 void tst_InconsistencyRoutines::nothingPending() {
-    TestDatabase db;
+    VELKO_FETCH_ENGINE(kind);
+    TestDatabase db(kind);
     db.exec(QStringLiteral("UPDATE VELKO_FIS.ERRO_CONTABILIZACAO SET RESOLVIDO = 1"));
     db.exec(kCollect);
     QVERIFY(listed(db).isEmpty());

@@ -1,5 +1,6 @@
 #include "platform/db/DbError.h"
 #include "server/Server.h"
+#include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"
 
 #include <QtTest>
@@ -44,31 +45,46 @@ private slots:
     void initTestCase() { velko::server::registerRoutines(); }
     void animalsReceived_data();
     void animalsReceived();
+    void closingStampsDateAndUser_data() { engineRows(); }
     void closingStampsDateAndUser();
+    void reopeningClearsTheCloseAndThePricesOfThatLot_data() { engineRows(); }
     void reopeningClearsTheCloseAndThePricesOfThatLot();
     void refusals_data();
     void refusals();
+
+private:
+    static void engineRows() {
+        QTest::addColumn<int>("engine");
+        VELKO_ENGINE_ROWS(QStringLiteral("demo plant"));
+    }
 };
 
 void tst_LotRoutines::animalsReceived_data() {
+    QTest::addColumn<int>("engine");
     QTest::addColumn<Variant>("order");
     QTest::addColumn<Variant>("species");
     QTest::addColumn<Variant>("lot");
     QTest::addColumn<double>("received");
-    QTest::newRow("lot of two pens") << Variant(2) << Variant::null() << Variant(2) << 40.0;
-    QTest::newRow("lot without carcasses") << Variant(1) << Variant::null() << Variant(1) << 10.0;
-    QTest::newRow("lot without pens") << Variant(1) << Variant::null() << Variant(6) << 0.0;
-    QTest::newRow("one gender class") << Variant(2) << Variant(2) << Variant(2) << 15.0;
-    QTest::newRow("lot of another order") << Variant(1) << Variant::null() << Variant(2) << 0.0;
-    QTest::newRow("no lot nor order") << Variant::null() << Variant::null() << Variant::null() << 0.0;
+    VELKO_ENGINE_ROWS(QStringLiteral("lot of two pens"))
+        << Variant(2) << Variant::null() << Variant(2) << 40.0;
+    VELKO_ENGINE_ROWS(QStringLiteral("lot without carcasses"))
+        << Variant(1) << Variant::null() << Variant(1) << 10.0;
+    VELKO_ENGINE_ROWS(QStringLiteral("lot without pens"))
+        << Variant(1) << Variant::null() << Variant(6) << 0.0;
+    VELKO_ENGINE_ROWS(QStringLiteral("one gender class")) << Variant(2) << Variant(2) << Variant(2) << 15.0;
+    VELKO_ENGINE_ROWS(QStringLiteral("lot of another order"))
+        << Variant(1) << Variant::null() << Variant(2) << 0.0;
+    VELKO_ENGINE_ROWS(QStringLiteral("no lot nor order"))
+        << Variant::null() << Variant::null() << Variant::null() << 0.0;
 }
 
 void tst_LotRoutines::animalsReceived() {
+    VELKO_FETCH_ENGINE(kind);
     QFETCH(Variant, order);
     QFETCH(Variant, species);
     QFETCH(Variant, lot);
     QFETCH(double, received);
-    TestDatabase db;
+    TestDatabase db(kind);
     QCOMPARE(
         db.value(
               QStringLiteral("select velko_pec.pkg_especie_gado.soma_especie_gado(:o, :e, :l) from dual"),
@@ -79,7 +95,8 @@ void tst_LotRoutines::animalsReceived() {
 }
 
 void tst_LotRoutines::closingStampsDateAndUser() {
-    TestDatabase db;
+    VELKO_FETCH_ENGINE(kind);
+    TestDatabase db(kind);
     const QDateTime before = db.value(QStringLiteral("SELECT SYSDATE FROM DUAL")).toDateTime();
     run(db, kClose, 2, 1);
     const QDateTime closed = lotColumn(db, QStringLiteral("DATA_ENCERRAMENTO"), 2).toDateTime();
@@ -92,7 +109,8 @@ void tst_LotRoutines::closingStampsDateAndUser() {
 }
 
 void tst_LotRoutines::reopeningClearsTheCloseAndThePricesOfThatLot() {
-    TestDatabase db;
+    VELKO_FETCH_ENGINE(kind);
+    TestDatabase db(kind);
     db.exec(
         QStringLiteral("INSERT INTO VELKO_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE, ID_ESPECIE_GADO, PRECO_KG) "
                        "VALUES (2, 1, 20.75)"));
@@ -109,28 +127,30 @@ void tst_LotRoutines::reopeningClearsTheCloseAndThePricesOfThatLot() {
 }
 
 void tst_LotRoutines::refusals_data() {
+    QTest::addColumn<int>("engine");
     QTest::addColumn<QString>("block");
     QTest::addColumn<int>("lot");
     QTest::addColumn<int>("company");
     QTest::addColumn<QString>("message");
-    QTest::newRow("closing a lot that does not exist")
+    VELKO_ENGINE_ROWS(QStringLiteral("closing a lot that does not exist"))
         << kClose << 999 << 1 << "Lote de abate 999 não encontrado.";
-    QTest::newRow("reopening a lot that does not exist")
+    VELKO_ENGINE_ROWS(QStringLiteral("reopening a lot that does not exist"))
         << kReopen << 999 << 1 << "Lote de abate 999 não encontrado.";
-    QTest::newRow("closing a closed lot")
+    VELKO_ENGINE_ROWS(QStringLiteral("closing a closed lot"))
         << kClose << 4 << 1 << "A pesagem do lote de abate 4 já está encerrada.";
-    QTest::newRow("closing another company's lot")
+    VELKO_ENGINE_ROWS(QStringLiteral("closing another company's lot"))
         << kClose << 5 << 1 << "Lote de abate 5 não pertence à empresa 1.";
-    QTest::newRow("reopening another company's lot")
+    VELKO_ENGINE_ROWS(QStringLiteral("reopening another company's lot"))
         << kReopen << 4 << 2 << "Lote de abate 4 não pertence à empresa 2.";
 }
 
 void tst_LotRoutines::refusals() {
+    VELKO_FETCH_ENGINE(kind);
     QFETCH(QString, block);
     QFETCH(int, lot);
     QFETCH(int, company);
     QFETCH(QString, message);
-    TestDatabase db;
+    TestDatabase db(kind);
     const Variant closedBefore = lotColumn(db, QStringLiteral("DATA_ENCERRAMENTO"), lot);
     try {
         run(db, block, lot, company);

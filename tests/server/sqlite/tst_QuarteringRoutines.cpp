@@ -1,6 +1,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "server/Server.h"
+#include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"
 
 #include <QtTest>
@@ -41,30 +42,42 @@ private slots:
     void initTestCase() { velko::server::registerRoutines(); }
     void quartersTakeTheHalvesWeightsAndAddresses_data();
     void quartersTakeTheHalvesWeightsAndAddresses();
+    void enteringTwiceDoesNotDuplicate_data() { engineRows(); }
     void enteringTwiceDoesNotDuplicate();
+    void reversalRemovesOnlyThatCarcass_data() { engineRows(); }
     void reversalRemovesOnlyThatCarcass();
+    void reversingWhatIsNotInStockDoesNothing_data() { engineRows(); }
     void reversingWhatIsNotInStockDoesNothing();
+    void unknownCarcassIsRefused_data() { engineRows(); }
     void unknownCarcassIsRefused();
+
+private:
+    static void engineRows() {
+        QTest::addColumn<int>("engine");
+        VELKO_ENGINE_ROWS(QStringLiteral("demo plant"));
+    }
 };
 
 void tst_QuarteringRoutines::quartersTakeTheHalvesWeightsAndAddresses_data() {
+    QTest::addColumn<int>("engine");
     QTest::addColumn<int>("carcass");
     QTest::addColumn<double>("weightA");
     QTest::addColumn<double>("weightB");
     QTest::addColumn<double>("addressA");
     QTest::addColumn<double>("addressB");
-    QTest::newRow("split to the hundredth") << 1 << 131.2 << 129.8 << 1.0 << 1.0;
-    QTest::newRow("another address") << 9 << 92.5 << 91.0 << 5.0 << 5.0;
-    QTest::newRow("band B without address") << 3 << 98.4 << 97.9 << 1.0 << 1.0;
+    VELKO_ENGINE_ROWS(QStringLiteral("split to the hundredth")) << 1 << 131.2 << 129.8 << 1.0 << 1.0;
+    VELKO_ENGINE_ROWS(QStringLiteral("another address")) << 9 << 92.5 << 91.0 << 5.0 << 5.0;
+    VELKO_ENGINE_ROWS(QStringLiteral("band B without address")) << 3 << 98.4 << 97.9 << 1.0 << 1.0;
 }
 
 void tst_QuarteringRoutines::quartersTakeTheHalvesWeightsAndAddresses() {
+    VELKO_FETCH_ENGINE(kind);
     QFETCH(int, carcass);
     QFETCH(double, weightA);
     QFETCH(double, weightB);
     QFETCH(double, addressA);
     QFETCH(double, addressB);
-    TestDatabase db;
+    TestDatabase db(kind);
     if (carcass == 3)
         db.exec(QStringLiteral("UPDATE VELKO_PEC.CARCACA_PESAGEM SET ID_ENDERECO_ALMOXARIFADO_B = NULL "
                                "WHERE ID_CARCACA_PESAGEM = 3"));
@@ -96,14 +109,16 @@ void tst_QuarteringRoutines::quartersTakeTheHalvesWeightsAndAddresses() {
 }
 
 void tst_QuarteringRoutines::enteringTwiceDoesNotDuplicate() {
-    TestDatabase db;
+    VELKO_FETCH_ENGINE(kind);
+    TestDatabase db(kind);
     enter(db, 1);
     enter(db, 1);
     QCOMPARE(quarters(db, QStringLiteral("ID_CARCACA_PESAGEM = 1")), 4);
 }
 
 void tst_QuarteringRoutines::reversalRemovesOnlyThatCarcass() {
-    TestDatabase db;
+    VELKO_FETCH_ENGINE(kind);
+    TestDatabase db(kind);
     // The closed demo lot 4 is in stock.
     QCOMPARE(quarters(db), 32);
     reverse(db, 19);
@@ -118,14 +133,16 @@ void tst_QuarteringRoutines::reversalRemovesOnlyThatCarcass() {
 }
 
 void tst_QuarteringRoutines::reversingWhatIsNotInStockDoesNothing() {
-    TestDatabase db;
+    VELKO_FETCH_ENGINE(kind);
+    TestDatabase db(kind);
     reverse(db, 1);    // a carcass never quartered
     reverse(db, 9999); // a carcass that does not exist
     QCOMPARE(quarters(db), 32);
 }
 
 void tst_QuarteringRoutines::unknownCarcassIsRefused() {
-    TestDatabase db;
+    VELKO_FETCH_ENGINE(kind);
+    TestDatabase db(kind);
     try {
         enter(db, 9999);
         QFAIL("quarters entered for a carcass that does not exist");

@@ -1,5 +1,6 @@
 #include "platform/db/DbError.h"
 #include "server/Server.h"
+#include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"
 
 #include <QtTest>
@@ -43,20 +44,31 @@ class tst_SessionRoutines : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { velko::server::registerRoutines(); }
+    void companyIsKeptPerConnection_data() { engineRows(); }
     void companyIsKeptPerConnection();
+    void permissionsWithoutRestrictions_data() { engineRows(); }
     void permissionsWithoutRestrictions();
     void restrictionsApply_data();
     void restrictionsApply();
     void companyPermission_data();
     void companyPermission();
+    void roleRightsNeedTheRightPassword_data() { engineRows(); }
     void roleRightsNeedTheRightPassword();
     void wrongRolePasswordIsRefused_data();
     void wrongRolePasswordIsRefused();
+    void rolePasswordIsNotStored_data() { engineRows(); }
     void rolePasswordIsNotStored();
+
+private:
+    static void engineRows() {
+        QTest::addColumn<int>("engine");
+        VELKO_ENGINE_ROWS(QStringLiteral("demo plant"));
+    }
 };
 
 void tst_SessionRoutines::companyIsKeptPerConnection() {
-    TestDatabase db;
+    VELKO_FETCH_ENGINE(kind);
+    TestDatabase db(kind);
     const QString get = QStringLiteral("select VELKO.PKG_VELKO.Get_Empresa EMPRESA from dual");
     QVERIFY(db.value(get).isNull());
     db.exec(QStringLiteral("BEGIN VELKO.PKG_VELKO.SET_EMPRESA(:empresa); END;"),
@@ -72,42 +84,46 @@ void tst_SessionRoutines::companyIsKeptPerConnection() {
 }
 
 void tst_SessionRoutines::permissionsWithoutRestrictions() {
-    TestDatabase db;
+    VELKO_FETCH_ENGINE(kind);
+    TestDatabase db(kind);
     QCOMPARE(permissions(db), (QList<double>{0, 0, 0}));
     QVERIFY(db.value(QStringLiteral("select velko.pkg_velko.get_NO_DELETE from dual")).isNull());
 }
 
 void tst_SessionRoutines::restrictionsApply_data() {
+    QTest::addColumn<int>("engine");
     QTest::addColumn<QString>("grantee"); // "$USER" stands for the connection's user
     QTest::addColumn<QString>("rowScreen");
     QTest::addColumn<QString>("currentScreen");
     QTest::addColumn<QList<double>>("expected");
-    QTest::newRow("everyone, every screen") << "PUBLIC"
-                                            << "*"
-                                            << "" << QList<double>{1, 0, 1};
-    QTest::newRow("the user, every screen") << "$USER"
-                                            << "*"
-                                            << "F_CarcacaPesagem" << QList<double>{1, 0, 1};
-    QTest::newRow("another user") << "FULANO"
-                                  << "*"
-                                  << "" << QList<double>{0, 0, 0};
-    QTest::newRow("the current screen") << "PUBLIC"
-                                        << "F_CarcacaPesagem"
-                                        << "F_CarcacaPesagem" << QList<double>{1, 0, 1};
-    QTest::newRow("another screen") << "PUBLIC"
-                                    << "F_Outra"
-                                    << "F_CarcacaPesagem" << QList<double>{0, 0, 0};
-    QTest::newRow("a role not enabled") << "VELKO_USER"
-                                        << "*"
-                                        << "" << QList<double>{0, 0, 0};
+    VELKO_ENGINE_ROWS(QStringLiteral("everyone, every screen")) << "PUBLIC"
+                                                                << "*"
+                                                                << "" << QList<double>{1, 0, 1};
+    VELKO_ENGINE_ROWS(QStringLiteral("the user, every screen"))
+        << "$USER"
+        << "*"
+        << "F_CarcacaPesagem" << QList<double>{1, 0, 1};
+    VELKO_ENGINE_ROWS(QStringLiteral("another user")) << "FULANO"
+                                                      << "*"
+                                                      << "" << QList<double>{0, 0, 0};
+    VELKO_ENGINE_ROWS(QStringLiteral("the current screen")) << "PUBLIC"
+                                                            << "F_CarcacaPesagem"
+                                                            << "F_CarcacaPesagem" << QList<double>{1, 0, 1};
+    VELKO_ENGINE_ROWS(QStringLiteral("another screen")) << "PUBLIC"
+                                                        << "F_Outra"
+                                                        << "F_CarcacaPesagem" << QList<double>{0, 0, 0};
+    VELKO_ENGINE_ROWS(QStringLiteral("a role not enabled")) << "VELKO_USER"
+                                                            << "*"
+                                                            << "" << QList<double>{0, 0, 0};
 }
 
 void tst_SessionRoutines::restrictionsApply() {
+    VELKO_FETCH_ENGINE(kind);
     QFETCH(QString, grantee);
     QFETCH(QString, rowScreen);
     QFETCH(QString, currentScreen);
     QFETCH(QList<double>, expected);
-    TestDatabase db;
+    TestDatabase db(kind);
     if (grantee == QLatin1String("$USER"))
         grantee = currentUser(db);
     restrict(db, grantee, rowScreen, 1, 0, 1);
@@ -118,22 +134,24 @@ void tst_SessionRoutines::restrictionsApply() {
 }
 
 void tst_SessionRoutines::companyPermission_data() {
+    QTest::addColumn<int>("engine");
     QTest::addColumn<QString>("grants"); // GRANTEE:COMPANY pairs replacing the demo grants
     QTest::addColumn<int>("company");
     QTest::addColumn<double>("expected");
-    QTest::newRow("demo grants everyone company 1") << "" << 1 << 1.0;
-    QTest::newRow("demo grants everyone company 2") << "" << 2 << 1.0;
-    QTest::newRow("no such company") << "" << 3 << 0.0;
-    QTest::newRow("granted to the user") << "$USER:2" << 2 << 1.0;
-    QTest::newRow("granted to someone else") << "FULANO:2" << 2 << 0.0;
-    QTest::newRow("another company granted") << "PUBLIC:1" << 2 << 0.0;
+    VELKO_ENGINE_ROWS(QStringLiteral("demo grants everyone company 1")) << "" << 1 << 1.0;
+    VELKO_ENGINE_ROWS(QStringLiteral("demo grants everyone company 2")) << "" << 2 << 1.0;
+    VELKO_ENGINE_ROWS(QStringLiteral("no such company")) << "" << 3 << 0.0;
+    VELKO_ENGINE_ROWS(QStringLiteral("granted to the user")) << "$USER:2" << 2 << 1.0;
+    VELKO_ENGINE_ROWS(QStringLiteral("granted to someone else")) << "FULANO:2" << 2 << 0.0;
+    VELKO_ENGINE_ROWS(QStringLiteral("another company granted")) << "PUBLIC:1" << 2 << 0.0;
 }
 
 void tst_SessionRoutines::companyPermission() {
+    VELKO_FETCH_ENGINE(kind);
     QFETCH(QString, grants);
     QFETCH(int, company);
     QFETCH(double, expected);
-    TestDatabase db;
+    TestDatabase db(kind);
     if (!grants.isEmpty()) {
         db.exec(QStringLiteral("DELETE FROM VELKO.USUARIO_EMPRESA"));
         for (const QString& grant : grants.split(QLatin1Char(','))) {
@@ -153,7 +171,8 @@ void tst_SessionRoutines::companyPermission() {
 }
 
 void tst_SessionRoutines::roleRightsNeedTheRightPassword() {
-    TestDatabase db;
+    VELKO_FETCH_ENGINE(kind);
+    TestDatabase db(kind);
     velko::server::setRolePassword(db.connection(), QStringLiteral("velko_user"),
                                    QStringLiteral("S3GRED0DAR0LE"));
     restrict(db, QStringLiteral("VELKO_USER"), QStringLiteral("*"), 0, 1, 0);
@@ -163,20 +182,23 @@ void tst_SessionRoutines::roleRightsNeedTheRightPassword() {
 }
 
 void tst_SessionRoutines::wrongRolePasswordIsRefused_data() {
+    QTest::addColumn<int>("engine");
     QTest::addColumn<QString>("statement");
     QTest::addColumn<QString>("message");
-    QTest::newRow("wrong password") << "SET ROLE VELKO_USER IDENTIFIED BY S3GRED0ERRAD0"
-                                    << "Senha inválida para a role VELKO_USER.";
-    QTest::newRow("case matters") << "SET ROLE VELKO_USER IDENTIFIED BY s3gred0dar0le"
-                                  << "Senha inválida para a role VELKO_USER.";
-    QTest::newRow("unknown role") << "SET ROLE VELKO_ADMIN IDENTIFIED BY S3GRED0DAR0LE"
-                                  << "A role VELKO_ADMIN não existe ou não foi concedida.";
+    VELKO_ENGINE_ROWS(QStringLiteral("wrong password")) << "SET ROLE VELKO_USER IDENTIFIED BY S3GRED0ERRAD0"
+                                                        << "Senha inválida para a role VELKO_USER.";
+    VELKO_ENGINE_ROWS(QStringLiteral("case matters")) << "SET ROLE VELKO_USER IDENTIFIED BY s3gred0dar0le"
+                                                      << "Senha inválida para a role VELKO_USER.";
+    VELKO_ENGINE_ROWS(QStringLiteral("unknown role"))
+        << "SET ROLE VELKO_ADMIN IDENTIFIED BY S3GRED0DAR0LE"
+        << "A role VELKO_ADMIN não existe ou não foi concedida.";
 }
 
 void tst_SessionRoutines::wrongRolePasswordIsRefused() {
+    VELKO_FETCH_ENGINE(kind);
     QFETCH(QString, statement);
     QFETCH(QString, message);
-    TestDatabase db;
+    TestDatabase db(kind);
     velko::server::setRolePassword(db.connection(), QStringLiteral("VELKO_USER"),
                                    QStringLiteral("S3GRED0DAR0LE"));
     restrict(db, QStringLiteral("VELKO_USER"), QStringLiteral("*"), 1, 1, 1);
@@ -190,7 +212,8 @@ void tst_SessionRoutines::wrongRolePasswordIsRefused() {
 }
 
 void tst_SessionRoutines::rolePasswordIsNotStored() {
-    TestDatabase db;
+    VELKO_FETCH_ENGINE(kind);
+    TestDatabase db(kind);
     velko::server::setRolePassword(db.connection(), QStringLiteral("VELKO_USER"),
                                    QStringLiteral("S3GRED0DAR0LE"));
     velko::server::setRolePassword(db.connection(), QStringLiteral("VELKO_AUDIT"),
