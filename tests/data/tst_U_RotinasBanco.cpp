@@ -4,11 +4,13 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "support/LibraryDatabase.h"
+#include "support/ScratchDatabase.h"
 
 #include <QBuffer>
 #include <QSysInfo>
 #include <QtTest>
 
+using velko::db::EngineKind;
 using velko::db::Variant;
 using velko::test::LibraryDatabase;
 using velko::test::TestDatabase;
@@ -38,6 +40,7 @@ private slots:
     void cleanup();
 
     void serverClockAndUser();
+    void currentCompany_data();
     void currentCompany();
     void companyName_data();
     void companyName();
@@ -46,7 +49,9 @@ private slots:
     void companyLogo_data();
     void companyLogo();
     void companyLogoNeverFails();
+    void configuration_data();
     void configuration();
+    void nextSequenceValue_data();
     void nextSequenceValue();
     void missingSequenceNamesTheTrimmedName_data();
     void missingSequenceNamesTheTrimmedName();
@@ -59,20 +64,24 @@ private slots:
     void terminalName_data();
     void terminalName();
     void terminalNameFromEnvironment();
+    void datasetChanged_data();
     void datasetChanged();
+    void datasetChangedInInsertState_data();
     void datasetChangedInInsertState();
+    void datasetChangedLargeObject_data();
     void datasetChangedLargeObject();
+    void sessionParameters_data();
     void sessionParameters();
     void iif_data();
     void iif();
 
 private:
+    void open(EngineKind kind = EngineKind::Sqlite) { m_library = std::make_unique<LibraryDatabase>(kind); }
     std::unique_ptr<LibraryDatabase> m_library;
     TestDatabase& db() { return m_library->database(); }
 };
 
 void tst_U_RotinasBanco::init() {
-    m_library = std::make_unique<LibraryDatabase>();
     velko::TelaEntradaCriada = false;
 }
 
@@ -82,6 +91,7 @@ void tst_U_RotinasBanco::cleanup() {
 }
 
 void tst_U_RotinasBanco::serverClockAndUser() {
+    open();
     m_library->engine().sessionState().insert(QStringLiteral("SYSDATE_OFFSET"), 2 * 3600);
     m_library->engine().sessionState().insert(QStringLiteral("USER"), QStringLiteral("OPERADOR"));
     const qint64 ahead = Variant::localNow().secsTo(velko::DataHoraServidor());
@@ -89,7 +99,14 @@ void tst_U_RotinasBanco::serverClockAndUser() {
     QCOMPARE(velko::UsuarioBanco(), QStringLiteral("OPERADOR"));
 }
 
+void tst_U_RotinasBanco::currentCompany_data() {
+    QTest::addColumn<int>("engine");
+    VELKO_ENGINE_ROWS(QStringLiteral("demo plant"));
+}
+
 void tst_U_RotinasBanco::currentCompany() {
+    VELKO_FETCH_ENGINE(kind);
+    open(kind);
     m_library->dataModule().SetEmpresa(2);
     const Variant empresa = velko::EmpresaAtual();
     QVERIFY(empresa.isNumber());
@@ -97,13 +114,16 @@ void tst_U_RotinasBanco::currentCompany() {
 }
 
 void tst_U_RotinasBanco::companyName_data() {
+    QTest::addColumn<int>("engine");
     QTest::addColumn<double>("code");
     QTest::addColumn<QString>("name");
-    QTest::newRow("known company, upper case") << 77.0 << "FRIGORÍFICO SÃO JOÃO LTDA";
-    QTest::newRow("no such company") << 999.0 << "";
+    VELKO_ENGINE_ROWS(QStringLiteral("known company, upper case")) << 77.0 << "FRIGORÍFICO SÃO JOÃO LTDA";
+    VELKO_ENGINE_ROWS(QStringLiteral("no such company")) << 999.0 << "";
 }
 
 void tst_U_RotinasBanco::companyName() {
+    VELKO_FETCH_ENGINE(kind);
+    open(kind);
     QFETCH(double, code);
     QFETCH(QString, name);
     db().exec(QStringLiteral("insert into VELKO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) values (77, "
@@ -118,6 +138,7 @@ void tst_U_RotinasBanco::companyNameAsksNoServerForAllCompanies_data() {
 }
 
 void tst_U_RotinasBanco::companyNameAsksNoServerForAllCompanies() {
+    open();
     QFETCH(double, code);
     // Without a connection any statement would fail.
     m_library->dataModule().Database1->close();
@@ -126,17 +147,20 @@ void tst_U_RotinasBanco::companyNameAsksNoServerForAllCompanies() {
 }
 
 void tst_U_RotinasBanco::companyLogo_data() {
+    QTest::addColumn<int>("engine");
     QTest::addColumn<QByteArray>("logo");
     QTest::addColumn<int>("company");
     QTest::addColumn<QSize>("size");
     const QByteArray png = pngOf(QSize(12, 7));
-    QTest::newRow("picture of the current company") << png << 1 << QSize(12, 7);
-    QTest::newRow("picture of another company") << png << 2 << QSize();
-    QTest::newRow("no picture") << QByteArray() << 1 << QSize();
-    QTest::newRow("not a picture") << QByteArray("not a picture") << 1 << QSize();
+    VELKO_ENGINE_ROWS(QStringLiteral("picture of the current company")) << png << 1 << QSize(12, 7);
+    VELKO_ENGINE_ROWS(QStringLiteral("picture of another company")) << png << 2 << QSize();
+    VELKO_ENGINE_ROWS(QStringLiteral("no picture")) << QByteArray() << 1 << QSize();
+    VELKO_ENGINE_ROWS(QStringLiteral("not a picture")) << QByteArray("not a picture") << 1 << QSize();
 }
 
 void tst_U_RotinasBanco::companyLogo() {
+    VELKO_FETCH_ENGINE(kind);
+    open(kind);
     QFETCH(QByteArray, logo);
     QFETCH(int, company);
     QFETCH(QSize, size);
@@ -151,11 +175,19 @@ void tst_U_RotinasBanco::companyLogo() {
 }
 
 void tst_U_RotinasBanco::companyLogoNeverFails() {
+    open();
     m_library->dataModule().Database1->close();
     QVERIFY(velko::LogotipoEmpresa().isNull());
 }
 
+void tst_U_RotinasBanco::configuration_data() {
+    QTest::addColumn<int>("engine");
+    VELKO_ENGINE_ROWS(QStringLiteral("demo plant"));
+}
+
 void tst_U_RotinasBanco::configuration() {
+    VELKO_FETCH_ENGINE(kind);
+    open(kind);
     db().exec(QStringLiteral("update VELKO.CONFIG_VELKO set GERAR_ESTOQUE_ABATE = 'S'"));
     QCOMPARE(velko::LeConfiguracao(QStringLiteral("GERAR_ESTOQUE_ABATE")), Variant(QStringLiteral("S")));
     QCOMPARE(velko::LeConfiguracao(QStringLiteral("ativa_log_auditoria")), Variant(0));
@@ -164,20 +196,31 @@ void tst_U_RotinasBanco::configuration() {
     QVERIFY(velko::LeConfiguracao(QStringLiteral("GERAR_ESTOQUE_ABATE")).isNull());
 }
 
+void tst_U_RotinasBanco::nextSequenceValue_data() {
+    QTest::addColumn<int>("engine");
+    VELKO_ENGINE_ROWS(QStringLiteral("demo plant"));
+}
+
 void tst_U_RotinasBanco::nextSequenceValue() {
+    VELKO_FETCH_ENGINE(kind);
+    open(kind);
     const double first = velko::ProximoSequencial(QStringLiteral("VELKO_PEC.SQ_CARCACA_PESAGEM"));
     const double second = velko::ProximoSequencial(QStringLiteral(" velko_pec.sq_carcaca_pesagem "));
     QCOMPARE(second, first + 1);
 }
 
 void tst_U_RotinasBanco::missingSequenceNamesTheTrimmedName_data() {
+    QTest::addColumn<int>("engine");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("connected");
-    QTest::newRow("missing sequence with blanks around") << "  VELKO_PEC.SQ_NAO_EXISTE \t" << true;
-    QTest::newRow("lost connection") << " VELKO_PEC.SQ_CARCACA_PESAGEM " << false;
+    VELKO_ENGINE_ROWS(QStringLiteral("missing sequence with blanks around"))
+        << "  VELKO_PEC.SQ_NAO_EXISTE \t" << true;
+    VELKO_ENGINE_ROWS(QStringLiteral("lost connection")) << " VELKO_PEC.SQ_CARCACA_PESAGEM " << false;
 }
 
 void tst_U_RotinasBanco::missingSequenceNamesTheTrimmedName() {
+    VELKO_FETCH_ENGINE(kind);
+    open(kind);
     QFETCH(QString, name);
     QFETCH(bool, connected);
     if (!connected)
@@ -191,19 +234,24 @@ void tst_U_RotinasBanco::missingSequenceNamesTheTrimmedName() {
 }
 
 void tst_U_RotinasBanco::lookUpField_data() {
+    QTest::addColumn<int>("engine");
     QTest::addColumn<QString>("condition");
     QTest::addColumn<Variant>("key");
     QTest::addColumn<Variant>("expected");
-    QTest::newRow("numeric key") << "" << Variant(2) << Variant(QStringLiteral("Segunda"));
-    QTest::newRow("key given as text")
+    VELKO_ENGINE_ROWS(QStringLiteral("numeric key"))
+        << "" << Variant(2) << Variant(QStringLiteral("Segunda"));
+    VELKO_ENGINE_ROWS(QStringLiteral("key given as text"))
         << "" << Variant(QStringLiteral("2")) << Variant(QStringLiteral("Segunda"));
-    QTest::newRow("no match") << "" << Variant(404) << Variant::null();
-    QTest::newRow("condition keeps the row")
+    VELKO_ENGINE_ROWS(QStringLiteral("no match")) << "" << Variant(404) << Variant::null();
+    VELKO_ENGINE_ROWS(QStringLiteral("condition keeps the row"))
         << "RAZAO_SOCIAL LIKE 'Seg%'" << Variant(2) << Variant(QStringLiteral("Segunda"));
-    QTest::newRow("condition drops the row") << "RAZAO_SOCIAL LIKE 'Pri%'" << Variant(2) << Variant::null();
+    VELKO_ENGINE_ROWS(QStringLiteral("condition drops the row"))
+        << "RAZAO_SOCIAL LIKE 'Pri%'" << Variant(2) << Variant::null();
 }
 
 void tst_U_RotinasBanco::lookUpField() {
+    VELKO_FETCH_ENGINE(kind);
+    open(kind);
     QFETCH(QString, condition);
     QFETCH(Variant, key);
     QFETCH(Variant, expected);
@@ -229,6 +277,8 @@ void tst_U_RotinasBanco::auditLog_data() {
 }
 
 void tst_U_RotinasBanco::auditLog() {
+    // The user is set through the embedded engine's session; a server names its own.
+    open();
     QFETCH(Variant, setting);
     QFETCH(QString, user);
     QFETCH(bool, listScreenCreated);
@@ -257,6 +307,7 @@ void tst_U_RotinasBanco::auditLog() {
 }
 
 void tst_U_RotinasBanco::auditLogInsertFailsSilently() {
+    open();
     m_library->engine().sessionState().insert(QStringLiteral("USER"), QStringLiteral("OPERADOR"));
     velko::TelaEntradaCriada = true;
     m_library->engine().executeScript(QStringLiteral("DROP TABLE VELKO__LOG_VELKO"));
@@ -266,6 +317,7 @@ void tst_U_RotinasBanco::auditLogInsertFailsSilently() {
 }
 
 void tst_U_RotinasBanco::auditLogConfigurationFailurePropagates() {
+    open();
     velko::TelaEntradaCriada = true;
     m_library->engine().executeScript(QStringLiteral("DROP TABLE VELKO__CONFIG_VELKO"));
     QVERIFY_THROWS_EXCEPTION(
@@ -331,7 +383,14 @@ void tst_U_RotinasBanco::terminalNameFromEnvironment() {
     QCOMPARE(velko::ObtemNomeTerminal(), QSysInfo::machineHostName().left(15).toUpper());
 }
 
+void tst_U_RotinasBanco::datasetChanged_data() {
+    QTest::addColumn<int>("engine");
+    VELKO_ENGINE_ROWS(QStringLiteral("demo plant"));
+}
+
 void tst_U_RotinasBanco::datasetChanged() {
+    VELKO_FETCH_ENGINE(kind);
+    open(kind);
     QVERIFY(!velko::DataSetAlterado(nullptr));
     velko::db::Query query(m_library->dataModule().Database1);
     query.setSql(
@@ -357,7 +416,14 @@ void tst_U_RotinasBanco::datasetChanged() {
     QVERIFY2(!velko::DataSetAlterado(&query), "no current record");
 }
 
+void tst_U_RotinasBanco::datasetChangedInInsertState_data() {
+    QTest::addColumn<int>("engine");
+    VELKO_ENGINE_ROWS(QStringLiteral("demo plant"));
+}
+
 void tst_U_RotinasBanco::datasetChangedInInsertState() {
+    VELKO_FETCH_ENGINE(kind);
+    open(kind);
     velko::db::Query query(m_library->dataModule().Database1);
     query.setSql(QStringLiteral("select CODIGO_EMPRESA, RAZAO_SOCIAL from VELKO_FIS.EMPRESA"));
     query.setCachedUpdates(true);
@@ -368,7 +434,14 @@ void tst_U_RotinasBanco::datasetChangedInInsertState() {
     QVERIFY2(velko::DataSetAlterado(&query), "new record with one field set");
 }
 
+void tst_U_RotinasBanco::datasetChangedLargeObject_data() {
+    QTest::addColumn<int>("engine");
+    VELKO_ENGINE_ROWS(QStringLiteral("demo plant"));
+}
+
 void tst_U_RotinasBanco::datasetChangedLargeObject() {
+    VELKO_FETCH_ENGINE(kind);
+    open(kind);
     velko::db::Query query(m_library->dataModule().Database1);
     query.setSql(QStringLiteral("select LOGOTIPO from VELKO_FIS.EMPRESA where CODIGO_EMPRESA = 1"));
     query.setCachedUpdates(true);
@@ -380,7 +453,14 @@ void tst_U_RotinasBanco::datasetChangedLargeObject() {
     QVERIFY(velko::DataSetAlterado(&query));
 }
 
+void tst_U_RotinasBanco::sessionParameters_data() {
+    QTest::addColumn<int>("engine");
+    VELKO_ENGINE_ROWS(QStringLiteral("demo plant"));
+}
+
 void tst_U_RotinasBanco::sessionParameters() {
+    VELKO_FETCH_ENGINE(kind);
+    open(kind);
     db().exec(QStringLiteral("delete from velko.velko_session"));
     const QStringList rows{"*BDE*USER NAME|operador|3", "*BDE*LANGUAGE|2|1", "OUTRO|fica|0",
                            "*BDE*SERVER *BDE*NAME|srv|2", "*BDE*VAZIO||4"};

@@ -6,7 +6,10 @@
 namespace velko::test {
 
 LibraryDatabase::LibraryDatabase(TestDatabase::Content content)
-    : m_database(content), m_dataModule(std::make_unique<TDataModule_Library>()) {
+    : LibraryDatabase(db::EngineKind::Sqlite, content) {}
+
+LibraryDatabase::LibraryDatabase(db::EngineKind kind, TestDatabase::Content content)
+    : m_database(kind, content), m_dataModule(std::make_unique<TDataModule_Library>()) {
     DataModule_Library = m_dataModule.get();
     m_dataModule->Database1->adopt(&m_database.connection().engine());
 }
