@@ -76,8 +76,11 @@ QStringList renderGallery(const QString& dir) {
         fields->addRow(QStringLiteral("0 decimais, sem separador"), plain);
         fields->addRow(QStringLiteral("centralizado"), centred);
         fields->addRow(QStringLiteral("desabilitado"), disabled);
-        fields->addRow(QStringLiteral("outro campo"), new QLineEdit(&window));
+        auto* other = new QLineEdit(&window);
+        fields->addRow(QStringLiteral("outro campo"), other);
         window.resize(360, 170);
+        window.show();
+        focus(&window, other);
         keep(save(&window, dir, QStringLiteral("TNumEdit_unfocused")));
         focus(&window, withSeparator);
         keep(save(&window, dir, QStringLiteral("TNumEdit_focused")));

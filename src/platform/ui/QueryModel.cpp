@@ -16,13 +16,19 @@ void QueryModel::setQuery(db::Query* query) {
     if (query) {
         connect(query, &db::Query::resultReset, this, [this]() { reset(); });
         connect(query, &db::Query::rowInserted, this, [this](int row) {
+            m_change = Change::Inserting;
+            m_changedRow = row;
             beginInsertRows({}, row, row);
             ++m_rows;
+            m_change = Change::None;
             endInsertRows();
         });
         connect(query, &db::Query::rowRemoved, this, [this](int row) {
+            m_change = Change::Removing;
+            m_changedRow = row;
             beginRemoveRows({}, row, row);
             --m_rows;
+            m_change = Change::None;
             endRemoveRows();
         });
         connect(query, &db::Query::rowChanged, this, [this](int row) {
@@ -84,6 +90,18 @@ db::Field* QueryModel::fieldOf(int column) const {
     return f && f->index() >= 0 ? f : nullptr;
 }
 
+int QueryModel::queryRow(int row) const {
+    switch (m_change) {
+    case Change::Inserting:
+        return row >= m_changedRow ? row + 1 : row;
+    case Change::Removing:
+        return row == m_changedRow ? -1 : row > m_changedRow ? row - 1 : row;
+    case Change::None:
+        break;
+    }
+    return row;
+}
+
 int QueryModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_rows;
 }
@@ -93,13 +111,13 @@ int QueryModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant QueryModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!index.isValid() || index.row() >= m_rows || index.column() >= columnCount())
         return {};
     db::Field* f = fieldOf(index.column());
     if (!f)
         return {};
     const GridColumn& c = m_columns[static_cast<size_t>(index.column())];
-    const db::Variant v = m_query->valueAt(index.row(), f->index());
+    const db::Variant v = m_query->valueAt(queryRow(index.row()), f->index());
     switch (role) {
     case Qt::DisplayRole:
         if (c.checkBox)
@@ -143,7 +161,7 @@ void QueryModel::writeCell(int row, int column, const QString& text) {
 }
 
 bool QueryModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || !editable(index.column()))
+    if (!index.isValid() || index.row() >= m_rows || !editable(index.column()))
         return false;
     const GridColumn& c = m_columns[static_cast<size_t>(index.column())];
     QString text;
@@ -157,7 +175,7 @@ bool QueryModel::setData(const QModelIndex& index, const QVariant& value, int ro
 }
 
 Qt::ItemFlags QueryModel::flags(const QModelIndex& index) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!index.isValid() || index.row() >= m_rows || index.column() >= columnCount())
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (editable(index.column()))

@@ -54,6 +54,10 @@ private:
     void defaultColumns();
     bool editable(int column) const;
     void writeCell(int row, int column, const QString& text);
+    // The query's row behind a row of the model. The query announces an inserted or removed row
+    // after the fact; between the model's begin and end of that change the views still see the
+    // rows as they were.
+    int queryRow(int row) const;
 
     QPointer<db::Query> m_query;
     std::vector<GridColumn> m_columns;
@@ -61,6 +65,9 @@ private:
     bool m_readOnly = false;
     // Rows as the views know them; the query announces its changes after making them.
     int m_rows = 0;
+    enum class Change { None, Inserting, Removing };
+    Change m_change = Change::None;
+    int m_changedRow = -1;
 };
 
 } // namespace velko::ui
