@@ -36,6 +36,53 @@
     </message>
 </context>
 <context>
+    <name>velko::ui::DbNavigator</name>
+    <message>
+        <source>Primeiro registro</source>
+        <translation>First record</translation>
+    </message>
+    <message>
+        <source>Registro anterior</source>
+        <translation>Prior record</translation>
+    </message>
+    <message>
+        <source>Próximo registro</source>
+        <translation>Next record</translation>
+    </message>
+    <message>
+        <source>Último registro</source>
+        <translation>Last record</translation>
+    </message>
+    <message>
+        <source>Inserir registro</source>
+        <translation>Insert record</translation>
+    </message>
+    <message>
+        <source>Excluir registro</source>
+        <translation>Delete record</translation>
+    </message>
+    <message>
+        <source>Alterar registro</source>
+        <translation>Edit record</translation>
+    </message>
+    <message>
+        <source>Gravar alteração</source>
+        <translation>Post edit</translation>
+    </message>
+    <message>
+        <source>Cancelar alteração</source>
+        <translation>Cancel edit</translation>
+    </message>
+    <message>
+        <source>Atualizar dados</source>
+        <translation>Refresh data</translation>
+    </message>
+    <message>
+        <source>Excluir registro?</source>
+        <translation>Delete record?</translation>
+    </message>
+</context>
+<context>
     <name>velko::ui::DisplayFormat</name>
     <message>
         <source>&apos;%1&apos; não é um valor numérico válido</source>

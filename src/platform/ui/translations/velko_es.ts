@@ -36,6 +36,53 @@
     </message>
 </context>
 <context>
+    <name>velko::ui::DbNavigator</name>
+    <message>
+        <source>Primeiro registro</source>
+        <translation>Primer registro</translation>
+    </message>
+    <message>
+        <source>Registro anterior</source>
+        <translation>Registro anterior</translation>
+    </message>
+    <message>
+        <source>Próximo registro</source>
+        <translation>Registro siguiente</translation>
+    </message>
+    <message>
+        <source>Último registro</source>
+        <translation>Último registro</translation>
+    </message>
+    <message>
+        <source>Inserir registro</source>
+        <translation>Insertar registro</translation>
+    </message>
+    <message>
+        <source>Excluir registro</source>
+        <translation>Borrar registro</translation>
+    </message>
+    <message>
+        <source>Alterar registro</source>
+        <translation>Editar registro</translation>
+    </message>
+    <message>
+        <source>Gravar alteração</source>
+        <translation>Grabar cambios</translation>
+    </message>
+    <message>
+        <source>Cancelar alteração</source>
+        <translation>Cancelar cambios</translation>
+    </message>
+    <message>
+        <source>Atualizar dados</source>
+        <translation>Actualizar datos</translation>
+    </message>
+    <message>
+        <source>Excluir registro?</source>
+        <translation>¿Borrar registro?</translation>
+    </message>
+</context>
+<context>
     <name>velko::ui::DisplayFormat</name>
     <message>
         <source>&apos;%1&apos; não é um valor numérico válido</source>
