@@ -18,7 +18,7 @@ DbEdit::DbEdit(QWidget* parent) : QLineEdit(parent), m_link(this) {
 
 void DbEdit::refresh() {
     db::Field* f = m_link.field();
-    setReadOnly(!m_link.canModify());
+    setReadOnly(m_userReadOnly || !m_link.canModify());
     if (f && f->dataType() == db::FieldType::Number)
         setAlignment(f->alignment ? Qt::Alignment(f->alignment) : Qt::AlignRight | Qt::AlignVCenter);
     // What the user is typing stays until it is written or the row changes under it.
@@ -27,6 +27,11 @@ void DbEdit::refresh() {
     m_modified = false;
     const db::Variant v = m_link.value();
     setText(hasFocus() ? ui::displayText(v) : ui::displayText(v, m_link.displayFormat()));
+}
+
+void DbEdit::setUserReadOnly(bool on) {
+    m_userReadOnly = on;
+    setReadOnly(m_userReadOnly || !m_link.canModify());
 }
 
 void DbEdit::userEdited() {

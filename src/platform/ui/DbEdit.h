@@ -20,6 +20,11 @@ public:
     DataLink& dataLink() override { return m_link; }
     db::Field* field() const { return m_link.field(); }
 
+    // Refuses typing even where the field could change (the edit's own read-only setting; the
+    // field's flag and the query's state are added to it).
+    void setUserReadOnly(bool on);
+    bool isUserReadOnly() const { return m_userReadOnly; }
+
     // Whether the user typed something not yet written into the field.
     bool isModified() const { return m_modified; }
     // Writes the typed text into the field. Throws when the text is no value of the field's type.
@@ -44,6 +49,7 @@ private:
 
     DataLink m_link;
     bool m_modified = false;
+    bool m_userReadOnly = false;
     bool m_refocusing = false;
     bool m_inside = false; // entered and not yet exited
 };

@@ -129,6 +129,10 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const {
         if (!c.checkBox)
             return {};
         return displayText(v) == c.checkedValue ? Qt::Checked : Qt::Unchecked;
+    case Qt::ForegroundRole:
+    case Qt::BackgroundRole:
+    case Qt::FontRole:
+        return m_cellStyle ? m_cellStyle(index.row(), index.column(), role) : QVariant();
     case Qt::TextAlignmentRole: {
         Qt::Alignment a = c.alignment ? c.alignment : Qt::Alignment(f->alignment);
         if (!a)

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QPointer>
 
+#include <functional>
 #include <vector>
 
 namespace velko::db {
@@ -38,6 +39,11 @@ public:
 
     db::Field* fieldOf(int column) const;
 
+    // Colours and fonts of single cells: asked for the foreground, background and font roles;
+    // an invalid answer keeps the view's own.
+    using CellStyle = std::function<QVariant(int row, int column, int role)>;
+    void setCellStyle(CellStyle style) { m_cellStyle = std::move(style); }
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -63,6 +69,7 @@ private:
     std::vector<GridColumn> m_columns;
     bool m_fixedColumns = false;
     bool m_readOnly = false;
+    CellStyle m_cellStyle;
     // Rows as the views know them; the query announces its changes after making them.
     int m_rows = 0;
     enum class Change { None, Inserting, Removing };

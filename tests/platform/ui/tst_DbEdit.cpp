@@ -153,18 +153,22 @@ void tst_DbEdit::followsTheCurrentRow() {
 void tst_DbEdit::readOnlyWhenTheFieldCannotChange_data() {
     QTest::addColumn<bool>("cached");
     QTest::addColumn<bool>("fieldReadOnly");
+    QTest::addColumn<bool>("userReadOnly");
     QTest::addColumn<bool>("readOnly");
-    QTest::newRow("editable") << true << false << false;
-    QTest::newRow("read-only field") << true << true << true;
-    QTest::newRow("query that cannot be edited") << false << false << true;
+    QTest::newRow("editable") << true << false << false << false;
+    QTest::newRow("read-only field") << true << true << false << true;
+    QTest::newRow("query that cannot be edited") << false << false << false << true;
+    QTest::newRow("edit set read-only") << true << false << true << true;
 }
 
 void tst_DbEdit::readOnlyWhenTheFieldCannotChange() {
     QFETCH(bool, cached);
     QFETCH(bool, fieldReadOnly);
+    QFETCH(bool, userReadOnly);
     QFETCH(bool, readOnly);
     Fixture f(cached);
     f.query.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).readOnly = fieldReadOnly;
+    f.edit->setUserReadOnly(userReadOnly);
     f.query.next(); // the edit reads the flags again with the row
     QCOMPARE(f.edit->isReadOnly(), readOnly);
     f.focus(f.edit);

@@ -63,6 +63,7 @@ private slots:
     void rowsComeAndGo();
     void titleClick();
     void selectedIndexWraps();
+    void cellStyleByRow();
 };
 
 void tst_DbGrid::defaultColumnsFollowTheFields() {
@@ -243,6 +244,19 @@ void tst_DbGrid::selectedIndexWraps() {
     f.grid.selectNextColumn();
     QCOMPARE(f.grid.selectedIndex(), 2); // the hidden column is skipped
     QCOMPARE(f.query.recNo(), 0);
+}
+
+void tst_DbGrid::cellStyleByRow() {
+    // Rows of inactive species in red, the others as the view draws them.
+    Fixture f;
+    const int active = f.query.fieldByName(QStringLiteral("ATIVO")).index();
+    f.grid.queryModel()->setCellStyle([&f, active](int row, int, int role) -> QVariant {
+        if (role == Qt::ForegroundRole && f.query.valueAt(row, active) == Variant(0))
+            return QColor(Qt::red);
+        return {};
+    });
+    QCOMPARE(f.grid.model()->index(5, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    QVERIFY(!f.grid.model()->index(0, 1).data(Qt::ForegroundRole).isValid());
 }
 
 QTEST_MAIN(tst_DbGrid)
