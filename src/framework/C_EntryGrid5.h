@@ -1,0 +1,140 @@
+#pragma once
+
+#include "framework/C_Global_Form5.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+
+namespace velko::db {
+class Query;
+class UpdateSql;
+} // namespace velko::db
+
+namespace velko::ui {
+class DbGrid;
+class ToolButton;
+} // namespace velko::ui
+
+namespace velko {
+
+// What the list screen needs of the filter dialog: its criteria rows (five text columns, as the screen keeps
+// them), the filter run against the list query, and whether the user confirmed.
+class EntryGridFilterDialog {
+public:
+    virtual ~EntryGridFilterDialog() = default;
+    virtual db::Query& criteria() = 0;
+    // Shows the dialog modally; on confirmation rewrites and reopens the query.
+    virtual void Filtra(db::Query& mainTable) = 0;
+    virtual bool OK() const = 0;
+};
+
+// What the list screen needs of the listing report.
+class EntryGridListing {
+public:
+    enum class Source { Grid, TableView, BandedTableView };
+    virtual ~EntryGridListing() = default;
+    virtual void build(ui::DbGrid* grid, Source source) = 0;
+    virtual void setTitle(const QString& title) = 0;
+    virtual void preview() = 0;
+};
+
+// The base of every list screen: the rows of MainTable in a grid of the derived screen, a toolbar for new,
+// change, delete, locate, filter, print and exit, permissions read at show, title-click sorting through
+// the marker lines of the statement.
+class TF_EntryGrid5 : public TF_Global_Form5 {
+    Q_OBJECT
+public:
+    explicit TF_EntryGrid5(QWidget* parent = nullptr);
+    ~TF_EntryGrid5() override;
+
+    using FilterDialogFactory = std::function<std::unique_ptr<EntryGridFilterDialog>(QWidget* owner)>;
+    using ListingFactory = std::function<std::unique_ptr<EntryGridListing>()>;
+    // The filter dialog and the listing report come from their own units, which register here.
+    static void setFilterDialogFactory(FilterDialogFactory factory);
+    static void setListingFactory(ListingFactory factory);
+
+    QWidget* Template_Panel1;
+    QWidget* Template_Separator1;
+    ui::ToolButton* B_Novo;
+    ui::ToolButton* B_Altera;
+    ui::ToolButton* B_Exclui;
+    QWidget* Template_Separator2;
+    ui::ToolButton* B_Localiza;
+    ui::ToolButton* B_Pesquisa_Principal;
+    ui::ToolButton* B_Filtro;
+    ui::ToolButton* B_Print;
+    QWidget* Template_Separator3;
+    ui::ToolButton* B_Sair;
+
+    QMenu* PopupMenu1;
+    QAction* Novo1;
+    QAction* Altera1;
+    QAction* Exclui1;
+    QAction* N1;
+    QAction* Filtro1;
+    QAction* Imprime1;
+    QAction* N2;
+    QAction* Sair1;
+
+    db::Query* MainTable;
+    db::UpdateSql* UPD_MainTable;
+    db::Query* Q_Criterio_Filtro2;
+    db::UpdateSql* Upd_Criterio;
+
+    bool NO_Insert = false;
+    bool NO_Update = false;
+    bool NO_Delete = false;
+
+    // Set by a derived screen that wants printing: a plain grid, a table view or a banded view.
+    ui::DbGrid* Grid = nullptr;
+    ui::DbGrid* cxGridTV = nullptr;
+    ui::DbGrid* cxGridBandTV = nullptr;
+
+    QString Log_Velko;
+
+    void Ativa_Desativa_Botoes();
+
+    virtual void FormShow(QObject* sender);
+    virtual void FormClose(QObject* sender);
+    virtual void MainTableAfterOpen(db::Query& dataSet);
+    virtual void MainTableAfterPost(db::Query& dataSet);
+    virtual void MainTableAfterDelete(db::Query& dataSet);
+    virtual void B_AlteraClick(QObject* sender);
+    virtual void B_ExcluiClick(QObject* sender);
+    virtual void B_LocalizaClick(QObject* sender);
+    virtual void B_FiltroClick(QObject* sender);
+    virtual void B_PrintClick(QObject* sender);
+    virtual void B_SairClick(QObject* sender);
+    // Sorts the query behind the grid by the clicked column, always ascending.
+    void CliqueTitulo(ui::DbGrid* grid, int column);
+    // The same for a table view, descending when that column is already sorted ascending.
+    void CliqueTituloCxGrid(ui::DbGrid* view, int column);
+    // Enter rule; only called while key preview is on. Clearing key keeps it from the focused control.
+    virtual void FormKeyPress(QObject* sender, QChar& key);
+
+    bool keyPreview() const { return m_keyPreview; }
+    void setKeyPreview(bool on);
+
+protected:
+    void FormCreate();
+    void retranslateUi() override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool m_keyPreview = false;
+};
+
+// Rewrites the statement's ORDER BY part after the marker lines, adding the WHERE marker when missing.
+void replaceOrderBy(db::Query& query, const QString& fieldName, const QString& direction = {});
+// A name as a double-quoted identifier.
+QString quotedIdentifier(const QString& name);
+
+} // namespace velko
