@@ -1,12 +1,347 @@
 #include "framework/C_PesquisaGlobal5.h"
 
+#include "data/U_Datamodule_Library.h"
+#include "framework/C_EntryGrid5.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DbGrid.h"
+#include "platform/ui/ExceptionGuard.h"
+#include "platform/ui/QueryModel.h"
+#include "platform/ui/ToolBarStrip.h"
+#include "platform/ui/WaitCursor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
 namespace velko {
 
 constinit QPointer<TF_PesquisaGlobal5> F_PesquisaGlobal5;
 
+namespace {
+
+const QString kWhereMarker = QStringLiteral("/* Clausula WHERE */");
+const QString kOrderMarker = QStringLiteral("/* Clausula ORDER BY */");
+
+int lastLineWith(const QStringList& lines, const QString& text) {
+    for (int i = lines.size() - 1; i >= 0; --i)
+        if (lines[i].contains(text))
+            return i;
+    return -1;
+}
+
+} // namespace
+
+const QString TF_PesquisaGlobal5::searchParameter = QStringLiteral("PESQUISA");
+
+QStringList TF_PesquisaGlobal5::operatorNames() {
+    return {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+            QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
+            QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
+}
+
+TF_PesquisaGlobal5::Condition TF_PesquisaGlobal5::searchCondition(const QString& column, int operatorIndex,
+                                                                  int caseMode, const QString& text) {
+    QString value = text.trimmed();
+    QString expression = quotedIdentifier(column);
+    if (caseMode == 0) {
+        value = value.toUpper();
+        expression = QStringLiteral("Upper(%1)").arg(expression);
+    } else if (caseMode == 1) {
+        value = value.toLower();
+        expression = QStringLiteral("Lower(%1)").arg(expression);
+    }
+    QString comparison;
+    switch (operatorIndex) {
+    case 0:
+        comparison = QStringLiteral("LIKE");
+        value += QLatin1Char('%');
+        break;
+    case 1:
+        comparison = QStringLiteral("LIKE");
+        value.prepend(QLatin1Char('%'));
+        break;
+    case 2:
+        comparison = QStringLiteral("LIKE");
+        value = QLatin1Char('%') + value + QLatin1Char('%');
+        break;
+    default:
+        comparison = operatorNames().value(operatorIndex, QStringLiteral("="));
+        break;
+    }
+    return {QStringLiteral("WHERE %1 %2 :%3").arg(expression, comparison, searchParameter), value};
+}
+
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
     setWindowTitle(QStringLiteral("Pesquisa "));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(540, 438);
+
+    auto* bar = Panel_ToolBar;
+    B_OK = bar->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), {},
+                          ui::standardGlyph(QStyle::SP_DialogOkButton));
+    B_Cancela = bar->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), {},
+                               ui::standardGlyph(QStyle::SP_DialogCancelButton));
+    Panel_Separator_2 = bar->addDivider(QStringLiteral("Panel_Separator_2"), 8);
+    B_Localiza = bar->addButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
+                                QStringLiteral("Localiza um registro"),
+                                ui::standardGlyph(QStyle::SP_FileDialogContentsView));
+    B_Localiza->setEnabled(false);
+
+    auto* layout = new QVBoxLayout(clientArea());
+    layout->setContentsMargins(4, 4, 4, 4);
+    Panel1 = new QWidget(clientArea());
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* panelLayout = new QVBoxLayout(Panel1);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    auto* row1 = new QHBoxLayout;
+    ComboBox1 = new QComboBox(Panel1);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox2 = new QComboBox(Panel1);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->addItems(operatorNames());
+    Word_Search = new QLineEdit(Panel1);
+    Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    row1->addWidget(ComboBox1, 2);
+    row1->addWidget(ComboBox2, 1);
+    row1->addWidget(Word_Search, 3);
+    auto* row2 = new QHBoxLayout;
+    RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), Panel1);
+    RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
+    RadioMaiuscula->setChecked(true);
+    RadioMinuscula = new QRadioButton(QStringLiteral("Mi&núsculas"), Panel1);
+    RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
+    RadioIdentico = new QRadioButton(QStringLiteral("&Idêntico"), Panel1);
+    RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
+    row2->addWidget(RadioMaiuscula);
+    row2->addWidget(RadioMinuscula);
+    row2->addWidget(RadioIdentico);
+    row2->addStretch(1);
+    panelLayout->addLayout(row1);
+    panelLayout->addLayout(row2);
+    layout->addWidget(Panel1);
+
+    Query = new db::Query(&sharedConnection(), this);
+    Query->setObjectName(QStringLiteral("Query"));
+    DBGrid1 = new ui::DbGrid(clientArea());
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setReadOnly(true);
+    DBGrid1->setEnterMovesColumn(false);
+    DBGrid1->setQuery(Query);
+    layout->addWidget(DBGrid1, 1);
+    // The ROWID column of a statement stays out of sight.
+    Query->afterOpen = [this](db::Query& q) {
+        for (int i = 0; i < DBGrid1->queryModel()->columnCount(); ++i)
+            if (db::Field* f = DBGrid1->queryModel()->fieldOf(i))
+                DBGrid1->setColumnHidden(i, f->fieldName().toUpper() == QLatin1String("ROWID"));
+        (void)q;
+    };
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Pesquisar1 = PopupMenu1->addAction(QStringLiteral("&Localizar"));
+    Pesquisar1->setObjectName(QStringLiteral("Pesquisar1"));
+    Pesquisar1->setShortcut(QKeySequence(Qt::Key_F3));
+    OK1 = PopupMenu1->addAction(QStringLiteral("OK"));
+    OK1->setObjectName(QStringLiteral("OK1"));
+    OK1->setShortcut(QKeySequence(Qt::Key_Return));
+    Cancela1 = PopupMenu1->addAction(QStringLiteral("Cancela"));
+    Cancela1->setObjectName(QStringLiteral("Cancela1"));
+    Cancela1->setShortcut(QKeySequence(Qt::Key_Escape));
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    Localizar1 = PopupMenu2->addAction(QStringLiteral("Localizar"));
+    Localizar1->setObjectName(QStringLiteral("Localizar1"));
+    Localizar1->setShortcut(QKeySequence(Qt::Key_Return));
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { PopupMenu1->popup(mapToGlobal(pos)); });
+    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(pos)); });
+    Word_Search->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Word_Search, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { PopupMenu2->popup(Word_Search->mapToGlobal(pos)); });
+
+    connect(B_OK, &QAbstractButton::clicked, this, ui::guarded(this, [this]() { B_OKClick(B_OK); }));
+    connect(B_Cancela, &QAbstractButton::clicked, this,
+            ui::guarded(this, [this]() { B_CancelaClick(B_Cancela); }));
+    connect(B_Localiza, &QAbstractButton::clicked, this,
+            ui::guarded(this, [this]() { B_LocalizaClick(B_Localiza); }));
+    connect(Pesquisar1, &QAction::triggered, this,
+            ui::guarded(this, [this]() { B_LocalizaClick(Pesquisar1); }));
+    connect(Localizar1, &QAction::triggered, this,
+            ui::guarded(this, [this]() { B_LocalizaClick(Localizar1); }));
+    connect(OK1, &QAction::triggered, this, ui::guarded(this, [this]() { B_OKClick(OK1); }));
+    connect(Cancela1, &QAction::triggered, this, ui::guarded(this, [this]() { B_CancelaClick(Cancela1); }));
+    connect(Word_Search, &QLineEdit::textChanged, this,
+            [this](const QString& text) { B_Localiza->setEnabled(!text.isEmpty()); });
+    connect(DBGrid1, &ui::DbGrid::titleClicked, this,
+            ui::guarded(this, [this](int column) { DBGrid1TitleClick(column); }));
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
+            ui::guarded(this, [this]() { B_OKClick(DBGrid1); }));
+
+    // The keyboard table: the dialog sees the keys before the focused control does.
+    qApp->installEventFilter(this);
+}
+
+TF_PesquisaGlobal5::~TF_PesquisaGlobal5() {
+    qApp->removeEventFilter(this);
+    Query->afterOpen = nullptr;
+}
+
+int TF_PesquisaGlobal5::caseMode() const {
+    if (RadioMinuscula->isChecked())
+        return 1;
+    if (RadioIdentico->isChecked())
+        return 2;
+    return 0;
+}
+
+db::Variant TF_PesquisaGlobal5::Open(const QString& sql, int resultField, int defaultField,
+                                     int defaultOperator, pgStyle style, const QString& orderField) {
+    Query->close();
+    QStringList lines{QStringLiteral("SELECT * FROM ("), sql, QStringLiteral(")"), kWhereMarker,
+                      kOrderMarker};
+    if (!orderField.isEmpty())
+        lines << QStringLiteral("ORDER BY ") + quotedIdentifier(orderField.trimmed());
+    Query->setSql(lines);
+    Query->open();
+    m_resultField = resultField;
+    m_result = db::Variant::null();
+    m_wordSearch = style == pgWordSearch;
+    if (m_wordSearch) {
+        B_Localiza->show();
+        Panel1->show();
+        Pesquisar1->setEnabled(true);
+        const QStringList names = Query->fieldNames();
+        ComboBox1->clear();
+        ComboBox1->addItems(names);
+        int rowid = -1;
+        for (int i = 0; i < names.size(); ++i)
+            if (names[i].toUpper() == QLatin1String("ROWID"))
+                rowid = i;
+        // The preselection counts every column, ROWID included; the entry goes afterwards.
+        ComboBox1->setCurrentIndex(defaultField - 1);
+        if (rowid >= 0)
+            ComboBox1->removeItem(rowid);
+        ComboBox2->setCurrentIndex(defaultOperator - 1);
+    } else {
+        B_Localiza->hide();
+        Panel1->hide();
+        Pesquisar1->setEnabled(false);
+    }
+    B_Localiza->setEnabled(!Word_Search->text().isEmpty());
+    exec();
+    const db::Variant result = m_result;
+    Query->close();
+    return result;
+}
+
+void TF_PesquisaGlobal5::showEvent(QShowEvent* e) {
+    TF_Global_Form5::showEvent(e);
+    if (m_wordSearch) {
+        Word_Search->setFocus();
+        Word_Search->selectAll();
+    } else {
+        DBGrid1->setFocus();
+    }
+}
+
+void TF_PesquisaGlobal5::B_LocalizaClick(QObject*) {
+    if (!m_wordSearch || Query->sql().isEmpty())
+        return;
+    ui::WaitCursor wait;
+    QStringList lines = Query->sql();
+    const int whereAt = lastLineWith(lines, kWhereMarker);
+    const int orderAt = lastLineWith(lines, kOrderMarker);
+    if (whereAt < 0 || orderAt < whereAt)
+        return;
+    lines.erase(lines.begin() + whereAt, lines.begin() + orderAt);
+    const Condition condition =
+        searchCondition(ComboBox1->currentText(), ComboBox2->currentIndex(), caseMode(), Word_Search->text());
+    lines.insert(whereAt, condition.line);
+    lines.insert(whereAt, kWhereMarker);
+    Query->setSql(lines);
+    // Always a character value, whatever it looks like.
+    Query->paramByName(searchParameter).setDataType(db::FieldType::Text);
+    Query->paramByName(searchParameter).setAsString(condition.value);
+    Query->open();
+    if (Query->recordCount() == 1)
+        B_OKClick(nullptr);
+    else
+        Query->first();
+}
+
+void TF_PesquisaGlobal5::B_OKClick(QObject*) {
+    if (Query->active() && Query->hasCurrentRecord() && m_resultField >= 1 &&
+        m_resultField <= Query->fieldCount())
+        m_result = Query->field(m_resultField - 1).value();
+    else
+        m_result = db::Variant::null();
+    accept();
+}
+
+void TF_PesquisaGlobal5::B_CancelaClick(QObject*) {
+    m_result = db::Variant::null();
+    reject();
+}
+
+void TF_PesquisaGlobal5::DBGrid1TitleClick(int column) {
+    ui::WaitCursor wait;
+    db::Field* field = DBGrid1->queryModel()->fieldOf(column);
+    if (!field)
+        return;
+    replaceOrderBy(*Query, field->fieldName());
+    Query->open();
+}
+
+bool TF_PesquisaGlobal5::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !isVisible())
+        return false;
+    auto* target = static_cast<QWidget*>(watched);
+    if (target->window() != this)
+        return false;
+    // The dialog's own focus child: the keys count even before the window system activates it.
+    QWidget* focused = focusWidget();
+    if (focused ? target != focused : target != this)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (focused == Word_Search) {
+            ui::runGuarded([this]() {
+                B_LocalizaClick(Localizar1);
+                if (isVisible())
+                    DBGrid1->setFocus();
+            });
+        } else {
+            ui::runGuarded([this]() { B_OKClick(OK1); });
+        }
+        return true;
+    case Qt::Key_F3:
+        if (Pesquisar1->isEnabled())
+            ui::runGuarded([this]() { B_LocalizaClick(Pesquisar1); });
+        return true;
+    case Qt::Key_Escape:
+        ui::runGuarded([this]() { B_CancelaClick(Cancela1); });
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace velko

@@ -1,10 +1,30 @@
 #pragma once
 
 #include "framework/C_Global_Form5.h"
+#include "platform/db/Variant.h"
 
 #include <QPointer>
+#include <QStringList>
+
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QRadioButton;
+
+namespace velko::db {
+class Query;
+}
+
+namespace velko::ui {
+class DbGrid;
+class ToolButton;
+} // namespace velko::ui
 
 namespace velko {
+
+// Whether a search dialog offers the word search or only the list.
+enum pgStyle { pgSingle, pgWordSearch };
 
 // The search dialog the weighing screens use: the caller's statement, a word search on a chosen column, one
 // column of the chosen row handed back. One instance for the library's whole life.
@@ -12,6 +32,57 @@ class TF_PesquisaGlobal5 : public TF_Global_Form5 {
     Q_OBJECT
 public:
     explicit TF_PesquisaGlobal5(QWidget* parent = nullptr);
+    ~TF_PesquisaGlobal5() override;
+
+    // Shows every row of sql and returns column resultField (from 1) of the chosen row, or Null on cancel.
+    db::Variant Open(const QString& sql, int resultField, int defaultField, int defaultOperator,
+                     pgStyle style, const QString& orderField = {});
+
+    // The operators of ComboBox2, in list order.
+    static QStringList operatorNames();
+    // The condition line of a search: "WHERE <column expression> <comparison> :<parameter>", and the value
+    // bound to the parameter. caseMode: 0 upper, 1 lower, 2 as typed.
+    struct Condition {
+        QString line;
+        QString value;
+    };
+    static Condition searchCondition(const QString& column, int operatorIndex, int caseMode,
+                                     const QString& text);
+    static const QString searchParameter;
+
+    ui::ToolButton* B_OK;
+    ui::ToolButton* B_Cancela;
+    QWidget* Panel_Separator_2;
+    ui::ToolButton* B_Localiza;
+    QWidget* Panel1;
+    QComboBox* ComboBox1;
+    QComboBox* ComboBox2;
+    QLineEdit* Word_Search;
+    QRadioButton* RadioMaiuscula;
+    QRadioButton* RadioMinuscula;
+    QRadioButton* RadioIdentico;
+    ui::DbGrid* DBGrid1;
+    db::Query* Query;
+    QMenu* PopupMenu1;
+    QAction* Pesquisar1;
+    QAction* OK1;
+    QAction* Cancela1;
+    QMenu* PopupMenu2;
+    QAction* Localizar1;
+
+    virtual void B_LocalizaClick(QObject* sender);
+    virtual void B_OKClick(QObject* sender);
+    virtual void B_CancelaClick(QObject* sender);
+    void DBGrid1TitleClick(int column);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    int caseMode() const;
+
+    bool m_wordSearch = false;
+    db::Variant m_result;
+    int m_resultField = 1;
 };
 
 extern QPointer<TF_PesquisaGlobal5> F_PesquisaGlobal5;
