@@ -3,8 +3,10 @@
 #include "data/U_RotinasBanco.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Query.h"
 #include "platform/ui/LanguageDispatcher.h"
 #include "server/Server.h"
+#include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
@@ -16,18 +18,12 @@ using velko::test::TestDatabase;
 
 namespace {
 
-// The parts of a session that the after-connect step prepares.
-struct Session {
-    QString role;
-    QString dateFormat;
-    int company = 0;
-};
-
-Session sessionOf(velko::db::Engine& engine) {
-    const auto& state = engine.sessionState();
-    return {state.value(QStringLiteral("ROLE")).toString(),
-            state.value(QStringLiteral("NLS_DATE_FORMAT")).toString(),
-            state.value(QStringLiteral("EMPRESA")).toInt()};
+// The company current on the server for the connection.
+int currentCompany(velko::db::Connection& connection) {
+    velko::db::Query query(&connection);
+    query.setSql(QStringLiteral("select VELKO.PKG_VELKO.Get_Empresa EMPRESA from dual"));
+    query.open();
+    return query.field(0).asInteger();
 }
 
 } // namespace
@@ -38,8 +34,10 @@ private slots:
     void components();
     void ownConnectionIsPrepared_data();
     void ownConnectionIsPrepared();
+    void wrongRolePasswordIsNotRepeated_data();
     void wrongRolePasswordIsNotRepeated();
     void adoptedConnectionIsLeftAsItIs();
+    void setEmpresa_data();
     void setEmpresa();
     void localizerFileBesideTheHost();
     void localizerTranslatesToolkitTexts();
@@ -58,17 +56,19 @@ void tst_U_Datamodule_Library::components() {
 }
 
 void tst_U_Datamodule_Library::ownConnectionIsPrepared_data() {
+    QTest::addColumn<int>("engine");
     QTest::addColumn<QString>("defaultCompany");
     QTest::addColumn<int>("company");
-    QTest::newRow("company given") << "2" << 2;
-    QTest::newRow("no company") << QString() << 1;
-    QTest::newRow("company not a number") << "abc" << 1;
+    VELKO_ENGINE_ROWS(QStringLiteral("company given")) << "2" << 2;
+    VELKO_ENGINE_ROWS(QStringLiteral("no company")) << QString() << 1;
+    VELKO_ENGINE_ROWS(QStringLiteral("company not a number")) << "abc" << 1;
 }
 
 void tst_U_Datamodule_Library::ownConnectionIsPrepared() {
+    VELKO_FETCH_ENGINE(kind);
     QFETCH(QString, defaultCompany);
     QFETCH(int, company);
-    TestDatabase db(TestDatabase::Content::Schema);
+    TestDatabase db(kind, TestDatabase::Content::Schema);
     velko::server::setRolePassword(db.connection(), QStringLiteral("VELKO_USER"),
                                    QStringLiteral("SEGREDO0123456789"));
     TDataModule_Library dm;
@@ -77,14 +77,23 @@ void tst_U_Datamodule_Library::ownConnectionIsPrepared() {
         params << QStringLiteral("DEFAULT COMPANY=") + defaultCompany;
     dm.Database1->setParams(params);
     dm.Database1->open();
-    const Session session = sessionOf(dm.Database1->engine());
-    QCOMPARE(session.role, QStringLiteral("VELKO_USER"));
-    QCOMPARE(session.dateFormat, QStringLiteral("DD/MM/YYYY"));
-    QCOMPARE(session.company, company);
+    QCOMPARE(currentCompany(*dm.Database1), company);
+    if (kind == velko::db::EngineKind::Sqlite) {
+        // The embedded engine keeps the rest of the session where a test can see it.
+        const auto& state = dm.Database1->engine().sessionState();
+        QCOMPARE(state.value(QStringLiteral("ROLE")).toString(), QStringLiteral("VELKO_USER"));
+        QCOMPARE(state.value(QStringLiteral("NLS_DATE_FORMAT")).toString(), QStringLiteral("DD/MM/YYYY"));
+    }
+}
+
+void tst_U_Datamodule_Library::wrongRolePasswordIsNotRepeated_data() {
+    QTest::addColumn<int>("engine");
+    VELKO_ENGINE_ROWS(QStringLiteral("wrong password"));
 }
 
 void tst_U_Datamodule_Library::wrongRolePasswordIsNotRepeated() {
-    TestDatabase db(TestDatabase::Content::Schema);
+    VELKO_FETCH_ENGINE(kind);
+    TestDatabase db(kind, TestDatabase::Content::Schema);
     velko::server::setRolePassword(db.connection(), QStringLiteral("VELKO_USER"),
                                    QStringLiteral("SEGREDO0123456789"));
     TDataModule_Library dm;
@@ -106,16 +115,22 @@ void tst_U_Datamodule_Library::adoptedConnectionIsLeftAsItIs() {
     TDataModule_Library dm;
     dm.Database1->setParams({QStringLiteral("DEFAULT COMPANY=2")});
     dm.Database1->adopt(&db.connection().engine());
-    const Session session = sessionOf(dm.Database1->engine());
-    QVERIFY(session.role.isEmpty());
-    QVERIFY(session.dateFormat.isEmpty());
-    QCOMPARE(session.company, 0);
+    const auto& state = dm.Database1->engine().sessionState();
+    QVERIFY(!state.contains(QStringLiteral("ROLE")));
+    QVERIFY(!state.contains(QStringLiteral("NLS_DATE_FORMAT")));
+    QCOMPARE(currentCompany(*dm.Database1), 0);
     dm.Database1->close();
     QVERIFY(db.connection().connected());
 }
 
+void tst_U_Datamodule_Library::setEmpresa_data() {
+    QTest::addColumn<int>("engine");
+    VELKO_ENGINE_ROWS(QStringLiteral("company 7"));
+}
+
 void tst_U_Datamodule_Library::setEmpresa() {
-    TestDatabase db(TestDatabase::Content::Schema);
+    VELKO_FETCH_ENGINE(kind);
+    TestDatabase db(kind, TestDatabase::Content::Schema);
     TDataModule_Library dm;
     dm.Database1->adopt(&db.connection().engine());
     dm.SetEmpresa(7);

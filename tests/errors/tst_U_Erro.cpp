@@ -7,6 +7,7 @@
 #include "platform/ui/DbGrid.h"
 #include "support/LibraryDatabase.h"
 #include "support/ModalAnswer.h"
+#include "support/ScratchDatabase.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -55,8 +56,11 @@ void addAccountingError(TestDatabase& db, int id, const QString& description) {
     db.exec(
         QStringLiteral("insert into VELKO_FIS.ERRO_CONTABILIZACAO (ID_ERRO_CONTABILIZACAO, CODIGO_EMPRESA, "
                        "DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO, RESOLVIDO) values (:id, 1, "
-                       "to_date('15/12/2026', 'dd/mm/yyyy'), 'NF-' || :id, 'NFE', :id, :descricao, 0)"),
-        TestDatabase::params({{QStringLiteral("id"), id}, {QStringLiteral("descricao"), description}}));
+                       "to_date('15/12/2026', 'dd/mm/yyyy'), :chave, 'NFE', :documento, :descricao, 0)"),
+        TestDatabase::params({{QStringLiteral("id"), id},
+                              {QStringLiteral("chave"), QStringLiteral("NF-%1").arg(id)},
+                              {QStringLiteral("documento"), QString::number(id)},
+                              {QStringLiteral("descricao"), description}}));
 }
 
 int pendingInconsistencies(TestDatabase& db) {
@@ -81,6 +85,7 @@ private slots:
     void accountingErrorsListInconsistencies();
 
 private:
+    void open(velko::db::EngineKind kind) { m_library = std::make_unique<LibraryDatabase>(kind); }
     std::unique_ptr<LibraryDatabase> m_library;
     TestDatabase& db() { return m_library->database(); }
 };
@@ -108,13 +113,17 @@ void tst_U_Erro::layout() {
 }
 
 void tst_U_Erro::showsTheServersText_data() {
+    QTest::addColumn<int>("engine");
     QTest::addColumn<QString>("message");
-    QTest::newRow("engine error") << "ORA-00001: unique constraint (VELKO_PEC.PK_CARCACA_PESAGEM) violated";
-    QTest::newRow("application error") << "Sequence VELKO_PEC.SQ_X não existe!";
-    QTest::newRow("several lines") << "ORA-20001: Lote encerrado.\nORA-06512: at line 3";
+    VELKO_ENGINE_ROWS(QStringLiteral("engine error"))
+        << "ORA-00001: unique constraint (VELKO_PEC.PK_CARCACA_PESAGEM) violated";
+    VELKO_ENGINE_ROWS(QStringLiteral("application error")) << "Sequence VELKO_PEC.SQ_X não existe!";
+    VELKO_ENGINE_ROWS(QStringLiteral("several lines")) << "ORA-20001: Lote encerrado.\nORA-06512: at line 3";
 }
 
 void tst_U_Erro::showsTheServersText() {
+    VELKO_FETCH_ENGINE(kind);
+    open(kind);
     QFETCH(QString, message);
     const QString translated = db().value(QStringLiteral("select velko.pkg_erro.mensagem_erro(:m) from dual"),
                                           TestDatabase::params({{QStringLiteral("m"), message}}))
@@ -173,14 +182,18 @@ void tst_U_Erro::failedTranslationShowsNothing() {
 }
 
 void tst_U_Erro::accountingErrorsListInconsistencies_data() {
+    QTest::addColumn<int>("engine");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("pending");
-    QTest::newRow("three pending") << "CTB_ONLINE: lançamento recusado" << 3;
-    QTest::newRow("marker in the middle") << "ORA-20100: erro CTB_ONLINE na contabilização" << 1;
-    QTest::newRow("nothing pending") << "CTB_ONLINE" << 0;
+    VELKO_ENGINE_ROWS(QStringLiteral("three pending")) << "CTB_ONLINE: lançamento recusado" << 3;
+    VELKO_ENGINE_ROWS(QStringLiteral("marker in the middle"))
+        << "ORA-20100: erro CTB_ONLINE na contabilização" << 1;
+    VELKO_ENGINE_ROWS(QStringLiteral("nothing pending")) << "CTB_ONLINE" << 0;
 }
 
 void tst_U_Erro::accountingErrorsListInconsistencies() {
+    VELKO_FETCH_ENGINE(kind);
+    open(kind);
     QFETCH(QString, message);
     QFETCH(int, pending);
     db().exec(QStringLiteral("delete from VELKO_FIS.ERRO_CONTABILIZACAO"));
