@@ -140,12 +140,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
     DBGrid1->setQuery(Query);
     layout->addWidget(DBGrid1, 1);
     // The ROWID column of a statement stays out of sight.
-    Query->afterOpen = [this](db::Query& q) {
-        for (int i = 0; i < DBGrid1->queryModel()->columnCount(); ++i)
-            if (db::Field* f = DBGrid1->queryModel()->fieldOf(i))
-                DBGrid1->setColumnHidden(i, f->fieldName().toUpper() == QLatin1String("ROWID"));
-        (void)q;
-    };
+    Query->afterOpen = [this](db::Query&) { QueryAfterOpen(); };
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -198,6 +193,12 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
 TF_PesquisaGlobal5::~TF_PesquisaGlobal5() {
     qApp->removeEventFilter(this);
     Query->afterOpen = nullptr;
+}
+
+void TF_PesquisaGlobal5::QueryAfterOpen() {
+    for (int i = 0; i < DBGrid1->queryModel()->columnCount(); ++i)
+        if (db::Field* f = DBGrid1->queryModel()->fieldOf(i))
+            DBGrid1->setColumnHidden(i, m_hideRowid && f->fieldName().toUpper() == QLatin1String("ROWID"));
 }
 
 int TF_PesquisaGlobal5::caseMode() const {
@@ -261,6 +262,10 @@ void TF_PesquisaGlobal5::showEvent(QShowEvent* e) {
 void TF_PesquisaGlobal5::B_LocalizaClick(QObject*) {
     if (!m_wordSearch || Query->sql().isEmpty())
         return;
+    runSearch();
+}
+
+void TF_PesquisaGlobal5::runSearch(const QStringList& extraLines) {
     ui::WaitCursor wait;
     QStringList lines = Query->sql();
     const int whereAt = lastLineWith(lines, kWhereMarker);
@@ -270,6 +275,8 @@ void TF_PesquisaGlobal5::B_LocalizaClick(QObject*) {
     lines.erase(lines.begin() + whereAt, lines.begin() + orderAt);
     const Condition condition =
         searchCondition(ComboBox1->currentText(), ComboBox2->currentIndex(), caseMode(), Word_Search->text());
+    for (auto it = extraLines.rbegin(); it != extraLines.rend(); ++it)
+        lines.insert(whereAt, *it);
     lines.insert(whereAt, condition.line);
     lines.insert(whereAt, kWhereMarker);
     Query->setSql(lines);

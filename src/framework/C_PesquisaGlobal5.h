@@ -79,8 +79,14 @@ protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     int caseMode() const;
+    // After every open of Query: the ROWID column stays out of sight.
+    virtual void QueryAfterOpen();
+
+    // Runs the search when word search is on and confirms on a single row; overridden by the report dialog.
+    void runSearch(const QStringList& extraLines = {});
 
     bool m_wordSearch = false;
+    bool m_hideRowid = true;
     db::Variant m_result;
     int m_resultField = 1;
 };
