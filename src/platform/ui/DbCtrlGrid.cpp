@@ -128,6 +128,9 @@ void DbCtrlGrid::scrollTo(int top) {
 }
 
 void DbCtrlGrid::rebind() {
+    // Hiding a focused control moves the focus into another panel; that is no choice of a row.
+    const bool wasFollowing = m_following;
+    m_following = true;
     const int count = m_query && m_query->active() ? m_query->recordCount() : 0;
     QWidget* current = currentPanel();
     for (size_t i = 0; i < m_panels.size(); ++i) {
@@ -144,13 +147,14 @@ void DbCtrlGrid::rebind() {
                                                         : m_column->palette().color(QPalette::Window));
         p->setPalette(palette);
     }
+    m_following = wasFollowing;
 }
 
 bool DbCtrlGrid::eventFilter(QObject* watched, QEvent* event) {
     // Working in a panel makes its row the current one.
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) {
         const int index = panelOf(watched);
-        if (index >= 0 && m_query && m_query->active()) {
+        if (index >= 0 && !m_following && m_query && m_query->active()) {
             const int row = m_top + index;
             if (row < m_query->recordCount() && row != m_query->recNo())
                 runGuarded([this, row]() { m_query->setRecNo(row); });

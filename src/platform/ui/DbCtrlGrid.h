@@ -59,6 +59,7 @@ private:
     int m_panelCount = 8;
     int m_panelHeight = 24;
     int m_top = 0;
+    bool m_following = false; // passing on a change of the query: no moving it meanwhile
 };
 
 } // namespace velko::ui

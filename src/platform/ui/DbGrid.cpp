@@ -127,7 +127,8 @@ void DbGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
     if (current.isValid())
         m_selectedColumn = current.column();
     db::Query* q = query();
-    if (m_following || !current.isValid() || !q || !q->active() || current.row() == q->recNo())
+    if (m_following || m_model->followingQuery() || !current.isValid() || !q || !q->active() ||
+        current.row() == q->recNo())
         return;
     // The user moved to another row: the query follows, posting its edit. When the post is
     // refused the grid goes back to the query's row.

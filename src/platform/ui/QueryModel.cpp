@@ -7,6 +7,19 @@
 
 namespace velko::ui {
 
+namespace {
+
+// Marks the time the model passes on one of the query's changes.
+struct Following {
+    int& depth;
+    explicit Following(int& d) : depth(d) { ++depth; }
+    ~Following() { --depth; }
+    Following(const Following&) = delete;
+    Following& operator=(const Following&) = delete;
+};
+
+} // namespace
+
 QueryModel::QueryModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void QueryModel::setQuery(db::Query* query) {
@@ -16,6 +29,7 @@ void QueryModel::setQuery(db::Query* query) {
     if (query) {
         connect(query, &db::Query::resultReset, this, [this]() { reset(); });
         connect(query, &db::Query::rowInserted, this, [this](int row) {
+            const Following following(m_following);
             m_change = Change::Inserting;
             m_changedRow = row;
             beginInsertRows({}, row, row);
@@ -24,6 +38,7 @@ void QueryModel::setQuery(db::Query* query) {
             endInsertRows();
         });
         connect(query, &db::Query::rowRemoved, this, [this](int row) {
+            const Following following(m_following);
             m_change = Change::Removing;
             m_changedRow = row;
             beginRemoveRows({}, row, row);
@@ -63,6 +78,7 @@ void QueryModel::setReadOnly(bool on) {
 }
 
 void QueryModel::reset() {
+    const Following following(m_following);
     beginResetModel();
     m_rows = m_query && m_query->active() ? m_query->recordCount() : 0;
     if (!m_fixedColumns && (!m_query || m_query->active()))

@@ -39,6 +39,10 @@ public:
 
     db::Field* fieldOf(int column) const;
 
+    // Whether the model is passing on a change the query made. The query is in the middle of that
+    // change, so views must not move it now; it announces its new current row afterwards.
+    bool followingQuery() const { return m_following > 0; }
+
     // Colours and fonts of single cells: asked for the foreground, background and font roles;
     // an invalid answer keeps the view's own.
     using CellStyle = std::function<QVariant(int row, int column, int role)>;
@@ -74,6 +78,7 @@ private:
     int m_rows = 0;
     enum class Change { None, Inserting, Removing };
     Change m_change = Change::None;
+    int m_following = 0;
     int m_changedRow = -1;
 };
 
