@@ -8,6 +8,7 @@
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/ExceptionGuard.h"
+#include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "support/LibraryDatabase.h"
 #include "support/ModalAnswer.h"
@@ -131,6 +132,9 @@ private slots:
     void cleanup();
 
     void namedElementsAndTexts();
+    void translationTable_data();
+    void translationTable();
+    void enterRule();
     void readOnlyDisplayThenNewRecordOnTheSameInstance();
     void readOnlyStoreKeepsWithinItsSlots();
     void deleting_data();
@@ -230,6 +234,58 @@ void tst_C_DetailGrid5::namedElementsAndTexts() {
     QVERIFY(!screen.findChild<QWidget*>(QStringLiteral("Panel_Separator_1")));
     QVERIFY(screen.OnCommit);
     QVERIFY(screen.OnCancel);
+}
+
+void tst_C_DetailGrid5::translationTable_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("captions"); // B_Novo, B_Grava, B_Sair, Adiciona1, Modifica1, Exclui1
+    QTest::addColumn<QString>("question");
+    QTest::newRow("Portuguese") << 1 << QStringList{"&Novo",     "&Grava",    "&Sair",
+                                                    "&Adiciona", "&Modifica", "&Exclui"}
+                                << "Deseja excluir registro?";
+    QTest::newRow("Spanish") << 2
+                             << QStringList{"&Nuevo", "&Grava", "&Salir", "&Añade", "&Modifica", "&Borra"}
+                             << "Desea borrar el registro?";
+    QTest::newRow("English") << 3 << QStringList{"&New", "&Grava", "E&xit", "&Adds", "&Modifica", "&Delete"}
+                             << "Do you delete record?";
+}
+
+void tst_C_DetailGrid5::translationTable() {
+    QFETCH(int, language);
+    QFETCH(QStringList, captions);
+    QFETCH(QString, question);
+    auto& languages = velko::ui::LanguageDispatcher::current();
+    TF_DetailGrid5 screen;
+    screen.show();
+    languages.setActiveLanguage(language);
+    QApplication::processEvents(); // the language change reaches the screens as an event
+    const QStringList shown{screen.B_Novo->text(),    screen.B_Grava->text(),   screen.B_Sair->text(),
+                            screen.Adiciona1->text(), screen.Modifica1->text(), screen.Exclui1->text()};
+    const QStringList menu{screen.Novo1->text(), screen.Grava1->text(), screen.Sair1->text()};
+    velko::test::SeenBox seen;
+    velko::test::answerMessageBox(QMessageBox::No, &seen);
+    screen.ExcluiRegistro(*m_table, true, 6);
+    languages.setActiveLanguage(velko::ui::LanguageDispatcher::Portuguese);
+    QApplication::processEvents();
+    QCOMPARE(shown, captions);
+    QCOMPARE(menu, captions.mid(0, 3));
+    QCOMPARE(seen.text, question);
+}
+
+void tst_C_DetailGrid5::enterRule() {
+    TF_IdadeDetalhe screen(*m_table, *m_grid);
+    screen.show();
+    waitActive(&screen);
+    screen.E_Codigo->setFocus();
+    QTest::keyClick(screen.E_Codigo, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), screen.E_Descricao);
+    QCOMPARE(m_errors, QStringList());
+
+    screen.Grid->setFocus();
+    screen.Grid->setSelectedIndex(screen.Grid->columnCount() - 1);
+    QTest::keyClick(screen.Grid, Qt::Key_Return);
+    QCOMPARE(screen.Grid->selectedIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), screen.Grid);
 }
 
 void tst_C_DetailGrid5::readOnlyDisplayThenNewRecordOnTheSameInstance() {
