@@ -408,10 +408,14 @@ void tst_C_DetailGrid5::closeQuestion_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("unchanged") << QString() << int(QMessageBox::Yes) << false << "ATE 12 MESES";
-    QTest::newRow("yes saves") << "JOVEM" << int(QMessageBox::Yes) << true << "JOVEM";
-    QTest::newRow("no discards") << "JOVEM" << int(QMessageBox::No) << true << "ATE 12 MESES";
-    QTest::newRow("cancel keeps") << "JOVEM" << int(QMessageBox::Cancel) << true << "ATE 12 MESES";
+    QTest::addColumn<bool>("byEsc"); // Esc in the edit instead of the exit button
+    QTest::newRow("unchanged") << QString() << int(QMessageBox::Yes) << false << "ATE 12 MESES" << false;
+    QTest::newRow("yes saves") << "JOVEM" << int(QMessageBox::Yes) << true << "JOVEM" << false;
+    QTest::newRow("no discards") << "JOVEM" << int(QMessageBox::No) << true << "ATE 12 MESES" << false;
+    QTest::newRow("cancel keeps") << "JOVEM" << int(QMessageBox::Cancel) << true << "ATE 12 MESES" << false;
+    QTest::newRow("esc, yes saves") << "JOVEM" << int(QMessageBox::Yes) << true << "JOVEM" << true;
+    QTest::newRow("esc, cancel keeps")
+        << "JOVEM" << int(QMessageBox::Cancel) << true << "ATE 12 MESES" << true;
 }
 
 void tst_C_DetailGrid5::closeQuestion() {
@@ -419,6 +423,7 @@ void tst_C_DetailGrid5::closeQuestion() {
     QFETCH(int, answer);
     QFETCH(bool, asked);
     QFETCH(QString, stored);
+    QFETCH(bool, byEsc);
     TF_IdadeDetalhe screen(*m_table, *m_grid);
     QStringList texts;
     bool openAfter = false;
@@ -430,7 +435,10 @@ void tst_C_DetailGrid5::closeQuestion() {
             if (!typed.isEmpty())
                 retype(screen.E_Descricao, typed);
             BoxWatch watch(static_cast<QMessageBox::StandardButton>(answer));
-            screen.B_Sair->click();
+            if (byEsc)
+                QTest::keyClick(screen.E_Descricao, Qt::Key_Escape);
+            else
+                screen.B_Sair->click();
             texts = watch.texts;
             openAfter = screen.isVisible();
             valueAfter = m_table->fieldByName(QStringLiteral("DESCRICAO")).value().toString();
