@@ -137,6 +137,7 @@ private slots:
     void enterRule();
     void readOnlyDisplayThenNewRecordOnTheSameInstance();
     void readOnlyStoreKeepsWithinItsSlots();
+    void secondReadOnlyDisplayKeepsTheFirstStates();
     void deleting_data();
     void deleting();
     void closeQuestion_data();
@@ -365,6 +366,24 @@ void tst_C_DetailGrid5::readOnlyStoreKeepsWithinItsSlots() {
         screen, [&]() { screen.NovoRegistro(*m_table); }, []() {});
     for (velko::ui::ToolButton* b : screen.findChildren<velko::ui::ToolButton*>())
         QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
+}
+
+void tst_C_DetailGrid5::secondReadOnlyDisplayKeepsTheFirstStates() {
+    TF_IdadeDetalhe screen(*m_table, *m_grid);
+    restrictUpdates();
+    bool disabledAgain = false;
+    for (int i = 0; i < 2; ++i)
+        whileShown(
+            screen, [&]() { screen.AlteraRegistro(*m_table); },
+            [&]() { disabledAgain = QTest::qWaitFor([&]() { return !screen.B_Grava->isEnabled(); }); });
+    QVERIFY(disabledAgain);
+    m_library->database().exec(QStringLiteral("DELETE FROM VELKO.USUARIO_TELA"));
+    whileShown(
+        screen, [&]() { screen.NovoRegistro(*m_table); }, []() {});
+    QVERIFY(screen.B_Grava->isEnabled());
+    QVERIFY(screen.B_Novo->isEnabled());
+    QVERIFY(screen.Grava1->isEnabled());
+    QVERIFY(!screen.Grid->isReadOnly());
 }
 
 void tst_C_DetailGrid5::deleting_data() {
