@@ -234,7 +234,7 @@ db::Variant TF_PesquisaGlobal5::Open(const QString& sql, int resultField, int de
                 rowid = i;
         // The preselection counts every column, ROWID included; the entry goes afterwards.
         ComboBox1->setCurrentIndex(defaultField - 1);
-        if (rowid >= 0)
+        if (rowid >= 0 && m_hideRowid)
             ComboBox1->removeItem(rowid);
         ComboBox2->setCurrentIndex(defaultOperator - 1);
     } else {
@@ -243,6 +243,7 @@ db::Variant TF_PesquisaGlobal5::Open(const QString& sql, int resultField, int de
         Pesquisar1->setEnabled(false);
     }
     B_Localiza->setEnabled(!Word_Search->text().isEmpty());
+    beforeExec();
     exec();
     const db::Variant result = m_result;
     Query->close();
@@ -274,7 +275,8 @@ void TF_PesquisaGlobal5::runSearch(const QStringList& extraLines) {
         return;
     lines.erase(lines.begin() + whereAt, lines.begin() + orderAt);
     const Condition condition =
-        searchCondition(ComboBox1->currentText(), ComboBox2->currentIndex(), caseMode(), Word_Search->text());
+        searchCondition(ComboBox1->currentText(), operatorNames().indexOf(ComboBox2->currentText()),
+                        caseMode(), Word_Search->text());
     for (auto it = extraLines.rbegin(); it != extraLines.rend(); ++it)
         lines.insert(whereAt, *it);
     lines.insert(whereAt, condition.line);
@@ -284,7 +286,7 @@ void TF_PesquisaGlobal5::runSearch(const QStringList& extraLines) {
     Query->paramByName(searchParameter).setDataType(db::FieldType::Text);
     Query->paramByName(searchParameter).setAsString(condition.value);
     Query->open();
-    if (Query->recordCount() == 1)
+    if (m_autoConfirm && Query->recordCount() == 1)
         B_OKClick(nullptr);
     else
         Query->first();

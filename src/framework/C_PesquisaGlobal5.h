@@ -81,12 +81,15 @@ protected:
     int caseMode() const;
     // After every open of Query: the ROWID column stays out of sight.
     virtual void QueryAfterOpen();
+    // Last touches before the dialog shows; the earlier generations differ here.
+    virtual void beforeExec() {}
 
     // Runs the search when word search is on and confirms on a single row; overridden by the report dialog.
     void runSearch(const QStringList& extraLines = {});
 
     bool m_wordSearch = false;
     bool m_hideRowid = true;
+    bool m_autoConfirm = true;
     db::Variant m_result;
     int m_resultField = 1;
 };
