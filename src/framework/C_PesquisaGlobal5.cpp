@@ -131,7 +131,8 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
     panelLayout->addLayout(row2);
     layout->addWidget(Panel1);
 
-    Query = new db::Query(&sharedConnection(), this);
+    // Created with the library, before the host hands over its connection: the query takes it at Open.
+    Query = new db::Query(nullptr, this);
     Query->setObjectName(QStringLiteral("Query"));
     DBGrid1 = new ui::DbGrid(clientArea());
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -211,6 +212,7 @@ int TF_PesquisaGlobal5::caseMode() const {
 
 db::Variant TF_PesquisaGlobal5::Open(const QString& sql, int resultField, int defaultField,
                                      int defaultOperator, pgStyle style, const QString& orderField) {
+    Query->setConnection(&sharedConnection());
     Query->close();
     QStringList lines{QStringLiteral("SELECT * FROM ("), sql, QStringLiteral(")"), kWhereMarker,
                       kOrderMarker};

@@ -1,5 +1,7 @@
 #include "framework/C_PesquisaGlobal5Report.h"
 
+#include "data/U_Datamodule_Library.h"
+
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DbGrid.h"
@@ -103,6 +105,7 @@ std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open() {
         Pesquisar1->setEnabled(true);
         m_resultField = p.ResultField.toInt();
 
+        Query->setConnection(&sharedConnection());
         Query->close();
         Query->setSql(baseStatement());
         Query->open();
