@@ -4,9 +4,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "server/RolePassword.h"
+#include "server/ScriptSupport.h"
 #include "server/Server.h"
-
-#include <QFile>
 
 // The scripts live in the library's resources; a static library must pull them in itself.
 static void initPostgresResources() {
@@ -20,11 +19,7 @@ namespace {
 QString resourceText(const QString& name) {
     static const bool resources = (initPostgresResources(), true);
     (void)resources;
-    QFile file(QStringLiteral(":/velko/server/postgres/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        throw db::DbError(QStringLiteral("server script %1 is missing from the build").arg(name),
-                          db::DbError::Category::General);
-    return QString::fromUtf8(file.readAll());
+    return scriptText(QStringLiteral(":/velko/server/postgres/") + name);
 }
 
 db::Engine& postgresEngine(db::Connection& connection) {
@@ -33,22 +28,6 @@ db::Engine& postgresEngine(db::Connection& connection) {
         throw db::DbError(QStringLiteral("this server set-up is for PostgreSQL databases"),
                           db::DbError::Category::Unsupported);
     return engine;
-}
-
-// Runs the work in one transaction of its own, or inside the caller's.
-template <typename Work> void inTransaction(db::Engine& engine, Work work) {
-    const bool own = !engine.inTransaction();
-    if (own)
-        engine.begin();
-    try {
-        work();
-        if (own)
-            engine.commit();
-    } catch (...) {
-        if (own)
-            engine.rollback();
-        throw;
-    }
 }
 
 db::Variant scalar(db::Engine& engine, const QString& sql, const std::vector<db::Variant>& params = {}) {
@@ -65,7 +44,7 @@ void initSchema(db::Connection& connection) {
     const QString support = resourceText(QStringLiteral("support.sql"));
     const QString schema = resourceText(QStringLiteral("schema.sql"));
     const QString routines = resourceText(QStringLiteral("routines.sql"));
-    inTransaction(engine, [&] {
+    inOwnTransaction(engine, [&] {
         // Two workstations setting up one server at once wait for each other here.
         engine.executeScript(QStringLiteral("SELECT pg_advisory_xact_lock(7305001)"));
         engine.executeScript(support);
@@ -81,7 +60,7 @@ void seedDemo(db::Connection& connection, QDate day) {
     // The day is the only text put into the script, and the program writes it.
     QString script = resourceText(QStringLiteral("demo.sql"));
     script.replace(QLatin1String("{{DIA}}"), day.toString(QStringLiteral("yyyy-MM-dd")));
-    inTransaction(engine, [&] {
+    inOwnTransaction(engine, [&] {
         engine.executeScript(script);
         for (const QString& station : workstationNames())
             engine.execute(

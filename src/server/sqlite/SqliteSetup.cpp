@@ -2,11 +2,11 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "server/RolePassword.h"
+#include "server/ScriptSupport.h"
 #include "server/Server.h"
 #include "server/postgres/PostgresSetup.h"
 #include "server/sqlite/RoutineSupport.h"
 
-#include <QFile>
 #include <QSysInfo>
 
 // The scripts live in the library's resources; a static library must pull them in itself.
@@ -23,11 +23,7 @@ namespace {
 QString resourceText(const QString& name) {
     static const bool resources = (initServerResources(), true);
     (void)resources;
-    QFile file(QStringLiteral(":/velko/server/sqlite/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        throw db::DbError(QStringLiteral("server script %1 is missing from the build").arg(name),
-                          db::DbError::Category::General);
-    return QString::fromUtf8(file.readAll());
+    return scriptText(QStringLiteral(":/velko/server/sqlite/") + name);
 }
 
 db::Engine& sqliteEngine(db::Connection& connection) {
@@ -38,22 +34,6 @@ db::Engine& sqliteEngine(db::Connection& connection) {
     return engine;
 }
 
-// Runs the work in one transaction of its own, or inside the caller's.
-template <typename Work> void inTransaction(db::Engine& engine, Work work) {
-    const bool own = !engine.inTransaction();
-    if (own)
-        engine.begin();
-    try {
-        work();
-        if (own)
-            engine.commit();
-    } catch (...) {
-        if (own)
-            engine.rollback();
-        throw;
-    }
-}
-
 } // namespace
 
 void initSchema(db::Connection& connection) {
@@ -61,7 +41,7 @@ void initSchema(db::Connection& connection) {
         return postgres::initSchema(connection);
     db::Engine& engine = sqliteEngine(connection);
     const QString script = resourceText(QStringLiteral("schema.sql"));
-    inTransaction(engine, [&] { engine.executeScript(script); });
+    inOwnTransaction(engine, [&] { engine.executeScript(script); });
 }
 
 void seedDemo(db::Connection& connection, QDate day) {
@@ -73,7 +53,7 @@ void seedDemo(db::Connection& connection, QDate day) {
     // The day is the only text put into the script, and the program writes it.
     QString script = resourceText(QStringLiteral("demo.sql"));
     script.replace(QLatin1String("{{DIA}}"), day.toString(QStringLiteral("yyyy-MM-dd")));
-    inTransaction(engine, [&] {
+    inOwnTransaction(engine, [&] {
         engine.executeScript(script);
         for (const QString& station : workstationNames())
             engine.execute(
