@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace velko {
@@ -22,6 +23,34 @@ constinit QPointer<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
 
 namespace {
 const QString kSel = QStringLiteral("SEL");
+
+// The selected row in white on dark blue; an inactive row in red while the status filter shows.
+class StatusColours final : public QStyledItemDelegate {
+public:
+    explicit StatusColours(TF_PesquisaGlobal5Report* dialog)
+        : QStyledItemDelegate(dialog), m_dialog(dialog) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->palette.setColor(QPalette::Highlight, QColor(10, 36, 106));
+        option->palette.setColor(QPalette::HighlightedText, Qt::white);
+        option->palette.setColor(QPalette::Text, m_dialog->rowColour(index.row()));
+    }
+
+private:
+    TF_PesquisaGlobal5Report* m_dialog;
+};
+} // namespace
+
+QColor TF_PesquisaGlobal5Report::rowColour(int row) const {
+    if (!m_statusVisible)
+        return Qt::black;
+    db::Field* status = Query->findField(parametrosPesquisa.nomeCampoAtivo);
+    if (!status || !Query->active() || row >= Query->recordCount())
+        return Qt::black;
+    return Query->valueAt(row, status->index()).toString() == QLatin1String("1") ? QColor(Qt::black)
+                                                                                 : QColor(Qt::red);
 }
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent) : TF_PesquisaGlobal5(parent) {
@@ -62,6 +91,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent) : TF_Pesquis
     Panel_Situacao->hide();
     Panel_Selecao->hide();
 
+    DBGrid1->setItemDelegate(new StatusColours(this));
     // The SEL marks live in the rows read; nothing goes back to the server.
     Query->setCachedUpdates(true);
 

@@ -2,6 +2,7 @@
 
 #include "framework/C_PesquisaGlobal5.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QStringList>
 
@@ -44,6 +45,8 @@ public:
     // The texts of the chosen row or rows; none when the user cancels or anything fails.
     std::unique_ptr<QStringList> Open();
     void ResetaParametros();
+    // Text colour of a row that is not selected: red for an inactive row while the status filter shows.
+    QColor rowColour(int row) const;
 
     void B_LocalizaClick(QObject* sender) override;
     void B_OKClick(QObject* sender) override;

@@ -75,10 +75,13 @@ void tst_C_PesquisaGlobal5Report::statusFilter() {
     velko::test::whenModal([&](QWidget*) {
         onShow = shown(1);
         statusColumnHidden = m_dialog->DBGrid1->isColumnHidden(2);
+        QCOMPARE(m_dialog->rowColour(0), QColor(Qt::black));
         m_dialog->chkInativos->setChecked(inativos);
         m_dialog->chkAtivos->setChecked(ativos);
         m_dialog->B_LocalizaClick(nullptr);
         seen = shown(1);
+        if (ativos && inativos) // BUBALINO is inactive
+            QCOMPARE(m_dialog->rowColour(1), QColor(Qt::red));
         if (m_dialog->isVisible())
             m_dialog->B_Cancela->click();
     });
