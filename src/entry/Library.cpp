@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DisplayFormat.h"
+#include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/MessageBox.h"
 #include "weighing/U_CarcacaPesagem.h"
@@ -43,11 +44,20 @@ void routeErrorsToErrorForm(ui::Application& app) {
     });
 }
 
+// Why the global objects could not be made, for the first entry point to tell the host.
+QString& loadFailure() {
+    static QString reason;
+    return reason;
+}
+
 ui::Application& application() {
     if (!theApplication)
         load();
-    if (!theApplication)
-        throw std::runtime_error("velko_carcaca: no QApplication is running");
+    if (!theApplication) {
+        const QString reason =
+            loadFailure().isEmpty() ? QStringLiteral("no QApplication is running") : loadFailure();
+        throw std::runtime_error("velko_carcaca could not start: " + reason.toStdString());
+    }
     return *theApplication;
 }
 
@@ -58,14 +68,21 @@ void load() {
         return;
     auto* app = new ui::Application();
     theApplication = app;
-    F_PesquisaGlobal = app->adopt(new TF_PesquisaGlobal());
-    F_PesquisaGlobal2 = app->adopt(new TF_PesquisaGlobal2());
-    F_PesquisaGlobal5 = app->adopt(new TF_PesquisaGlobal5());
-    F_PesquisaGlobal5Report = app->adopt(new TF_PesquisaGlobal5Report());
-    F_Erro = app->adopt(new TF_Erro());
-    // Parented to the host's application as well, so that a host can find it by its name.
-    DataModule_Library = app->adopt(new TDataModule_Library(QCoreApplication::instance()));
-    ui::formatSettings().shortDateFormat = QStringLiteral("dd/mm/yyyy");
+    // Loading runs inside the host's dlopen: nothing may leave it.
+    try {
+        F_PesquisaGlobal = app->adopt(new TF_PesquisaGlobal());
+        F_PesquisaGlobal2 = app->adopt(new TF_PesquisaGlobal2());
+        F_PesquisaGlobal5 = app->adopt(new TF_PesquisaGlobal5());
+        F_PesquisaGlobal5Report = app->adopt(new TF_PesquisaGlobal5Report());
+        F_Erro = app->adopt(new TF_Erro());
+        // Parented to the host's application as well, so that a host can find it by its name.
+        DataModule_Library = app->adopt(new TDataModule_Library(QCoreApplication::instance()));
+        ui::formatSettings().shortDateFormat = QStringLiteral("dd/mm/yyyy");
+        loadFailure().clear();
+    } catch (...) {
+        loadFailure() = ui::exceptionMessage(std::current_exception());
+        delete app;
+    }
 }
 
 void unload() {

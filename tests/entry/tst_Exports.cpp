@@ -1,11 +1,13 @@
 // The module as a host sees it: loaded with dlopen, driven through its three entry points.
 #include "entry/VelkoModule.h"
 #include "support/ModalAnswer.h"
+#include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <dlfcn.h>
@@ -63,8 +65,9 @@ private slots:
     void unloadFreesTheRest();
 
 private:
-    void writeHandOver(const QStringList& rows);
+    void writeHandOver(TestDatabase& db, const QStringList& rows);
     void sync(const QStringList& rows = {});
+    void sync(TestDatabase& db, const QStringList& rows);
 
     std::unique_ptr<TestDatabase> m_db;
     void* m_module = nullptr;
@@ -84,10 +87,10 @@ void tst_Exports::initTestCase() {
     QVERIFY(m_dbSync && m_exFCarcacaPesagem && m_libExit);
 }
 
-void tst_Exports::writeHandOver(const QStringList& rows) {
+void tst_Exports::writeHandOver(TestDatabase& db, const QStringList& rows) {
     for (const QString& row : rows) {
         const QStringList parts = row.split(QLatin1Char('|'));
-        m_db->exec(
+        db.exec(
             QStringLiteral("insert into velko.velko_session (NAME, C_VALUE, N_VALUE) values (:n, :c, :v)"),
             TestDatabase::params({{QStringLiteral("n"), parts[0]},
                                   {QStringLiteral("c"), parts[1]},
@@ -96,8 +99,12 @@ void tst_Exports::writeHandOver(const QStringList& rows) {
 }
 
 void tst_Exports::sync(const QStringList& rows) {
-    writeHandOver(rows);
-    m_dbSync(nullptr, &m_db->connection().engine(), nullptr);
+    sync(*m_db, rows);
+}
+
+void tst_Exports::sync(TestDatabase& db, const QStringList& rows) {
+    writeHandOver(db, rows);
+    m_dbSync(nullptr, &db.connection().engine(), nullptr);
 }
 
 void tst_Exports::exportsOnlyTheEntryPoints() {
@@ -127,35 +134,46 @@ void tst_Exports::loadCreatesTheGlobalObjects() {
 }
 
 void tst_Exports::handOver_data() {
+    QTest::addColumn<int>("engine");
     QTest::addColumn<QStringList>("rows"); // NAME|C_VALUE|N_VALUE
     QTest::addColumn<QStringList>("params");
     QTest::addColumn<int>("language");
-    QTest::newRow("no rows") << QStringList() << QStringList() << 1;
-    QTest::newRow("parameters of the host")
+    VELKO_ENGINE_ROWS(QStringLiteral("no rows")) << QStringList() << QStringList() << 1;
+    VELKO_ENGINE_ROWS(QStringLiteral("parameters of the host"))
         << QStringList{"*BDE*LANGUAGE|3|1", "*BDE*DEFAULT COMPANY|2|2", "*BDE*SERVER NAME|banco|3"}
         << QStringList{"LANGUAGE=3", "DEFAULT COMPANY=2", "SERVER NAME=banco"} << 3;
-    QTest::newRow("ordered by N_VALUE")
+    VELKO_ENGINE_ROWS(QStringLiteral("ordered by N_VALUE"))
         << QStringList{"*BDE*USER NAME|operador|20", "*BDE*LANGUAGE|2|10", "*BDE*LANGUAGE|3|30"}
         << QStringList{"LANGUAGE=2", "USER NAME=operador", "LANGUAGE=3"} << 2;
-    QTest::newRow("language not a number")
+    VELKO_ENGINE_ROWS(QStringLiteral("language not a number"))
         << QStringList{"*BDE*LANGUAGE|abc|1"} << QStringList{"LANGUAGE=abc"} << 1;
-    QTest::newRow("rows of others stay")
+    VELKO_ENGINE_ROWS(QStringLiteral("rows of others stay"))
         << QStringList{"OUTRO SISTEMA|x|1", "*BDE*LANGUAGE|2|2"} << QStringList{"LANGUAGE=2"} << 2;
 }
 
 void tst_Exports::handOver() {
+    VELKO_FETCH_ENGINE(kind);
     QFETCH(QStringList, rows);
     QFETCH(QStringList, params);
     QFETCH(int, language);
-    m_db->exec(QStringLiteral("delete from velko.velko_session"));
-    sync(rows);
+    std::unique_ptr<TestDatabase> other;
+    if (kind != velko::db::EngineKind::Sqlite)
+        other = std::make_unique<TestDatabase>(kind, TestDatabase::Content::Schema);
+    TestDatabase& db = other ? *other : *m_db;
+    // The module must not keep a handle that goes with this row.
+    const auto back = qScopeGuard([this, &other]() {
+        if (other)
+            m_dbSync(nullptr, &m_db->connection().engine(), nullptr);
+    });
+    db.exec(QStringLiteral("delete from velko.velko_session"));
+    sync(db, rows);
     QCOMPARE(dataModule()->property("databaseParams").toStringList(), params);
     QCOMPARE(dataModule()->property("activeLanguage").toInt(), language);
-    QCOMPARE(m_db->value(QStringLiteral("select count(*) from velko.velko_session where name like '*BDE*%'"))
-                 .toInt(),
-             0);
+    QCOMPARE(
+        db.value(QStringLiteral("select count(*) from velko.velko_session where name like '*BDE*%'")).toInt(),
+        0);
     const int others = rows.filter(QRegularExpression(QStringLiteral("^(?!\\*BDE\\*)"))).size();
-    QCOMPARE(m_db->value(QStringLiteral("select count(*) from velko.velko_session")).toInt(), others);
+    QCOMPARE(db.value(QStringLiteral("select count(*) from velko.velko_session")).toInt(), others);
 }
 
 void tst_Exports::secondSyncFindsNoRowsLeft() {
