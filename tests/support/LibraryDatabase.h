@@ -16,7 +16,8 @@ namespace velko::test {
 class LibraryDatabase {
 public:
     explicit LibraryDatabase(TestDatabase::Content content = TestDatabase::Content::Demo);
-    explicit LibraryDatabase(db::EngineKind kind, TestDatabase::Content content = TestDatabase::Content::Demo);
+    explicit LibraryDatabase(db::EngineKind kind,
+                             TestDatabase::Content content = TestDatabase::Content::Demo);
     ~LibraryDatabase();
     LibraryDatabase(const LibraryDatabase&) = delete;
     LibraryDatabase& operator=(const LibraryDatabase&) = delete;
