@@ -139,12 +139,16 @@ void tst_C_PesquisaGlobal5::wordSearch() {
 }
 
 void tst_C_PesquisaGlobal5::oneMatchConfirmsAtOnce() {
-    velko::test::whenModal([this](QWidget*) {
-        QVERIFY(QApplication::focusWidget() == m_dialog->Word_Search);
+    bool searchHadFocus = false;
+    velko::test::whenModal([this, &searchHadFocus](QWidget*) {
+        // The check is recorded, not asserted here: a failed assertion would leave the dialog open.
+        searchHadFocus =
+            QTest::qWaitFor([this] { return QApplication::focusWidget() == m_dialog->Word_Search; }, 5000);
         m_dialog->Word_Search->setText(QStringLiteral("d'ag"));
         QTest::keyClick(m_dialog->Word_Search, Qt::Key_F3);
     });
     QCOMPARE(m_dialog->Open(kSpecies, 1, 2, 3, velko::pgWordSearch), Variant(3));
+    QVERIFY(searchHadFocus);
     QVERIFY(!m_dialog->Query->active());
 }
 

@@ -72,22 +72,27 @@ void tst_C_PesquisaGlobal5Report::statusFilter() {
     QStringList onShow;
     QStringList seen;
     bool statusColumnHidden = false;
+    QColor firstColour(Qt::black); // stays so when the dialog never shows
+    QColor inactiveColour(Qt::red);
+    // Checks are recorded here and asserted after Open: a failed assertion would leave the dialog open.
     velko::test::whenModal([&](QWidget*) {
         onShow = shown(1);
         statusColumnHidden = m_dialog->DBGrid1->isColumnHidden(2);
-        QCOMPARE(m_dialog->rowColour(0), QColor(Qt::black));
+        firstColour = m_dialog->rowColour(0);
         m_dialog->chkInativos->setChecked(inativos);
         m_dialog->chkAtivos->setChecked(ativos);
         m_dialog->B_LocalizaClick(nullptr);
         seen = shown(1);
         if (ativos && inativos) // BUBALINO is inactive
-            QCOMPARE(m_dialog->rowColour(1), QColor(Qt::red));
+            inactiveColour = m_dialog->rowColour(1);
         if (m_dialog->isVisible())
             m_dialog->B_Cancela->click();
     });
     m_dialog->parametrosPesquisa.Sql =
         QStringLiteral("SELECT ID_ESPECIE_GADO, DESCRICAO, ATIVO FROM VELKO_PEC.ESPECIE_GADO");
     const std::unique_ptr<QStringList> result = m_dialog->Open();
+    QCOMPARE(firstColour, QColor(Qt::black));
+    QCOMPARE(inactiveColour, QColor(Qt::red));
     QFETCH(QStringList, rows);
     // A single row confirms at once, with every column of it.
     QCOMPARE(bool(result), rows.size() == 1);

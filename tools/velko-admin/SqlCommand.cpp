@@ -14,12 +14,12 @@ namespace velko::admin {
 namespace {
 
 // NAME=number:V | text:V | date:dd/mm/yyyy[ hh:mm:ss] | null
-void setParam(db::Params& params, const QString& spec) {
-    const int eq = spec.indexOf(QLatin1Char('='));
+void setParam(db::Params& params, const QString& given) {
+    const int eq = given.indexOf(QLatin1Char('='));
     if (eq <= 0)
-        throw db::AppError(QStringLiteral("bad --param '%1': expected NAME=TYPE:VALUE").arg(spec));
-    db::Param& p = params.ensure(spec.left(eq));
-    const QString typed = spec.mid(eq + 1);
+        throw db::AppError(QStringLiteral("bad --param '%1': expected NAME=TYPE:VALUE").arg(given));
+    db::Param& p = params.ensure(given.left(eq));
+    const QString typed = given.mid(eq + 1);
     if (typed == QLatin1String("null")) {
         p.clear();
         return;
@@ -42,7 +42,7 @@ void setParam(db::Params& params, const QString& spec) {
         ok = false;
     }
     if (!ok)
-        throw db::AppError(QStringLiteral("bad --param '%1'").arg(spec));
+        throw db::AppError(QStringLiteral("bad --param '%1'").arg(given));
 }
 
 int runSql(const QStringList& args) {
@@ -69,8 +69,8 @@ int runSql(const QStringList& args) {
     connection.open(url);
     db::Query q(&connection);
     q.setSql(statement);
-    for (const QString& spec : options(args, QStringLiteral("--param")))
-        setParam(q.params(), spec);
+    for (const QString& given : options(args, QStringLiteral("--param")))
+        setParam(q.params(), given);
 
     QTextStream out(stdout);
     static const QRegularExpression firstWord(QStringLiteral("^[\\s(]*(\\w+)"));

@@ -10,7 +10,7 @@ namespace velko::db {
 
 // A tagged value as the screens and routines pass it around: empty (never assigned), Null, a number,
 // a text, a date-time, a Boolean, or the bytes of a large object. Dates are wall-clock values without a time
-// zone: they are kept in a QDateTime whose spec is UTC and never converted.
+// zone: they are kept in a QDateTime in UTC time and never converted.
 class Variant {
 public:
     enum class Type { Empty, Null, Number, Text, DateTime, Boolean, Bytes };

@@ -43,9 +43,9 @@ namespace {
 
 // "NAME=value;NAME2=value": numbers when they read as one, "null" for Null,
 // "date:dd/mm/yyyy hh:mm" for a date.
-Params paramsFrom(const QString& spec) {
+Params paramsFrom(const QString& list) {
     Params p;
-    for (const QString& item : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString& item : list.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString name = item.section(QLatin1Char('='), 0, 0);
         const QString text = item.section(QLatin1Char('='), 1);
         Param& param = p.ensure(name);
