@@ -147,12 +147,17 @@ void tst_U_Erro::showsTheServersText() {
 void tst_U_Erro::closesByEnter() {
     TF_Erro form;
     bool answered = false;
+    bool closedByEnter = false;
     velko::test::whenModal([&](QWidget* window) {
         answered = true;
         QTest::keyClick(window, Qt::Key_Return);
+        closedByEnter = QTest::qWaitFor([window] { return !window->isVisible(); }, 5000);
+        if (!closedByEnter) // fail the test below rather than leave the form waiting
+            form.reject();
     });
     form.Translate(nullptr, QStringLiteral("ORA-01400: cannot insert NULL"));
     QVERIFY(answered);
+    QVERIFY(closedByEnter);
     QVERIFY(!form.isVisible());
 }
 
