@@ -476,37 +476,26 @@ void Query::edit() {
 }
 
 void Query::insert() {
+    insertRowAt(-1);
+}
+
+void Query::append() {
+    insertRowAt(recordCount());
+}
+
+// A new row before the current one (at < 0) or at the given place, in insert state.
+void Query::insertRowAt(int at) {
     requireActive();
     if (!canModify())
         throw DbError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
     checkBrowseMode();
     fire(beforeInsert);
-    const int at = hasCurrentRecord() ? m_current : recordCount();
+    if (at < 0)
+        at = hasCurrentRecord() ? m_current : recordCount();
     Row row;
     row.values.assign(m_fieldOrder.size(), Variant::null());
     row.status = RowStatus::Inserted;
     m_rows.insert(m_rows.begin() + at, std::move(row));
-    m_editRow = at;
-    emit rowInserted(at);
-    m_current = at;
-    emit currentRowChanged(at);
-    m_bof = m_eof = false;
-    setState(DatasetState::Insert);
-    fire(onNewRecord);
-    fire(afterInsert);
-}
-
-void Query::append() {
-    requireActive();
-    if (!canModify())
-        throw DbError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
-    checkBrowseMode();
-    fire(beforeInsert);
-    const int at = recordCount();
-    Row row;
-    row.values.assign(m_fieldOrder.size(), Variant::null());
-    row.status = RowStatus::Inserted;
-    m_rows.push_back(std::move(row));
     m_editRow = at;
     emit rowInserted(at);
     m_current = at;

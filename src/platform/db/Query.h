@@ -159,6 +159,7 @@ private:
     void bindFields(const std::vector<ColumnInfo>& columns);
     void setCurrent(int row, bool fireScroll = true);
     void setState(DatasetState s);
+    void insertRowAt(int at);
     void requireActive() const;
     void requireBrowse(const char* operation);
     Row* currentRow();
