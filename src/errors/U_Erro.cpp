@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMenu>
@@ -113,6 +114,18 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
     connect(Fechar1, &QAction::triggered, this, ui::guarded(this, [this]() { Fechar1Click(Fechar1); }));
     connect(Copiarinformaestcnicas1, &QAction::triggered, this,
             ui::guarded(this, [this]() { Copiarinformaestcnicas1Click(Copiarinformaestcnicas1); }));
+}
+
+// The Enter shortcut needs the form to be the active window; a key that reaches the form while
+// another window still holds the activation (a window manager that is slow to hand it over)
+// closes it all the same.
+void TF_Erro::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        Fechar1->trigger();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TF_Erro::Translate(QObject*, const QString& message) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -40,6 +41,9 @@ public:
 
     // What "Copiar informações técnicas" puts on the clipboard.
     QString textoInformacoesTecnicas() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void mostrarMensagem(const QString& message);
