@@ -57,3 +57,25 @@ QString engineName(db::EngineKind kind);
             QSKIP(qPrintable(why_));                                                                         \
         }                                                                                                    \
     } while (false)
+
+// For a test program that runs whole on each engine: initTestCase_data() calls
+// VELKO_ENGINE_GLOBAL_ROWS(), and init() starts with VELKO_FETCH_GLOBAL_ENGINE(kind), which skips
+// (or fails, where the server is required) every test of the PostgreSQL row without a server.
+#define VELKO_ENGINE_GLOBAL_ROWS()                                                                           \
+    do {                                                                                                     \
+        QTest::addColumn<int>("engine");                                                                     \
+        for (auto kind_ : {velko::db::EngineKind::Sqlite, velko::db::EngineKind::Postgres})                  \
+            QTest::newRow(qPrintable(velko::test::engineName(kind_))) << static_cast<int>(kind_);            \
+    } while (false)
+
+#define VELKO_FETCH_GLOBAL_ENGINE(var)                                                                       \
+    QFETCH_GLOBAL(int, engine);                                                                              \
+    const auto var = static_cast<velko::db::EngineKind>(engine);                                             \
+    do {                                                                                                     \
+        QString why_;                                                                                        \
+        if (!velko::test::ScratchDatabase::available(var, &why_)) {                                          \
+            if (velko::test::ScratchDatabase::required(var))                                                 \
+                QFAIL(qPrintable(why_));                                                                     \
+            QSKIP(qPrintable(why_));                                                                         \
+        }                                                                                                    \
+    } while (false)
