@@ -1,6 +1,7 @@
 #include "support/ScratchDatabase.h"
 
 #include "platform/db/DbError.h"
+#include "server/postgres/PostgresSetup.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -57,6 +58,9 @@ ScratchDatabase::ScratchDatabase(db::EngineKind kind) : m_kind(kind) {
     auto admin = db::openEngine(QStringLiteral("postgres:") + serverInfo());
     admin->executeScript(QStringLiteral("CREATE DATABASE %1").arg(m_name));
     m_url = QStringLiteral("postgres:") + withDatabase(serverInfo(), m_name);
+    // Translated statements call the translation's functions, also on an empty database.
+    auto own = db::openEngine(m_url);
+    server::postgres::installTranslationSupport(*own);
 }
 
 ScratchDatabase::~ScratchDatabase() {

@@ -53,6 +53,17 @@ void initSchema(db::Connection& connection) {
     });
 }
 
+void installTranslationSupport(db::Engine& engine) {
+    if (engine.kind() != db::EngineKind::Postgres)
+        throw db::DbError(QStringLiteral("this server set-up is for PostgreSQL databases"),
+                          db::DbError::Category::Unsupported);
+    const QString support = resourceText(QStringLiteral("support.sql"));
+    inOwnTransaction(engine, [&] {
+        engine.executeScript(QStringLiteral("SELECT pg_advisory_xact_lock(7305001)"));
+        engine.executeScript(support);
+    });
+}
+
 void seedDemo(db::Connection& connection, QDate day) {
     db::Engine& engine = postgresEngine(connection);
     if (!day.isValid())

@@ -2,16 +2,17 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
+#include "support/ScratchDatabase.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace velko::db;
 
-// The dataset layer over a small table of carcasses on a fresh SQLite file.
+// The dataset layer over a small table of carcasses in a fresh database, on each engine.
 class tst_Query : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data() { VELKO_ENGINE_GLOBAL_ROWS(); }
     void init();
     void cleanup();
 
@@ -42,24 +43,36 @@ private:
     int count(const QString& where = QStringLiteral("1=1"));
     void makeCached(Query& q);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<velko::test::ScratchDatabase> m_scratch;
     std::unique_ptr<Connection> m_db;
     std::unique_ptr<UpdateSql> m_upd;
 };
 
 void tst_Query::init() {
-    m_dir = std::make_unique<QTemporaryDir>();
+    VELKO_FETCH_GLOBAL_ENGINE(kind);
+    m_scratch = std::make_unique<velko::test::ScratchDatabase>(kind);
     m_db = std::make_unique<Connection>();
-    m_db->open(QStringLiteral("sqlite:") + m_dir->filePath(QStringLiteral("t.db")));
-    m_db->engine().executeScript(QStringLiteral(
-        "CREATE TABLE CARCACA (ID NUMBER PRIMARY KEY, LOTE NUMBER, SEQ NUMBER, PESO1 NUMBER, PESO2 NUMBER,"
-        " LADO VARCHAR2(1), OBS VARCHAR2(40), DATA_ABATE DATE, FOTO BLOB);"
-        "INSERT INTO CARCACA VALUES (1, 10, 1, 120.5, 119.5, 'E', 'primeira', '2026-12-15 00:00:00', NULL);"
-        "INSERT INTO CARCACA VALUES (2, 10, 2, 130, 131, 'D', NULL, '2026-12-15 06:30:00', NULL);"
-        "INSERT INTO CARCACA VALUES (3, 11, 1, 99.75, 100, 'E', 'Terceira', '2026-12-16 00:00:00', NULL);"));
+    m_db->open(m_scratch->url());
+    const bool sqlite = kind == EngineKind::Sqlite;
+    m_db->engine().executeScript(
+        (sqlite
+             ? QStringLiteral(
+                   "CREATE TABLE CARCACA (ID NUMBER PRIMARY KEY, LOTE NUMBER, SEQ NUMBER, PESO1 NUMBER,"
+                   " PESO2 NUMBER, LADO VARCHAR2(1), OBS VARCHAR2(40), DATA_ABATE DATE, FOTO BLOB);")
+             : QStringLiteral(
+                   "CREATE TABLE CARCACA (ID NUMERIC PRIMARY KEY, LOTE NUMERIC, SEQ NUMERIC, PESO1 NUMERIC,"
+                   " PESO2 NUMERIC, LADO VARCHAR(1), OBS VARCHAR(40), DATA_ABATE TIMESTAMP(0),"
+                   " FOTO BYTEA);")) +
+        QStringLiteral(
+            "INSERT INTO CARCACA VALUES (1, 10, 1, 120.5, 119.5, 'E', 'primeira', '2026-12-15 00:00:00', "
+            "NULL);"
+            "INSERT INTO CARCACA VALUES (2, 10, 2, 130, 131, 'D', NULL, '2026-12-15 06:30:00', NULL);"
+            "INSERT INTO CARCACA VALUES (3, 11, 1, 99.75, 100, 'E', 'Terceira', '2026-12-16 00:00:00', "
+            "NULL);"));
     m_upd = std::make_unique<UpdateSql>();
-    m_upd->modifySql = QStringList{QStringLiteral("update CARCACA set"), QStringLiteral(" ID = :ID, PESO1 = :PESO1,"),
-                                   QStringLiteral(" OBS = :OBS"), QStringLiteral("where ID = :OLD_ID")};
+    m_upd->modifySql =
+        QStringList{QStringLiteral("update CARCACA set"), QStringLiteral(" ID = :ID, PESO1 = :PESO1,"),
+                    QStringLiteral(" OBS = :OBS"), QStringLiteral("where ID = :OLD_ID")};
     m_upd->insertSql = QStringList{QStringLiteral("insert into CARCACA (ID, LOTE, PESO1, OBS)"),
                                    QStringLiteral("values (:ID, :LOTE, :PESO1, :OBS)")};
     m_upd->deleteSql = QStringList{QStringLiteral("delete from CARCACA where ID = :OLD_ID")};
@@ -68,7 +81,7 @@ void tst_Query::init() {
 void tst_Query::cleanup() {
     m_upd.reset();
     m_db.reset();
-    m_dir.reset();
+    m_scratch.reset();
 }
 
 int tst_Query::count(const QString& where) {
@@ -121,7 +134,8 @@ void tst_Query::repeatedAndSimilarParameterNames() {
     Query q(m_db.get());
     q.setSql(QStringList{QStringLiteral("select ID from CARCACA"),
                          QStringLiteral("where (LOTE = :ID_LOTE or :ID_LOTE is null)"),
-                         QStringLiteral("  and ID >= :ID and SEQ = :SEQ and :id > 0"), QStringLiteral("order by ID")});
+                         QStringLiteral("  and ID >= :ID and SEQ = :SEQ and :id > 0"),
+                         QStringLiteral("order by ID")});
     QCOMPARE(q.params().count(), 3);
     q.paramByName(QStringLiteral("ID_LOTE")).setAsFloat(10);
     q.paramByName(QStringLiteral("id")).setAsFloat(2);
@@ -422,8 +436,9 @@ void tst_Query::eventsFireInOrder() {
     QCOMPARE(q.fieldByName("LOTE").asInteger(), 10);
     q.post();
     q.remove();
-    QCOMPARE(log, (QStringList{"beforeOpen", "afterOpen", "afterScroll", "beforeInsert", "newRecord", "afterInsert",
-                               "beforePost", "afterPost", "beforeDelete", "afterDelete", "afterScroll"}));
+    QCOMPARE(log, (QStringList{"beforeOpen", "afterOpen", "afterScroll", "beforeInsert", "newRecord",
+                               "afterInsert", "beforePost", "afterPost", "beforeDelete", "afterDelete",
+                               "afterScroll"}));
 }
 
 void tst_Query::transactionGuardRollsBack() {
@@ -448,7 +463,7 @@ void tst_Query::transactionGuardCommits() {
 }
 
 void tst_Query::closeClosesDatasetsAndAdoptDoesNotOwn() {
-    auto engine = openEngine(QStringLiteral("sqlite:") + m_dir->filePath(QStringLiteral("t.db")));
+    auto engine = openEngine(m_scratch->url());
     Connection other(QStringLiteral("Data_Base"));
     other.adopt(engine.get());
     Query q(&other);
