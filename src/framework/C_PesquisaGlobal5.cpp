@@ -257,9 +257,26 @@ void TF_PesquisaGlobal5::showEvent(QShowEvent* e) {
     if (m_wordSearch) {
         Word_Search->setFocus();
         Word_Search->selectAll();
+        m_selectOnActivation = true;
     } else {
         DBGrid1->setFocus();
     }
+}
+
+// The window system hands the focus to the search text again when it activates the window, and
+// that moves the caret: the text is selected once more after it.
+bool TF_PesquisaGlobal5::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && m_selectOnActivation) {
+        m_selectOnActivation = false;
+        QMetaObject::invokeMethod(
+            Word_Search,
+            [this]() {
+                if (Word_Search->hasFocus())
+                    Word_Search->selectAll();
+            },
+            Qt::QueuedConnection);
+    }
+    return TF_Global_Form5::event(e);
 }
 
 void TF_PesquisaGlobal5::B_LocalizaClick(QObject*) {

@@ -77,6 +77,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     int caseMode() const;
     // After every open of Query: the ROWID column stays out of sight.
@@ -88,6 +89,7 @@ protected:
     void runSearch(const QStringList& extraLines = {});
 
     bool m_wordSearch = false;
+    bool m_selectOnActivation = false; // the search text is selected again when the window activates
     bool m_hideRowid = true;
     bool m_autoConfirm = true;
     db::Variant m_result;

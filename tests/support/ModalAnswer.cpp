@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -18,7 +19,13 @@ void whenModal(std::function<void(QWidget* modal)> answer) {
         if (modal && modal != before && modal->isVisible()) {
             poll->stop();
             poll->deleteLater();
-            answer(modal);
+            // Keys reach shortcuts only in the active window; on a loaded machine the activation
+            // may still be on its way when the window shows.
+            QPointer<QWidget> guard(modal);
+            (void)QTest::qWaitForWindowActive(modal, 5000);
+            QCoreApplication::processEvents(); // what the activation set in motion
+            if (guard)
+                answer(modal);
         } else if (++*tries > 1000) {
             poll->stop();
             poll->deleteLater();
