@@ -108,9 +108,8 @@ void bind(Query& q, const std::vector<ParamSpec>& params) {
     }
 }
 
-// Runs one statement, reading every row of a select; returns microseconds, or -1 when it failed
-// (a statement that closed the lot cannot close it a second time).
-double timeOne(Connection& c, const Statement& s) {
+// Runs one statement, reading every row of a select; returns microseconds, or -1 when it failed.
+double timeOne(Connection& c, const Statement& s, QString* error) {
     if (!s.role.isEmpty())
         velko::server::setRolePassword(c, s.role, s.rolePassword);
     if (s.company > 0) {
@@ -118,6 +117,9 @@ double timeOne(Connection& c, const Statement& s) {
         p.ensure(QStringLiteral("e")).setValue(s.company);
         c.execute(QStringLiteral("BEGIN VELKO.PKG_VELKO.SET_EMPRESA(:e); END;"), p);
     }
+    // Every run starts from the demo data: what a statement writes is rolled back, so a lot it
+    // closed is open again and a carcass it inserted can be inserted again.
+    c.startTransaction();
     QElapsedTimer timer;
     timer.start();
     try {
@@ -131,10 +133,14 @@ double timeOne(Connection& c, const Statement& s) {
         } else {
             q.execSql();
         }
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
+        *error = e.message();
+        c.rollback();
         return -1;
     }
-    return static_cast<double>(timer.nsecsElapsed()) / 1000.0;
+    const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1000.0;
+    c.rollback();
+    return elapsed;
 }
 
 double median(std::vector<double> v) {
@@ -188,15 +194,17 @@ double corpusMedian(EngineKind kind, const std::vector<Statement>& statements, i
     failed = 0;
     for (const Statement& s : statements) {
         std::vector<double> runs;
+        QString error;
         for (int i = 0; i < kRuns; ++i) {
-            const double t = timeOne(db.connection, s);
+            const double t = timeOne(db.connection, s, &error);
             if (t >= 0)
                 runs.push_back(t);
         }
         if (runs.empty()) {
             ++failed;
-            std::fprintf(stderr, "%s: %s failed on every run\n",
-                         kind == EngineKind::Sqlite ? "sqlite" : "postgres", qPrintable(s.name));
+            std::fprintf(stderr, "%s: %s failed on every run: %s\n",
+                         kind == EngineKind::Sqlite ? "sqlite" : "postgres", qPrintable(s.name),
+                         qPrintable(error));
         } else
             perStatement.push_back(median(runs));
     }
