@@ -5,6 +5,7 @@
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/ToolBarStrip.h"
+#include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
@@ -73,6 +74,7 @@ private slots:
     void enterInASingleLineEditMovesOn_data();
     void enterInASingleLineEditMovesOn();
     void enterInAMemoIsALineBreak();
+    void enterInADataGridMovesTheColumn_data();
     void enterInADataGridMovesTheColumn();
     void otherKeysPassUntouched();
     void escClosesFromAnyField_data();
@@ -141,8 +143,14 @@ void tst_C_Single_Form5::enterInAMemoIsALineBreak() {
     QCOMPARE(QApplication::focusWidget(), s.memo);
 }
 
+void tst_C_Single_Form5::enterInADataGridMovesTheColumn_data() {
+    QTest::addColumn<int>("engine");
+    VELKO_ENGINE_ROWS(QStringLiteral("species"));
+}
+
 void tst_C_Single_Form5::enterInADataGridMovesTheColumn() {
-    velko::test::TestDatabase database;
+    VELKO_FETCH_ENGINE(kind);
+    velko::test::TestDatabase database(kind);
     velko::db::Query query(&database.connection());
     query.setSql(QStringLiteral("SELECT ID_ESPECIE_GADO, DESCRICAO, ATIVO, SEXO FROM VELKO_PEC.ESPECIE_GADO "
                                 "ORDER BY ID_ESPECIE_GADO"));
