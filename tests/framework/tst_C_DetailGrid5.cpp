@@ -12,6 +12,7 @@
 #include "platform/ui/ToolBarStrip.h"
 #include "support/LibraryDatabase.h"
 #include "support/ModalAnswer.h"
+#include "support/ScratchDatabase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -128,6 +129,7 @@ template <typename Op, typename In> void whileShown(TF_IdadeDetalhe& screen, Op 
 class tst_C_DetailGrid5 : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data() { VELKO_ENGINE_GLOBAL_ROWS(); }
     void init();
     void cleanup();
 
@@ -174,11 +176,12 @@ private:
 };
 
 void tst_C_DetailGrid5::init() {
+    VELKO_FETCH_GLOBAL_ENGINE(kind);
     m_application = std::make_unique<velko::ui::Application>();
     m_errors.clear();
     m_application->setExceptionHandler(
         [this](const QString& message, const std::exception_ptr&) { m_errors << message; });
-    m_library = std::make_unique<LibraryDatabase>();
+    m_library = std::make_unique<LibraryDatabase>(kind);
     // Two ages of its own, so that codes and order are known.
     m_library->database().exec(QStringLiteral("DELETE FROM VELKO_PEC.IDADE"));
     m_library->database().exec(QStringLiteral("INSERT INTO VELKO_PEC.IDADE (ID_IDADE, CODIGO_IDADE, "

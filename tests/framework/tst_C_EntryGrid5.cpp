@@ -6,6 +6,7 @@
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "support/LibraryDatabase.h"
+#include "support/ScratchDatabase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,6 +64,7 @@ struct Screen {
 class tst_C_EntryGrid5 : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data() { VELKO_ENGINE_GLOBAL_ROWS(); }
     void init();
     void cleanup();
     void createdSetsTheSharedFlag();
@@ -102,7 +104,8 @@ private:
 };
 
 void tst_C_EntryGrid5::init() {
-    m_db = std::make_unique<velko::test::LibraryDatabase>(velko::test::TestDatabase::Content::Schema);
+    VELKO_FETCH_GLOBAL_ENGINE(kind);
+    m_db = std::make_unique<velko::test::LibraryDatabase>(kind, velko::test::TestDatabase::Content::Schema);
 }
 
 void tst_C_EntryGrid5::cleanup() {

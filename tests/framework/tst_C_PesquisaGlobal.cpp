@@ -5,6 +5,7 @@
 #include "platform/ui/ToolBarStrip.h"
 #include "support/LibraryDatabase.h"
 #include "support/ModalAnswer.h"
+#include "support/ScratchDatabase.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@ using velko::db::Variant;
 class tst_C_PesquisaGlobal : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data() { VELKO_ENGINE_GLOBAL_ROWS(); }
     void init();
     void cleanup();
     void modesFillTheParameter_data();
@@ -29,7 +31,8 @@ private:
 };
 
 void tst_C_PesquisaGlobal::init() {
-    m_db = std::make_unique<velko::test::LibraryDatabase>(velko::test::TestDatabase::Content::Schema);
+    VELKO_FETCH_GLOBAL_ENGINE(kind);
+    m_db = std::make_unique<velko::test::LibraryDatabase>(kind, velko::test::TestDatabase::Content::Schema);
     for (const auto& [id, name] :
          {std::pair{1, "BOVINO"}, std::pair{2, "CAPRINO"}, std::pair{3, "OVINO DA SERRA"}})
         m_db->database().exec(

@@ -5,6 +5,7 @@
 #include "platform/ui/ToolBarStrip.h"
 #include "support/LibraryDatabase.h"
 #include "support/ModalAnswer.h"
+#include "support/ScratchDatabase.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,6 +26,7 @@ const QString kSpecies = QStringLiteral("SELECT ID_ESPECIE_GADO \"Código\", DES
 class tst_C_PesquisaGlobal5 : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data() { VELKO_ENGINE_GLOBAL_ROWS(); }
     void init();
     void cleanup();
     void searchCondition_data();
@@ -55,7 +57,8 @@ private:
 };
 
 void tst_C_PesquisaGlobal5::init() {
-    m_db = std::make_unique<velko::test::LibraryDatabase>(velko::test::TestDatabase::Content::Schema);
+    VELKO_FETCH_GLOBAL_ENGINE(kind);
+    m_db = std::make_unique<velko::test::LibraryDatabase>(kind, velko::test::TestDatabase::Content::Schema);
     addSpecies(1, QStringLiteral("BOVINO"));
     addSpecies(2, QStringLiteral("Bubalino"));
     addSpecies(3, QStringLiteral("PE D'AGUA"));
