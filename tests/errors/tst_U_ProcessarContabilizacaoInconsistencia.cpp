@@ -1,20 +1,25 @@
 #include "errors/U_ProcessarContabilizacaoInconsistencia.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "support/LibraryDatabase.h"
+#include "support/ScratchDatabase.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QtTest>
 
 using velko::TF_ProcessarContabilizacaoInconsistencia;
+using velko::db::Variant;
 using velko::test::LibraryDatabase;
+using velko::test::TestDatabase;
 
 class tst_U_ProcessarContabilizacaoInconsistencia : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data() { VELKO_ENGINE_GLOBAL_ROWS(); }
     void init();
     void cleanup();
 
@@ -22,12 +27,27 @@ private slots:
     void footerCountsUnderTheCompanyColumn();
 
 private:
+    void addInconsistency(int empresa, QDate day, const QString& chave, const QString& especie,
+                          const QString& documento, const QString& erro) {
+        m_library->database().exec(
+            QStringLiteral(
+                "INSERT INTO VELKO_FIS.INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, CHAVE, "
+                "ESPECIE, DOCUMENTO, DESCRICAO_ERRO) VALUES (:E, :D, :C, :K, :N, :T)"),
+            TestDatabase::params({{QStringLiteral("E"), empresa},
+                                  {QStringLiteral("D"), Variant(day)},
+                                  {QStringLiteral("C"), chave},
+                                  {QStringLiteral("K"), especie},
+                                  {QStringLiteral("N"), documento},
+                                  {QStringLiteral("T"), erro}}));
+    }
+
     std::unique_ptr<LibraryDatabase> m_library;
 };
 
 void tst_U_ProcessarContabilizacaoInconsistencia::init() {
-    m_library = std::make_unique<LibraryDatabase>();
-    m_library->engine().executeScript(QStringLiteral("DELETE FROM VELKO_FIS__INCONSISTENCIA_CONTABILIZACAO"));
+    VELKO_FETCH_GLOBAL_ENGINE(kind);
+    m_library = std::make_unique<LibraryDatabase>(kind);
+    m_library->database().exec(QStringLiteral("DELETE FROM VELKO_FIS.INCONSISTENCIA_CONTABILIZACAO"));
 }
 
 void tst_U_ProcessarContabilizacaoInconsistencia::cleanup() {
@@ -35,13 +55,12 @@ void tst_U_ProcessarContabilizacaoInconsistencia::cleanup() {
 }
 
 void tst_U_ProcessarContabilizacaoInconsistencia::listsByDateAndKind() {
-    m_library->engine().executeScript(
-        QStringLiteral("INSERT INTO VELKO_FIS__INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, CHAVE, "
-                       "ESPECIE, DOCUMENTO, "
-                       "DESCRICAO_ERRO) VALUES "
-                       "(1, '2026-12-15 00:00:00', 'C', 'NFE', '3', 'curta'),"
-                       "(2, '2026-12-14 00:00:00', 'B', 'NFS', '2', printf('%.300c', 'x')),"
-                       "(1, '2026-12-14 00:00:00', 'A', 'CTE', '1', 'outra')"));
+    addInconsistency(1, QDate(2026, 12, 15), QStringLiteral("C"), QStringLiteral("NFE"), QStringLiteral("3"),
+                     QStringLiteral("curta"));
+    addInconsistency(2, QDate(2026, 12, 14), QStringLiteral("B"), QStringLiteral("NFS"), QStringLiteral("2"),
+                     QString(300, QLatin1Char('x')));
+    addInconsistency(1, QDate(2026, 12, 14), QStringLiteral("A"), QStringLiteral("CTE"), QStringLiteral("1"),
+                     QStringLiteral("outra"));
     TF_ProcessarContabilizacaoInconsistencia screen;
     screen.Q_Inconsistencia->open();
     QCOMPARE(screen.windowTitle(), QStringLiteral("Inconsistências Contábeis"));
@@ -59,11 +78,13 @@ void tst_U_ProcessarContabilizacaoInconsistencia::listsByDateAndKind() {
 }
 
 void tst_U_ProcessarContabilizacaoInconsistencia::footerCountsUnderTheCompanyColumn() {
-    m_library->engine().executeScript(
-        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1234) "
-                       "INSERT INTO VELKO_FIS__INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, CHAVE, "
-                       "ESPECIE, DOCUMENTO, "
-                       "DESCRICAO_ERRO) SELECT 1, '2026-12-15 00:00:00', 'K' || i, 'NFE', i, 'erro' FROM n"));
+    {
+        velko::db::Transaction rows(m_library->database().connection());
+        for (int i = 1; i <= 1234; ++i)
+            addInconsistency(1, QDate(2026, 12, 15), QStringLiteral("K%1").arg(i), QStringLiteral("NFE"),
+                             QString::number(i), QStringLiteral("erro"));
+        rows.commit();
+    }
     TF_ProcessarContabilizacaoInconsistencia screen;
     QCOMPARE(screen.Rodape->text(), QStringLiteral("Total:0"));
     screen.Q_Inconsistencia->open();
