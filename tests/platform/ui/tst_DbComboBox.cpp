@@ -2,6 +2,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DbComboBox.h"
 #include "platform/ui/DbLookupComboBox.h"
+#include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"
 
 #include <QAbstractItemView>
@@ -20,7 +21,7 @@ struct Fixture {
     QStringList errors;
     velko::db::Query species{&database.connection()};
 
-    Fixture() {
+    explicit Fixture(velko::db::EngineKind kind) : database(kind) {
         application.setExceptionHandler(
             [this](const QString& message, const std::exception_ptr&) { errors << message; });
         species.setSql(QStringLiteral("SELECT ID_ESPECIE_GADO, DESCRICAO, SEXO FROM VELKO_PEC.ESPECIE_GADO "
@@ -41,15 +42,23 @@ void pick(QComboBox& box, int index) {
 class tst_DbComboBox : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data() { VELKO_ENGINE_GLOBAL_ROWS(); }
+    void init() {
+        VELKO_FETCH_GLOBAL_ENGINE(kind);
+        m_kind = kind;
+    }
     void fixedItemsShowTheField();
     void pickingWritesTheField();
     void lookupShowsTheListField();
     void lookupPickMovesTheListAndWritesTheKey();
     void lookupWithoutFieldKeepsItsKey();
+
+private:
+    velko::db::EngineKind m_kind = velko::db::EngineKind::Sqlite;
 };
 
 void tst_DbComboBox::fixedItemsShowTheField() {
-    Fixture f;
+    Fixture f(m_kind);
     velko::ui::DbComboBox box;
     box.setItems({QStringLiteral("F"), QStringLiteral("M")});
     box.setField(&f.species, QStringLiteral("SEXO"));
@@ -63,7 +72,7 @@ void tst_DbComboBox::fixedItemsShowTheField() {
 }
 
 void tst_DbComboBox::pickingWritesTheField() {
-    Fixture f;
+    Fixture f(m_kind);
     velko::ui::DbComboBox box;
     box.setItems({QStringLiteral("F"), QStringLiteral("M")});
     box.setField(&f.species, QStringLiteral("SEXO"));
@@ -79,7 +88,7 @@ void tst_DbComboBox::pickingWritesTheField() {
 }
 
 void tst_DbComboBox::lookupShowsTheListField() {
-    Fixture f;
+    Fixture f(m_kind);
     velko::ui::DbLookupComboBox box;
     box.setListSource(&f.species, QStringLiteral("ID_ESPECIE_GADO"), QStringLiteral("DESCRICAO"));
     QCOMPARE(box.count(), 6);
@@ -92,7 +101,7 @@ void tst_DbComboBox::lookupShowsTheListField() {
 }
 
 void tst_DbComboBox::lookupPickMovesTheListAndWritesTheKey() {
-    Fixture f;
+    Fixture f(m_kind);
     velko::db::Query record(&f.database.connection());
     record.setSql(QStringLiteral(
         "SELECT ID_CLASSIFICACAO_PESAGEM, ID_ESPECIE_GADO FROM VELKO_PEC.CLASSIFICACAO_PESAGEM "
@@ -114,7 +123,7 @@ void tst_DbComboBox::lookupPickMovesTheListAndWritesTheKey() {
 }
 
 void tst_DbComboBox::lookupWithoutFieldKeepsItsKey() {
-    Fixture f;
+    Fixture f(m_kind);
     velko::ui::DbLookupComboBox box;
     box.setListSource(&f.species, QStringLiteral("ID_ESPECIE_GADO"), QStringLiteral("DESCRICAO"));
     box.setKeyValue(Variant(1));

@@ -5,6 +5,7 @@
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbNavigator.h"
 #include "support/ModalAnswer.h"
+#include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -24,7 +25,7 @@ namespace {
 // is only ever edited, shown in a repeating-panel grid with a connector list and two value edits,
 // and a navigator with insert and delete.
 struct Fixture {
-    velko::test::TestDatabase database{velko::test::TestDatabase::Content::Schema};
+    velko::test::TestDatabase database;
     velko::ui::Application application;
     QStringList errors;
     velko::db::Query rows{&database.connection()};
@@ -32,7 +33,8 @@ struct Fixture {
     velko::ui::DbCtrlGrid* grid;
     DbNavigator* navigator;
 
-    Fixture() {
+    explicit Fixture(velko::db::EngineKind kind)
+        : database(kind, velko::test::TestDatabase::Content::Schema) {
         application.setExceptionHandler(
             [this](const QString& message, const std::exception_ptr&) { errors << message; });
         rows.setSql(
@@ -88,16 +90,24 @@ struct Fixture {
 class tst_DbCtrlGrid : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data() { VELKO_ENGINE_GLOBAL_ROWS(); }
+    void init() {
+        VELKO_FETCH_GLOBAL_ENGINE(kind);
+        m_kind = kind;
+    }
     void eachPanelShowsItsRow();
     void scrollsToTheCurrentRow();
     void editingAPanelEditsItsRow();
     void focusInAPanelMakesItsRowCurrent();
     void navigatorInsertsAndDeletes();
     void navigatorAsksBeforeDeletingWhenTold();
+
+private:
+    velko::db::EngineKind m_kind = velko::db::EngineKind::Sqlite;
 };
 
 void tst_DbCtrlGrid::eachPanelShowsItsRow() {
-    Fixture f;
+    Fixture f(m_kind);
     f.addRow(QStringLiteral("E"), QStringLiteral("ABC"));
     f.addRow(QStringLiteral("OU"), QStringLiteral("DEF"));
     QCOMPARE(f.inPanel<velko::ui::DbEdit>(0, "DBEdit1")->text(), QStringLiteral("ABC"));
@@ -109,7 +119,7 @@ void tst_DbCtrlGrid::eachPanelShowsItsRow() {
 }
 
 void tst_DbCtrlGrid::scrollsToTheCurrentRow() {
-    Fixture f;
+    Fixture f(m_kind);
     for (int i = 0; i < 5; ++i)
         f.addRow(QStringLiteral("E"), QString::number(i));
     QCOMPARE(f.grid->topRow(), 2); // the appended last row is in view
@@ -121,7 +131,7 @@ void tst_DbCtrlGrid::scrollsToTheCurrentRow() {
 }
 
 void tst_DbCtrlGrid::editingAPanelEditsItsRow() {
-    Fixture f;
+    Fixture f(m_kind);
     f.addRow(QStringLiteral("E"), QStringLiteral("ABC"));
     f.addRow(QStringLiteral("E"), QStringLiteral("DEF"));
     f.rows.first();
@@ -141,7 +151,7 @@ void tst_DbCtrlGrid::editingAPanelEditsItsRow() {
 }
 
 void tst_DbCtrlGrid::focusInAPanelMakesItsRowCurrent() {
-    Fixture f;
+    Fixture f(m_kind);
     f.addRow(QStringLiteral("E"), QStringLiteral("A"));
     f.addRow(QStringLiteral("OU"), QStringLiteral("B"));
     QCOMPARE(f.rows.recNo(), 1);
@@ -151,7 +161,7 @@ void tst_DbCtrlGrid::focusInAPanelMakesItsRowCurrent() {
 }
 
 void tst_DbCtrlGrid::navigatorInsertsAndDeletes() {
-    Fixture f;
+    Fixture f(m_kind);
     QVERIFY(!f.navigator->button(DbNavigator::First)->isVisible());
     QVERIFY(f.navigator->button(DbNavigator::Insert)->isEnabled());
     QVERIFY(!f.navigator->button(DbNavigator::Delete)->isEnabled());
@@ -166,7 +176,7 @@ void tst_DbCtrlGrid::navigatorInsertsAndDeletes() {
 }
 
 void tst_DbCtrlGrid::navigatorAsksBeforeDeletingWhenTold() {
-    Fixture f;
+    Fixture f(m_kind);
     f.navigator->confirmDelete = true;
     f.addRow(QStringLiteral("E"), QStringLiteral("1"));
     velko::test::SeenBox seen;

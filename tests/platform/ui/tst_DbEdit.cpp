@@ -3,6 +3,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbText.h"
+#include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ struct Fixture {
     velko::ui::DbText* text;
     QLineEdit* other;
 
-    explicit Fixture(bool editable = true) {
+    explicit Fixture(velko::db::EngineKind kind, bool editable = true) : database(kind) {
         application.setExceptionHandler(
             [this](const QString& message, const std::exception_ptr&) { errors << message; });
         query.setSql(QStringLiteral("SELECT ID_ESPECIE_GADO, DESCRICAO, SEQUENCIAL_PRODUTO "
@@ -65,6 +66,11 @@ struct Fixture {
 class tst_DbEdit : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data() { VELKO_ENGINE_GLOBAL_ROWS(); }
+    void init() {
+        VELKO_FETCH_GLOBAL_ENGINE(kind);
+        m_kind = kind;
+    }
     void showsDisplayTextUntilFocused();
     void typedTextGoesIntoTheFieldOnExit_data();
     void typedTextGoesIntoTheFieldOnExit();
@@ -74,10 +80,13 @@ private slots:
     void readOnlyWhenTheFieldCannotChange_data();
     void readOnlyWhenTheFieldCannotChange();
     void labelShowsTheDisplayText();
+
+private:
+    velko::db::EngineKind m_kind = velko::db::EngineKind::Sqlite;
 };
 
 void tst_DbEdit::showsDisplayTextUntilFocused() {
-    Fixture f;
+    Fixture f(m_kind);
     QCOMPARE(f.edit->text(), QStringLiteral("101,00"));
     f.focus(f.edit);
     QCOMPARE(f.edit->text(), QStringLiteral("101"));
@@ -97,7 +106,7 @@ void tst_DbEdit::typedTextGoesIntoTheFieldOnExit_data() {
 void tst_DbEdit::typedTextGoesIntoTheFieldOnExit() {
     QFETCH(QString, typed);
     QFETCH(Variant, value);
-    Fixture f;
+    Fixture f(m_kind);
     f.focus(f.edit);
     f.edit->selectAll();
     QTest::keyClick(f.edit, Qt::Key_Delete);
@@ -110,7 +119,7 @@ void tst_DbEdit::typedTextGoesIntoTheFieldOnExit() {
 }
 
 void tst_DbEdit::badTextKeepsTheFocus() {
-    Fixture f;
+    Fixture f(m_kind);
     int exits = 0;
     f.edit->OnExit = [&exits](QObject*) { ++exits; };
     f.focus(f.edit);
@@ -125,7 +134,7 @@ void tst_DbEdit::badTextKeepsTheFocus() {
 }
 
 void tst_DbEdit::exitHandlerRunsAfterTheWrite() {
-    Fixture f;
+    Fixture f(m_kind);
     Variant seen;
     f.edit->OnExit = [&f, &seen](QObject* sender) {
         QCOMPARE(sender, f.edit);
@@ -141,7 +150,7 @@ void tst_DbEdit::exitHandlerRunsAfterTheWrite() {
 }
 
 void tst_DbEdit::followsTheCurrentRow() {
-    Fixture f;
+    Fixture f(m_kind);
     f.query.next();
     QCOMPARE(f.edit->text(), QStringLiteral("102,00"));
     QCOMPARE(f.text->text(), QStringLiteral("102,00"));
@@ -166,7 +175,7 @@ void tst_DbEdit::readOnlyWhenTheFieldCannotChange() {
     QFETCH(bool, fieldReadOnly);
     QFETCH(bool, userReadOnly);
     QFETCH(bool, readOnly);
-    Fixture f(cached);
+    Fixture f(m_kind, cached);
     f.query.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).readOnly = fieldReadOnly;
     f.edit->setUserReadOnly(userReadOnly);
     f.query.next(); // the edit reads the flags again with the row
@@ -177,7 +186,7 @@ void tst_DbEdit::readOnlyWhenTheFieldCannotChange() {
 }
 
 void tst_DbEdit::labelShowsTheDisplayText() {
-    Fixture f;
+    Fixture f(m_kind);
     QCOMPARE(f.text->text(), QStringLiteral("101,00"));
     f.query.edit();
     f.query.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).setValue(Variant(1234567.891));

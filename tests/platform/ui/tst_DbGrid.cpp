@@ -3,6 +3,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/QueryModel.h"
+#include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"
 
 #include <QAbstractItemModelTester>
@@ -28,7 +29,7 @@ struct Fixture {
     velko::ui::DbGrid grid;
     std::unique_ptr<QAbstractItemModelTester> tester;
 
-    Fixture() {
+    explicit Fixture(velko::db::EngineKind kind) : database(kind) {
         application.setExceptionHandler(
             [this](const QString& message, const std::exception_ptr&) { errors << message; });
         query.setSql(QStringLiteral("SELECT ID_ESPECIE_GADO, DESCRICAO, ATIVO, SEXO "
@@ -53,6 +54,11 @@ struct Fixture {
 class tst_DbGrid : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data() { VELKO_ENGINE_GLOBAL_ROWS(); }
+    void init() {
+        VELKO_FETCH_GLOBAL_ENGINE(kind);
+        m_kind = kind;
+    }
     void defaultColumnsFollowTheFields();
     void fixedColumns();
     void currentRowFollowsBothWays();
@@ -64,10 +70,13 @@ private slots:
     void titleClick();
     void selectedIndexWraps();
     void cellStyleByRow();
+
+private:
+    velko::db::EngineKind m_kind = velko::db::EngineKind::Sqlite;
 };
 
 void tst_DbGrid::defaultColumnsFollowTheFields() {
-    Fixture f;
+    Fixture f(m_kind);
     QCOMPARE(f.grid.model()->rowCount(), 6);
     QCOMPARE(f.grid.columnCount(), 4);
     QCOMPARE(f.grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("DESCRICAO"));
@@ -86,7 +95,7 @@ void tst_DbGrid::defaultColumnsFollowTheFields() {
 }
 
 void tst_DbGrid::fixedColumns() {
-    Fixture f;
+    Fixture f(m_kind);
     GridColumn code;
     code.fieldName = QStringLiteral("ID_ESPECIE_GADO");
     code.title = QStringLiteral("Código");
@@ -117,7 +126,7 @@ void tst_DbGrid::fixedColumns() {
 }
 
 void tst_DbGrid::currentRowFollowsBothWays() {
-    Fixture f;
+    Fixture f(m_kind);
     QCOMPARE(f.grid.currentIndex().row(), 0);
     f.query.next();
     f.query.next();
@@ -131,7 +140,7 @@ void tst_DbGrid::currentRowFollowsBothWays() {
 }
 
 void tst_DbGrid::editingACellEditsTheRow() {
-    Fixture f;
+    Fixture f(m_kind);
     QVERIFY(f.grid.model()->setData(f.grid.model()->index(2, 1), QStringLiteral("NOVILHA PRECOCE")));
     QCOMPARE(f.query.recNo(), 2);
     QCOMPARE(f.query.state(), velko::db::DatasetState::Edit);
@@ -160,7 +169,7 @@ void tst_DbGrid::editingACellEditsTheRow() {
 }
 
 void tst_DbGrid::refusedPostKeepsTheRow() {
-    Fixture f;
+    Fixture f(m_kind);
     f.query.beforePost = [](velko::db::Query& q) {
         if (q.fieldByName(QStringLiteral("DESCRICAO")).asString().isEmpty())
             throw velko::db::AppError(QStringLiteral("Descrição obrigatória!"));
@@ -174,7 +183,7 @@ void tst_DbGrid::refusedPostKeepsTheRow() {
 }
 
 void tst_DbGrid::readOnlyColumnsAndGrid() {
-    Fixture f;
+    Fixture f(m_kind);
     f.query.fieldByName(QStringLiteral("ID_ESPECIE_GADO")).readOnly = true;
     const QAbstractItemModel* m = f.grid.model();
     QVERIFY(!(m->flags(m->index(0, 0)) & Qt::ItemIsEditable));
@@ -189,7 +198,7 @@ void tst_DbGrid::readOnlyColumnsAndGrid() {
 }
 
 void tst_DbGrid::checkBoxColumn() {
-    Fixture f;
+    Fixture f(m_kind);
     GridColumn active;
     active.fieldName = QStringLiteral("ATIVO");
     active.checkBox = true;
@@ -205,7 +214,7 @@ void tst_DbGrid::checkBoxColumn() {
 }
 
 void tst_DbGrid::rowsComeAndGo() {
-    Fixture f;
+    Fixture f(m_kind);
     f.query.append();
     QCOMPARE(f.grid.model()->rowCount(), 7);
     QCOMPARE(f.grid.currentIndex().row(), 6);
@@ -222,7 +231,7 @@ void tst_DbGrid::rowsComeAndGo() {
 }
 
 void tst_DbGrid::titleClick() {
-    Fixture f;
+    Fixture f(m_kind);
     QSignalSpy clicked(&f.grid, &velko::ui::DbGrid::titleClicked);
     const QHeaderView* header = f.grid.horizontalHeader();
     const int x = header->sectionViewportPosition(1) + header->sectionSize(1) / 2;
@@ -234,7 +243,7 @@ void tst_DbGrid::titleClick() {
 }
 
 void tst_DbGrid::selectedIndexWraps() {
-    Fixture f;
+    Fixture f(m_kind);
     f.grid.setColumnHidden(1, true);
     f.grid.setSelectedIndex(2);
     f.grid.selectNextColumn();
@@ -248,7 +257,7 @@ void tst_DbGrid::selectedIndexWraps() {
 
 void tst_DbGrid::cellStyleByRow() {
     // Rows of inactive species in red, the others as the view draws them.
-    Fixture f;
+    Fixture f(m_kind);
     const int active = f.query.fieldByName(QStringLiteral("ATIVO")).index();
     f.grid.queryModel()->setCellStyle([&f, active](int row, int, int role) -> QVariant {
         if (role == Qt::ForegroundRole && f.query.valueAt(row, active) == Variant(0))

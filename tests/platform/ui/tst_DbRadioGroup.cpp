@@ -2,6 +2,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DbCheckBox.h"
 #include "platform/ui/DbRadioGroup.h"
+#include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ struct Fixture {
     QStringList errors;
     velko::db::Query species{&database.connection()};
 
-    Fixture() {
+    explicit Fixture(velko::db::EngineKind kind) : database(kind) {
         application.setExceptionHandler(
             [this](const QString& message, const std::exception_ptr&) { errors << message; });
         species.setSql(QStringLiteral("SELECT ID_ESPECIE_GADO, SEXO, ATIVO FROM VELKO_PEC.ESPECIE_GADO "
@@ -36,11 +37,19 @@ struct Fixture {
 class tst_DbRadioGroup : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data() { VELKO_ENGINE_GLOBAL_ROWS(); }
+    void init() {
+        VELKO_FETCH_GLOBAL_ENGINE(kind);
+        m_kind = kind;
+    }
     void itemFollowsTheStoredValue_data();
     void itemFollowsTheStoredValue();
     void choosingWritesTheValue();
     void postOnChangePostsAtOnce();
     void checkBoxStoresItsValues();
+
+private:
+    velko::db::EngineKind m_kind = velko::db::EngineKind::Sqlite;
 };
 
 void tst_DbRadioGroup::itemFollowsTheStoredValue_data() {
@@ -55,7 +64,7 @@ void tst_DbRadioGroup::itemFollowsTheStoredValue_data() {
 void tst_DbRadioGroup::itemFollowsTheStoredValue() {
     QFETCH(Variant, stored);
     QFETCH(int, item);
-    Fixture f;
+    Fixture f(m_kind);
     velko::ui::DbRadioGroup group;
     group.setItems({QStringLiteral("Macho"), QStringLiteral("Fêmea")},
                    {QStringLiteral("M"), QStringLiteral("F")});
@@ -69,7 +78,7 @@ void tst_DbRadioGroup::itemFollowsTheStoredValue() {
 }
 
 void tst_DbRadioGroup::choosingWritesTheValue() {
-    Fixture f;
+    Fixture f(m_kind);
     velko::ui::DbRadioGroup group;
     group.setItems({QStringLiteral("Macho"), QStringLiteral("Fêmea")},
                    {QStringLiteral("M"), QStringLiteral("F")});
@@ -91,7 +100,7 @@ void tst_DbRadioGroup::choosingWritesTheValue() {
 }
 
 void tst_DbRadioGroup::postOnChangePostsAtOnce() {
-    Fixture f;
+    Fixture f(m_kind);
     velko::ui::DbRadioGroup group;
     group.setItems({QStringLiteral("Macho"), QStringLiteral("Fêmea")},
                    {QStringLiteral("M"), QStringLiteral("F")});
@@ -104,7 +113,7 @@ void tst_DbRadioGroup::postOnChangePostsAtOnce() {
 }
 
 void tst_DbRadioGroup::checkBoxStoresItsValues() {
-    Fixture f;
+    Fixture f(m_kind);
     velko::ui::DbCheckBox box(QStringLiteral("Ativo"));
     box.setField(&f.species, QStringLiteral("ATIVO"));
     QVERIFY(box.isChecked());
