@@ -466,13 +466,36 @@ void binaryOperators(Seq& seq, Context& ctx) {
     }
 }
 
-QString bindText(int index, const Context& ctx) {
+// Oracle compares a number or a date with LIKE by its text; the server has no LIKE for them, so
+// the left operand is written as Oracle writes it.
+void likeOperands(Seq& seq) {
+    for (int k = 1; k < count(seq); ++k) {
+        if (!seq[static_cast<size_t>(k)].isWord(u"LIKE"))
+            continue;
+        const int last = seq[static_cast<size_t>(k - 1)].isWord(u"NOT") ? k - 2 : k - 1;
+        if (last < 0 || !isOperandEnd(seq[static_cast<size_t>(last)]))
+            continue;
+        const int s = operandStart(seq, last);
+        if (s > last)
+            continue;
+        Seq left(seq.begin() + s, seq.begin() + last + 1);
+        const int before = count(seq);
+        replaceRange(seq, s, last + 1, postgresText(std::move(left)));
+        k += count(seq) - before;
+    }
+}
+
+} // namespace
+
+QString bindText(const Node& bind, const Context& ctx) {
+    QString name = bind.text.mid(1);
+    if (name.startsWith(QLatin1Char('"')))
+        name = name.mid(1, name.size() - 2);
+    const int index = ctx.paramIndex(name.toUpper());
     if (ctx.engine == EngineKind::Postgres)
         return QLatin1Char('$') + QString::number(index + 1);
     return QLatin1Char('?') + QString::number(index + 1);
 }
-
-} // namespace
 
 void translateExpressions(Seq& seq, Context& ctx, bool callArguments) {
     int i = 0;
@@ -484,11 +507,7 @@ void translateExpressions(Seq& seq, Context& ctx, bool callArguments) {
         }
         switch (nd.kind) {
         case SqlToken::Kind::Bind: {
-            QString name = nd.text.mid(1);
-            if (name.startsWith(QLatin1Char('"')))
-                name = name.mid(1, name.size() - 2);
-            const int index = ctx.paramIndex(name.toUpper());
-            nd.text = bindText(index, ctx);
+            nd.text = bindText(nd, ctx);
             nd.flags |= Node::Generated;
             ++i;
             break;
@@ -533,6 +552,8 @@ void translateExpressions(Seq& seq, Context& ctx, bool callArguments) {
         }
     }
     binaryOperators(seq, ctx);
+    if (ctx.engine == EngineKind::Postgres)
+        likeOperands(seq);
 }
 
 } // namespace velko::db::translate

@@ -344,7 +344,14 @@ void rownumToLimit(Seq& b, bool inCompound, Context& ctx) {
             !(bound->is(SqlToken::Kind::Number) || bound->is(SqlToken::Kind::Bind)))
             ctx.unsupported(
                 QStringLiteral("this ROWNUM condition (only ROWNUM =, <, <= a number or a parameter)"));
-        limit = limitFor(op, *bound, ctx);
+        // the bound goes inside parentheses made here, where the expression pass of this level
+        // does not look: a bind gets its engine name now
+        Node positional = *bound;
+        if (positional.is(SqlToken::Kind::Bind)) {
+            positional.text = bindText(positional, ctx);
+            positional.flags |= Node::Generated;
+        }
+        limit = limitFor(op, positional, ctx);
     }
     Seq newWhere;
     if (!kept.empty()) {
@@ -378,6 +385,26 @@ void nameRowidColumns(Seq& b) {
             return nameRowidColumns(b); // positions moved: start again (few columns)
         }
         itemStart = i + 1;
+    }
+}
+
+// On PostgreSQL a bare ROWID of a block that reads subqueries only is their column ROWID: rows
+// of a subquery have no address of their own to read.
+void rowidOverSubqueries(Seq& b) {
+    const Clauses c = parseClauses(b);
+    if (c.from < 0)
+        return;
+    const int fromEnd = c.endOf(c.from);
+    for (int i = c.from + 1; i < fromEnd; ++i) {
+        const bool subqueryName = at(b, i - 1).group || (at(b, i - 1).isWord(u"AS") && at(b, i - 2).group);
+        if (at(b, i).has(Node::Table) && !subqueryName)
+            return;
+    }
+    for (int i = 0; i < c.end; ++i) {
+        Node& n = at(b, i);
+        if (n.isWord(u"ROWID") && !n.has(Node::Generated) && (i == 0 || !at(b, i - 1).isOp(u".")) &&
+            (i + 1 >= c.end || !at(b, i + 1).isOp(u".")))
+            n = makeWord(QStringLiteral("rowid"));
     }
 }
 
@@ -430,6 +457,8 @@ void translateBlock(Seq& b, bool inCompound, Context& ctx) {
     }
     rownumToLimit(b, inCompound, ctx);
     nameRowidColumns(b);
+    if (ctx.engine == EngineKind::Postgres)
+        rowidOverSubqueries(b);
 }
 
 void translateDmlTarget(Seq& seq, Context& ctx) {

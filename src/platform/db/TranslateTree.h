@@ -103,6 +103,8 @@ bool isSubquery(const Node& n);
 void translateQueryBlocks(Seq& seq, Context& ctx, bool topLevel);
 // Old-style outer joins of one query block: rewrites the FROM list and the WHERE clause.
 void rewriteOuterJoins(Seq& block, int fromIdx, int fromEnd, int whereIdx, int whereEnd, Context& ctx);
+// The engine's positional name (?N or $N) of a bind (:NAME) of the statement.
+QString bindText(const Node& bind, const Context& ctx);
 // Names, functions, literals, binds and operators of one level. `callArguments`: the level is the
 // argument list of a function call.
 void translateExpressions(Seq& seq, Context& ctx, bool callArguments);

@@ -65,13 +65,37 @@ BEGIN
 END $$;
 
 -- ---------------------------------------------------------------- conversions
+-- How many fields a date text holds (runs of digits or letters; A.M. and P.M. are one), and how
+-- many a date format reads (its elements and the words of its quoted texts). Oracle refuses a text
+-- with more fields than its format; the server would leave the rest unread.
+CREATE OR REPLACE FUNCTION velko_sql.date_text_fields(v text) RETURNS integer
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT count(*)::integer
+      FROM regexp_matches(regexp_replace(v, '[AaPp]\.[Mm]\.', 'X', 'g'), '[0-9]+|[[:alpha:]]+', 'g')
+$$;
+CREATE OR REPLACE FUNCTION velko_sql.date_format_fields(fmt text) RETURNS integer
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT (SELECT count(*) FROM regexp_matches(upper(regexp_replace(fmt, '"[^"]*"', ' ', 'g')),
+                '(FM|FX)|SYYYY|YYYY|RRRR|YYY|YY|RR|Y|MONTH|MON|MM|DDD|DD|DAY|DY|D|HH24|HH12|HH|MI|SSSSS|SS'
+                '|A\.M\.|P\.M\.|AM|PM|J|Q|WW|W', 'g') m WHERE m[1] IS NULL)::integer
+         + (SELECT coalesce(sum(velko_sql.date_text_fields(q[1])), 0)
+              FROM regexp_matches(fmt, '"([^"]*)"', 'g') q)::integer
+$$;
+
 CREATE OR REPLACE FUNCTION velko_sql.to_date(v text, fmt text DEFAULT 'DD/MM/YYYY') RETURNS timestamp(0)
 LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_date timestamp(0);
 BEGIN
     IF v IS NULL OR v = '' OR fmt IS NULL THEN
         RETURN NULL;
     END IF;
-    RETURN to_timestamp(v, fmt)::timestamp(0);
+    v_date := to_timestamp(v, fmt)::timestamp(0);
+    IF velko_sql.date_text_fields(v) > velko_sql.date_format_fields(fmt) THEN
+        RAISE EXCEPTION 'date format picture ends before converting entire input string'
+            USING ERRCODE = '22007';
+    END IF;
+    RETURN v_date;
 EXCEPTION
     WHEN datetime_field_overflow THEN
         RAISE EXCEPTION 'day of month must be between 1 and last day of month' USING ERRCODE = '22008';
@@ -88,8 +112,13 @@ LANGUAGE sql STABLE AS $$ SELECT velko_sql.to_date(to_char(v, 'DD/MM/YYYY'), fmt
 
 CREATE OR REPLACE FUNCTION velko_sql.to_char(v numeric) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT velko_sql.to_text(v) $$;
+-- A number too long for its format is all '#', one more than the format's length, as Oracle
+-- writes it (the server keeps the sign's place blank and the format's punctuation).
 CREATE OR REPLACE FUNCTION velko_sql.to_char(v numeric, fmt text) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(to_char(v, fmt), '') $$;
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN t LIKE '%#%' THEN repeat('#', length(fmt) + 1) ELSE nullif(t, '') END
+      FROM (SELECT to_char(v, fmt) AS t) x
+$$;
 CREATE OR REPLACE FUNCTION velko_sql.to_char(v double precision) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT velko_sql.to_text(v::numeric) $$;
 CREATE OR REPLACE FUNCTION velko_sql.to_char(v double precision, fmt text) RETURNS text

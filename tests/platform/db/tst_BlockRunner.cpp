@@ -3,17 +3,20 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Params.h"
 #include "platform/db/ServerRoutines.h"
+#include "support/ScratchDatabase.h"
+#include "support/TestDatabase.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace velko::db;
+using velko::test::TestDatabase;
 
 // Anonymous blocks run statement by statement on one connection, with Oracle's COMMIT, its
-// exception handler and the rollback of a failed block.
+// exception handler and the rollback of a failed block, on each engine.
 class tst_BlockRunner : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data() { VELKO_ENGINE_GLOBAL_ROWS(); }
     void initTestCase();
     void init();
     void cleanup();
@@ -31,9 +34,10 @@ private slots:
 
 private:
     QStringList ids();
+    bool nlsProcedureRan();
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<Connection> m_db;
+    std::unique_ptr<TestDatabase> m_database;
+    Connection* m_db = nullptr;
 };
 
 namespace {
@@ -75,16 +79,35 @@ void tst_BlockRunner::initTestCase() {
 }
 
 void tst_BlockRunner::init() {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_db = std::make_unique<Connection>();
-    m_db->open(QStringLiteral("sqlite:") + m_dir->filePath(QStringLiteral("t.db")));
-    m_db->engine().executeScript(
-        QStringLiteral("CREATE TABLE VELKO__BLOCO (ID NUMBER PRIMARY KEY, TXT VARCHAR2(20), DATA DATE);"));
+    VELKO_FETCH_GLOBAL_ENGINE(kind);
+    m_database = std::make_unique<TestDatabase>(kind, TestDatabase::Content::Schema);
+    m_db = &m_database->connection();
+    if (kind == EngineKind::Sqlite) {
+        m_db->engine().executeScript(QStringLiteral(
+            "CREATE TABLE VELKO__BLOCO (ID NUMBER PRIMARY KEY, TXT VARCHAR2(20), DATA DATE);"));
+        return;
+    }
+    // The server runs the test's routines as PL/pgSQL functions, as it runs its own.
+    m_db->engine().executeScript(QStringLiteral(
+        "CREATE TABLE velko.bloco (id NUMERIC PRIMARY KEY, txt VARCHAR(20), data TIMESTAMP(0));"
+        "CREATE FUNCTION velko.pkg_bloco_teste__registra(p_id numeric) RETURNS void LANGUAGE sql AS"
+        " $$ INSERT INTO velko.bloco (id, txt) VALUES (p_id, 'rotina') $$;"
+        "CREATE FUNCTION velko.pkg_bloco_teste__falha() RETURNS void LANGUAGE plpgsql AS"
+        " $$ BEGIN RAISE EXCEPTION 'falha do servidor'; END $$;"
+        "CREATE FUNCTION velko.set_nls_bloco_teste() RETURNS void LANGUAGE sql AS"
+        " $$ SELECT velko.set_session_value('nls_bloco_teste', '1') $$;"));
 }
 
 void tst_BlockRunner::cleanup() {
-    m_db.reset();
-    m_dir.reset();
+    m_db = nullptr;
+    m_database.reset();
+}
+
+bool tst_BlockRunner::nlsProcedureRan() {
+    if (m_db->engine().kind() == EngineKind::Sqlite)
+        return m_db->engine().sessionState().value(QStringLiteral("NLS_BLOCO_TESTE")).toBool();
+    return m_database->value(QStringLiteral("SELECT VELKO.SESSION_VALUE('nls_bloco_teste') FROM DUAL"))
+               .toString() == QLatin1String("1");
 }
 
 QStringList tst_BlockRunner::ids() {
@@ -107,7 +130,7 @@ void tst_BlockRunner::runsStatementsAndProceduresWithParameters() {
     auto rs = m_db->execute(QStringLiteral("SELECT TXT FROM VELKO.BLOCO WHERE ID = 7"));
     QVERIFY(rs->next());
     QCOMPARE(rs->value(0).toString(), QStringLiteral("rotina+"));
-    QVERIFY(m_db->engine().sessionState().value(QStringLiteral("NLS_BLOCO_TESTE")).toBool());
+    QVERIFY(nlsProcedureRan());
     QVERIFY(!m_db->inTransaction()); // committed on its own, as one statement
 }
 
@@ -133,7 +156,7 @@ void tst_BlockRunner::failuresCommitsAndHandlers_data() {
     const QString fail = QStringLiteral("VELKO.PKG_BLOCO_TESTE.FALHA;");
 
     QTest::newRow("failure in the middle rolls the block back")
-        << "BEGIN " + i1 + dup + i3 + " END;" << false << "UNIQUE" << QStringList{};
+        << "BEGIN " + i1 + dup + i3 + " END;" << false << "unique" << QStringList{};
     QTest::newRow("handler rolls its section back and the block goes on")
         << "BEGIN BEGIN " + i1 + dup + " EXCEPTION WHEN others THEN null; END; " + i3 + " END;" << false << ""
         << QStringList{"3"};
@@ -186,7 +209,8 @@ void tst_BlockRunner::failuresCommitsAndHandlers() {
     if (error.isEmpty())
         QVERIFY2(raised.isEmpty(), qPrintable(raised));
     else
-        QVERIFY2(raised.contains(error), qPrintable(QStringLiteral("raised: '%1'").arg(raised)));
+        QVERIFY2(raised.contains(error, Qt::CaseInsensitive),
+                 qPrintable(QStringLiteral("raised: '%1'").arg(raised)));
 
     QCOMPARE(m_db->inTransaction(), explicitTransaction);
     if (explicitTransaction) {

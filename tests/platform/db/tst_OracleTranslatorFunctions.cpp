@@ -1,34 +1,44 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Params.h"
+#include "support/ScratchDatabase.h"
+#include "support/TestDatabase.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
-using namespace velko::db;
+#include <map>
 
-// Oracle's functions as translated statements see them on SQLite: formats, Nulls for empty
+using namespace velko::db;
+using velko::test::TestDatabase;
+
+// Oracle's functions as translated statements see them on each engine: formats, Nulls for empty
 // texts, date units, rounding.
 class tst_OracleTranslatorFunctions : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
+    void initTestCase_data() { VELKO_ENGINE_GLOBAL_ROWS(); }
+    void init();
     void cleanupTestCase();
     void values_data();
     void values();
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<Connection> m_db;
+    // One database per engine serves every row: the statements change nothing.
+    std::map<EngineKind, std::unique_ptr<TestDatabase>> m_databases;
+    Connection* m_db = nullptr;
 };
 
-void tst_OracleTranslatorFunctions::initTestCase() {
-    m_db = std::make_unique<Connection>();
-    m_db->open(QStringLiteral("sqlite:") + m_dir.filePath(QStringLiteral("f.db")));
+void tst_OracleTranslatorFunctions::init() {
+    VELKO_FETCH_GLOBAL_ENGINE(kind);
+    auto& database = m_databases[kind];
+    if (!database)
+        database = std::make_unique<TestDatabase>(kind, TestDatabase::Content::Schema);
+    m_db = &database->connection();
 }
 
 void tst_OracleTranslatorFunctions::cleanupTestCase() {
-    m_db.reset();
+    m_db = nullptr;
+    m_databases.clear();
 }
 
 void tst_OracleTranslatorFunctions::values_data() {
