@@ -26,6 +26,18 @@ int currentCompany(velko::db::Connection& connection) {
     return query.field(0).asInteger();
 }
 
+// A value of the connection's session on the server (the enabled role, the date format), Null
+// when unset: the embedded engine keeps them beside the connection, PostgreSQL in session settings.
+QString sessionValue(velko::db::Connection& connection, const QString& name) {
+    if (connection.engine().kind() == velko::db::EngineKind::Sqlite)
+        return connection.engine().sessionState().value(name.toUpper()).toString();
+    velko::db::Query query(&connection);
+    query.setSql(QStringLiteral("select VELKO.SESSION_VALUE(:NAME) V from dual"));
+    query.paramByName(QStringLiteral("NAME")).setAsString(name.toLower());
+    query.open();
+    return query.field(0).asString();
+}
+
 } // namespace
 
 class tst_U_Datamodule_Library : public QObject {
@@ -36,6 +48,7 @@ private slots:
     void ownConnectionIsPrepared();
     void wrongRolePasswordIsNotRepeated_data();
     void wrongRolePasswordIsNotRepeated();
+    void adoptedConnectionIsLeftAsItIs_data();
     void adoptedConnectionIsLeftAsItIs();
     void setEmpresa_data();
     void setEmpresa();
@@ -78,12 +91,8 @@ void tst_U_Datamodule_Library::ownConnectionIsPrepared() {
     dm.Database1->setParams(params);
     dm.Database1->open();
     QCOMPARE(currentCompany(*dm.Database1), company);
-    if (kind == velko::db::EngineKind::Sqlite) {
-        // The embedded engine keeps the rest of the session where a test can see it.
-        const auto& state = dm.Database1->engine().sessionState();
-        QCOMPARE(state.value(QStringLiteral("ROLE")).toString(), QStringLiteral("VELKO_USER"));
-        QCOMPARE(state.value(QStringLiteral("NLS_DATE_FORMAT")).toString(), QStringLiteral("DD/MM/YYYY"));
-    }
+    QCOMPARE(sessionValue(*dm.Database1, QStringLiteral("ROLE")), QStringLiteral("VELKO_USER"));
+    QCOMPARE(sessionValue(*dm.Database1, QStringLiteral("NLS_DATE_FORMAT")), QStringLiteral("DD/MM/YYYY"));
 }
 
 void tst_U_Datamodule_Library::wrongRolePasswordIsNotRepeated_data() {
@@ -110,14 +119,19 @@ void tst_U_Datamodule_Library::wrongRolePasswordIsNotRepeated() {
     QVERIFY(!dm.Database1->connected());
 }
 
+void tst_U_Datamodule_Library::adoptedConnectionIsLeftAsItIs_data() {
+    QTest::addColumn<int>("engine");
+    VELKO_ENGINE_ROWS(QStringLiteral("host's connection"));
+}
+
 void tst_U_Datamodule_Library::adoptedConnectionIsLeftAsItIs() {
-    TestDatabase db(TestDatabase::Content::Schema);
+    VELKO_FETCH_ENGINE(kind);
+    TestDatabase db(kind, TestDatabase::Content::Schema);
     TDataModule_Library dm;
     dm.Database1->setParams({QStringLiteral("DEFAULT COMPANY=2")});
     dm.Database1->adopt(&db.connection().engine());
-    const auto& state = dm.Database1->engine().sessionState();
-    QVERIFY(!state.contains(QStringLiteral("ROLE")));
-    QVERIFY(!state.contains(QStringLiteral("NLS_DATE_FORMAT")));
+    QCOMPARE(sessionValue(*dm.Database1, QStringLiteral("ROLE")), QString());
+    QCOMPARE(sessionValue(*dm.Database1, QStringLiteral("NLS_DATE_FORMAT")), QString());
     QCOMPARE(currentCompany(*dm.Database1), 0);
     dm.Database1->close();
     QVERIFY(db.connection().connected());

@@ -8,12 +8,16 @@
 #include "platform/db/Variant.h"
 #include "platform/ui/ExceptionGuard.h"
 #include "support/ModalAnswer.h"
+#include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"
 #include "weighing/U_CarcacaPesagem.h"
 
 #include <QPlainTextEdit>
 #include <QtTest>
 
+#include <map>
+
+using velko::db::EngineKind;
 using velko::db::Variant;
 using velko::test::TestDatabase;
 
@@ -21,28 +25,50 @@ class tst_Library : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup();
     void cleanupTestCase();
 
     void clockTolerance_data();
     void clockTolerance();
+    void errorsGoToTheErrorFormAfterSync_data();
     void errorsGoToTheErrorFormAfterSync();
     void serverClockFailurePropagates_data();
     void serverClockFailurePropagates();
+    void errorsAfterLibExitStillShow_data();
     void errorsAfterLibExitStillShow();
 
 private:
-    std::unique_ptr<TestDatabase> m_db;
+    // The demo database on the engine, made once and kept for the tests after.
+    TestDatabase& database(EngineKind kind);
+
+    std::map<EngineKind, std::unique_ptr<TestDatabase>> m_databases;
 };
 
 void tst_Library::initTestCase() {
-    m_db = std::make_unique<TestDatabase>();
     velko::entry::load();
     QVERIFY(velko::entry::loaded());
+}
+
+void tst_Library::cleanup() {
+    // After LibExit the library takes no DBSync: load it afresh for the tests after.
+    if (!velko::DataModule_Library) {
+        velko::entry::unload();
+        velko::entry::load();
+        QVERIFY(velko::entry::loaded());
+    }
 }
 
 void tst_Library::cleanupTestCase() {
     velko::entry::unload();
     QVERIFY(!velko::entry::loaded());
+    m_databases.clear();
+}
+
+TestDatabase& tst_Library::database(EngineKind kind) {
+    auto& db = m_databases[kind];
+    if (!db)
+        db = std::make_unique<TestDatabase>(kind);
+    return *db;
 }
 
 void tst_Library::clockTolerance_data() {
@@ -66,13 +92,19 @@ void tst_Library::clockTolerance() {
     QCOMPARE(velko::entry::relogioDivergente(server, local), tooFar);
 }
 
+void tst_Library::errorsGoToTheErrorFormAfterSync_data() {
+    QTest::addColumn<int>("engine");
+    VELKO_ENGINE_ROWS(QStringLiteral("server error"));
+}
+
 void tst_Library::errorsGoToTheErrorFormAfterSync() {
-    velko::entry::DBSync(&m_db->connection().engine());
+    VELKO_FETCH_ENGINE(kind);
+    TestDatabase& db = database(kind);
+    velko::entry::DBSync(&db.connection().engine());
     const QString raw = QStringLiteral("ORA-00942: table or view does not exist");
-    const QString translated =
-        m_db->value(QStringLiteral("select velko.pkg_erro.mensagem_erro(:m) from dual"),
-                    TestDatabase::params({{QStringLiteral("m"), raw}}))
-            .toString();
+    const QString translated = db.value(QStringLiteral("select velko.pkg_erro.mensagem_erro(:m) from dual"),
+                                        TestDatabase::params({{QStringLiteral("m"), raw}}))
+                                   .toString();
     QString shownBy;
     QString shown;
     velko::test::whenModal([&](QWidget* window) {
@@ -82,20 +114,23 @@ void tst_Library::errorsGoToTheErrorFormAfterSync() {
         window->close();
     });
     velko::ui::runGuarded([&raw]() { throw velko::db::DbError(raw); });
+    QVERIFY(!translated.isEmpty());
     QCOMPARE(shownBy, QStringLiteral("F_Erro"));
     QCOMPARE(shown, translated);
     QCOMPARE(velko::F_Erro->sMensagemTecnica, raw);
 }
 
 void tst_Library::serverClockFailurePropagates_data() {
+    QTest::addColumn<int>("engine");
     QTest::addColumn<bool>("modal");
-    QTest::newRow("modal") << true;
-    QTest::newRow("non-modal") << false;
+    VELKO_ENGINE_ROWS(QStringLiteral("modal")) << true;
+    VELKO_ENGINE_ROWS(QStringLiteral("non-modal")) << false;
 }
 
 void tst_Library::serverClockFailurePropagates() {
+    VELKO_FETCH_ENGINE(kind);
     QFETCH(bool, modal);
-    velko::entry::DBSync(&m_db->connection().engine());
+    velko::entry::DBSync(&database(kind).connection().engine());
     velko::DataModule_Library->Database1->close();
     QVERIFY_THROWS_EXCEPTION(velko::db::DbError, velko::entry::Ex_F_CarcacaPesagem(modal));
     // A modal screen is freed on the way out; a non-modal one stays with the application object.
@@ -104,8 +139,14 @@ void tst_Library::serverClockFailurePropagates() {
         QVERIFY(!velko::F_CarcacaPesagem->isVisible());
 }
 
+void tst_Library::errorsAfterLibExitStillShow_data() {
+    QTest::addColumn<int>("engine");
+    VELKO_ENGINE_ROWS(QStringLiteral("after LibExit"));
+}
+
 void tst_Library::errorsAfterLibExitStillShow() {
-    velko::entry::DBSync(&m_db->connection().engine());
+    VELKO_FETCH_ENGINE(kind);
+    velko::entry::DBSync(&database(kind).connection().engine());
     velko::entry::LibExit();
     QVERIFY(!velko::F_Erro);
     QVERIFY(!velko::DataModule_Library);
