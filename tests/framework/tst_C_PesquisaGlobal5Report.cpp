@@ -5,6 +5,7 @@
 #include "platform/ui/ToolBarStrip.h"
 #include "support/LibraryDatabase.h"
 #include "support/ModalAnswer.h"
+#include "support/ScratchDatabase.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -16,6 +17,7 @@ using velko::TF_PesquisaGlobal5Report;
 class tst_C_PesquisaGlobal5Report : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data() { VELKO_ENGINE_GLOBAL_ROWS(); }
     void init();
     void cleanup();
     void statusFilter_data();
@@ -45,7 +47,8 @@ private:
 };
 
 void tst_C_PesquisaGlobal5Report::init() {
-    m_db = std::make_unique<velko::test::LibraryDatabase>(velko::test::TestDatabase::Content::Schema);
+    VELKO_FETCH_GLOBAL_ENGINE(kind);
+    m_db = std::make_unique<velko::test::LibraryDatabase>(kind, velko::test::TestDatabase::Content::Schema);
     addSpecies(1, QStringLiteral("BOVINO"), 1);
     addSpecies(2, QStringLiteral("BUBALINO"), 0);
     addSpecies(3, QStringLiteral("CAPRINO"), 1);

@@ -218,6 +218,20 @@ LANGUAGE sql IMMUTABLE AS $$ SELECT length(nullif(s, ''))::numeric $$;
 CREATE OR REPLACE FUNCTION velko_sql.length(s numeric) RETURNS numeric
 LANGUAGE sql IMMUTABLE AS $$ SELECT length(velko_sql.to_text(s))::numeric $$;
 
+-- Oracle changes the case of a number or a date by its text; the server has no upper(numeric).
+CREATE OR REPLACE FUNCTION velko_sql.upper(s text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT upper(s) $$;
+CREATE OR REPLACE FUNCTION velko_sql.upper(s numeric) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT velko_sql.to_text(s) $$;
+CREATE OR REPLACE FUNCTION velko_sql.upper(s timestamp) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT upper(velko_sql.to_text(s)) $$;
+CREATE OR REPLACE FUNCTION velko_sql.lower(s text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT lower(s) $$;
+CREATE OR REPLACE FUNCTION velko_sql.lower(s numeric) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT velko_sql.to_text(s) $$;
+CREATE OR REPLACE FUNCTION velko_sql.lower(s timestamp) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT lower(velko_sql.to_text(s)) $$;
+
 CREATE OR REPLACE FUNCTION velko_sql.initcap(s text) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(initcap(s), '') $$;
 
