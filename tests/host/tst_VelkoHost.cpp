@@ -1,4 +1,5 @@
-// velko-host run as a person runs it, on a test database.
+// velko-host run as a person runs it, on a test database of each engine.
+#include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"
 
 #include <QImage>
@@ -6,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using velko::test::ScratchDatabase;
 using velko::test::TestDatabase;
 
 namespace {
@@ -41,21 +43,25 @@ private slots:
     void opensTheWeighingScreen_data();
     void opensTheWeighingScreen();
     void createsTheDemoDatabaseOnFirstRun();
+    void tellsWhyTheModuleDoesNotLoad_data();
     void tellsWhyTheModuleDoesNotLoad();
+    void tellsWhyTheDatabaseDoesNotOpen_data();
     void tellsWhyTheDatabaseDoesNotOpen();
 };
 
 void tst_VelkoHost::opensTheWeighingScreen_data() {
+    QTest::addColumn<int>("engine");
     QTest::addColumn<QStringList>("options");
-    QTest::newRow("modal") << QStringList{QStringLiteral("--modal")};
-    QTest::newRow("non-modal in Spanish")
+    VELKO_ENGINE_ROWS(QStringLiteral("modal")) << QStringList{QStringLiteral("--modal")};
+    VELKO_ENGINE_ROWS(QStringLiteral("non-modal in Spanish"))
         << QStringList{QStringLiteral("--nonmodal"), QStringLiteral("--language"), QStringLiteral("2")};
 }
 
 void tst_VelkoHost::opensTheWeighingScreen() {
+    VELKO_FETCH_ENGINE(kind);
     QFETCH(QStringList, options);
-    TestDatabase db;
-    db.connection().close(); // velko-host opens the file itself
+    TestDatabase db(kind);
+    db.connection().close(); // velko-host opens the database itself
     QTemporaryDir dir;
     const QString picture = dir.filePath(QStringLiteral("screen.png"));
     const Run run = runHost(
@@ -84,12 +90,18 @@ void tst_VelkoHost::createsTheDemoDatabaseOnFirstRun() {
     QVERIFY(connection.execute(QStringLiteral("select 1 from VELKO_PEC.LOTE_ABATE"))->next());
 }
 
+void tst_VelkoHost::tellsWhyTheModuleDoesNotLoad_data() {
+    QTest::addColumn<int>("engine");
+    VELKO_ENGINE_ROWS(QStringLiteral("no module"));
+}
+
 void tst_VelkoHost::tellsWhyTheModuleDoesNotLoad() {
+    VELKO_FETCH_ENGINE(kind);
     // A copy of the host without the module beside it.
     QTemporaryDir dir;
     const QString copy = dir.filePath(QStringLiteral("velko-host"));
     QVERIFY(QFile::copy(kHostPath, copy));
-    TestDatabase db;
+    TestDatabase db(kind);
     const Run run = runHost({QStringLiteral("--db"), db.url()}, copy);
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.errors.contains(dir.filePath(QStringLiteral("libvelko_carcaca.so"))),
@@ -97,10 +109,15 @@ void tst_VelkoHost::tellsWhyTheModuleDoesNotLoad() {
     QVERIFY2(run.errors.contains(QStringLiteral("No such file")), qPrintable(run.errors));
 }
 
+void tst_VelkoHost::tellsWhyTheDatabaseDoesNotOpen_data() {
+    QTest::addColumn<int>("engine");
+    VELKO_ENGINE_ROWS(QStringLiteral("database without the schema"));
+}
+
 void tst_VelkoHost::tellsWhyTheDatabaseDoesNotOpen() {
-    QTemporaryDir dir;
-    const Run run = runHost(
-        {QStringLiteral("--db"), QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("none.db"))});
+    VELKO_FETCH_ENGINE(kind);
+    ScratchDatabase empty(kind);
+    const Run run = runHost({QStringLiteral("--db"), empty.url()});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.errors.contains(QStringLiteral("cannot prepare the database")), qPrintable(run.errors));
 }

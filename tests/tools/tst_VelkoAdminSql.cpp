@@ -1,12 +1,18 @@
 // velko-admin sql as an administrator uses it: rows under a header, errors on stderr.
+#include "support/ScratchDatabase.h"
+
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
+
+#include <map>
+
+using velko::db::EngineKind;
+using velko::test::ScratchDatabase;
 
 class tst_VelkoAdminSql : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
+    void cleanupTestCase();
     void runs_data();
     void runs();
 
@@ -17,8 +23,11 @@ private:
         QString err;
     };
     Result admin(const QStringList& args);
-    QTemporaryDir m_dir;
-    QString m_db;
+    // The URL of a database of the engine that velko-admin initialised, made on first use; empty,
+    // with what velko-admin said, when it could not.
+    QString database(EngineKind kind, QString* why);
+
+    std::map<EngineKind, std::unique_ptr<ScratchDatabase>> m_databases;
 };
 
 tst_VelkoAdminSql::Result tst_VelkoAdminSql::admin(const QStringList& args) {
@@ -30,47 +39,70 @@ tst_VelkoAdminSql::Result tst_VelkoAdminSql::admin(const QStringList& args) {
             QString::fromUtf8(p.readAllStandardError())};
 }
 
-void tst_VelkoAdminSql::initTestCase() {
-    m_db = QStringLiteral("sqlite:") + m_dir.filePath(QStringLiteral("admin.db"));
-    QCOMPARE(admin({"init", "--db", m_db}).exitCode, 0);
-    const Result r =
-        admin({"sql", "--db", m_db,
+QString tst_VelkoAdminSql::database(EngineKind kind, QString* why) {
+    auto& db = m_databases[kind];
+    if (db)
+        return db->url();
+    auto fresh = std::make_unique<ScratchDatabase>(kind);
+    const Result init = admin({"init", "--db", fresh->url()});
+    if (init.exitCode != 0) {
+        *why = QStringLiteral("init: ") + init.err;
+        return QString();
+    }
+    const Result insert =
+        admin({"sql", "--db", fresh->url(),
                "insert into VELKO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) values (7, 'Frigo Sete')"});
-    QCOMPARE(r.exitCode, 0);
+    if (insert.exitCode != 0) {
+        *why = QStringLiteral("insert: ") + insert.err;
+        return QString();
+    }
+    db = std::move(fresh);
+    return db->url();
+}
+
+void tst_VelkoAdminSql::cleanupTestCase() {
+    m_databases.clear();
 }
 
 void tst_VelkoAdminSql::runs_data() {
+    QTest::addColumn<int>("engine");
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");
-    QTest::newRow("header and rows")
+    VELKO_ENGINE_ROWS(QStringLiteral("header and rows"))
         << QStringList{"select CODIGO_EMPRESA, RAZAO_SOCIAL NOME from VELKO_FIS.EMPRESA"
                        " where CODIGO_EMPRESA = 7"}
         << 0 << "CODIGO_EMPRESA\tNOME\n7\tFrigo Sete\n";
-    QTest::newRow("number parameter")
+    VELKO_ENGINE_ROWS(QStringLiteral("number parameter"))
         << QStringList{"--param", "E=number:7",
                        "select RAZAO_SOCIAL from VELKO_FIS.EMPRESA where CODIGO_EMPRESA = :E"}
         << 0 << "RAZAO_SOCIAL\nFrigo Sete\n";
-    QTest::newRow("text parameter with a quote")
+    VELKO_ENGINE_ROWS(QStringLiteral("text parameter with a quote"))
         << QStringList{"--param", "N=text:x' OR '1'='1",
                        "select count(*) N from VELKO_FIS.EMPRESA where RAZAO_SOCIAL = :N"}
         << 0 << "N\n0\n";
-    QTest::newRow("date parameter") << QStringList{"--param", "D=date:15/12/2026 13:30:00",
-                                                   "select :D D from DUAL"}
-                                    << 0 << "D\n15/12/2026 13:30:00\n";
-    QTest::newRow("null parameter") << QStringList{"--param", "X=null", "select NVL(:X, 'vazio') V from DUAL"}
-                                    << 0 << "V\nvazio\n";
-    QTest::newRow("block") << QStringList{"BEGIN VELKO.PKG_VELKO.SET_EMPRESA(7); END;"} << 0 << "";
-    QTest::newRow("unknown column") << QStringList{"select NAO_EXISTE from DUAL"} << 1 << "";
-    QTest::newRow("bad parameter") << QStringList{"--param", "X=number:abc", "select :X from DUAL"} << 1
-                                   << "";
+    VELKO_ENGINE_ROWS(QStringLiteral("date parameter"))
+        << QStringList{"--param", "D=date:15/12/2026 13:30:00", "select :D D from DUAL"} << 0
+        << "D\n15/12/2026 13:30:00\n";
+    VELKO_ENGINE_ROWS(QStringLiteral("null parameter"))
+        << QStringList{"--param", "X=null", "select NVL(:X, 'vazio') V from DUAL"} << 0 << "V\nvazio\n";
+    VELKO_ENGINE_ROWS(QStringLiteral("block"))
+        << QStringList{"BEGIN VELKO.PKG_VELKO.SET_EMPRESA(7); END;"} << 0 << "";
+    VELKO_ENGINE_ROWS(QStringLiteral("unknown column"))
+        << QStringList{"select NAO_EXISTE from DUAL"} << 1 << "";
+    VELKO_ENGINE_ROWS(QStringLiteral("bad parameter"))
+        << QStringList{"--param", "X=number:abc", "select :X from DUAL"} << 1 << "";
 }
 
 void tst_VelkoAdminSql::runs() {
+    VELKO_FETCH_ENGINE(kind);
     QFETCH(QStringList, args);
     QFETCH(int, exitCode);
     QFETCH(QString, out);
-    const Result r = admin(QStringList{"sql", "--db", m_db} + args);
+    QString why;
+    const QString db = database(kind, &why);
+    QVERIFY2(!db.isEmpty(), qPrintable(why));
+    const Result r = admin(QStringList{"sql", "--db", db} + args);
     QCOMPARE(r.exitCode, exitCode);
     QCOMPARE(r.out, out);
     if (exitCode != 0)

@@ -215,6 +215,8 @@ std::unique_ptr<ResultSet> PostgresEngine::execute(const QString& sql, const std
             break;
         case Variant::Type::DateTime:
             storage[i] = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
+            // a date travels as a date, as Oracle binds it: read alone it would be a text
+            types[i] = kTimestamp;
             break;
         case Variant::Type::Boolean:
             storage[i] = v.toBool() ? "1" : "0";
