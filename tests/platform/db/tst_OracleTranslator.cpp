@@ -128,24 +128,21 @@ std::unique_ptr<tst_OracleTranslator::Fixture> tst_OracleTranslator::makeFixture
         f->connection = f->own.get();
         f->connection->engine().sessionState().insert(QStringLiteral("USER"), QStringLiteral("FULANO"));
         f->connection->engine().executeScript(QStringLiteral(
-            "CREATE TABLE VELKO_PEC__LOTE_ABATE (ID_LOTE_ABATE NUMBER PRIMARY KEY, SEQUENCIA NUMBER, DATA "
-            "DATE,"
-            "  CODIGO_EMPRESA NUMBER, DESCRICAO VARCHAR2(40));"
+            "CREATE TABLE VELKO_PEC__LOTE_ABATE (ID_LOTE_ABATE NUMBER PRIMARY KEY, SEQUENCIA NUMBER,"
+            "  DATA DATE, CODIGO_EMPRESA NUMBER, DESCRICAO VARCHAR2(40));"
             "INSERT INTO VELKO_PEC__LOTE_ABATE VALUES (1, 101, '2026-12-15 00:00:00', 7, 'Lote B');"
             "INSERT INTO VELKO_PEC__LOTE_ABATE VALUES (2, 102, '2026-12-16 00:00:00', 3, 'Lote A');"
             "INSERT INTO VELKO_PEC__LOTE_ABATE VALUES (3, 103, NULL, 7, 'Lote C');"
-            "CREATE TABLE VELKO_PEC__ESPECIE_GADO (ID_ESPECIE_GADO NUMBER, DESCRICAO VARCHAR2(40), ATIVO "
-            "NUMBER);"
+            "CREATE TABLE VELKO_PEC__ESPECIE_GADO (ID_ESPECIE_GADO NUMBER, DESCRICAO VARCHAR2(40),"
+            "  ATIVO NUMBER);"
             "INSERT INTO VELKO_PEC__ESPECIE_GADO VALUES (1, 'Boi', 1), (2, 'Vaca', 0);"
-            "CREATE TABLE VELKO_PEC__CLASSIFICACAO_PESAGEM (ID_CLASSIFICACAO_PESAGEM NUMBER, ID_ESPECIE_GADO "
-            "NUMBER,"
-            "  DESCRICAO VARCHAR2(40));"
+            "CREATE TABLE VELKO_PEC__CLASSIFICACAO_PESAGEM (ID_CLASSIFICACAO_PESAGEM NUMBER,"
+            "  ID_ESPECIE_GADO NUMBER, DESCRICAO VARCHAR2(40));"
             "INSERT INTO VELKO_PEC__CLASSIFICACAO_PESAGEM VALUES (10, 1, 'Leve'), (11, NULL, 'Sem especie'),"
             "  (12, 2, 'Pesada');"
             "CREATE TABLE VELKO_PEC__CARCACA_PESAGEM (ID_CARCACA_PESAGEM NUMBER, ID_LOTE_ABATE NUMBER,"
-            "  ID_CLASSIFICACAO_PESAGEM NUMBER, PESO1 NUMBER, PESO2 NUMBER, ORIGEM VARCHAR2(1), OBS "
-            "VARCHAR2(40),"
-            "  DATA_ABATE DATE);"
+            "  ID_CLASSIFICACAO_PESAGEM NUMBER, PESO1 NUMBER, PESO2 NUMBER, ORIGEM VARCHAR2(1),"
+            "  OBS VARCHAR2(40), DATA_ABATE DATE);"
             "INSERT INTO VELKO_PEC__CARCACA_PESAGEM VALUES"
             "  (100, 1, 10, 120.5, 119.5, 'M', 'primeira', '2026-12-15 00:00:00'),"
             "  (101, 1, 11, 130, 131, 'I', NULL, '2026-12-15 06:30:00'),"
@@ -184,8 +181,8 @@ std::unique_ptr<tst_OracleTranslator::Fixture> tst_OracleTranslator::makeFixture
         // the test's own routines, as the server keeps routines
         "CREATE FUNCTION velko.pkg_tradutor_teste__dobro(p numeric) RETURNS numeric LANGUAGE sql"
         "  AS $$ SELECT p * 2 $$;"
-        "CREATE FUNCTION velko.pkg_tradutor_teste__empresa() RETURNS numeric LANGUAGE sql AS $$ SELECT 7 "
-        "$$;"));
+        "CREATE FUNCTION velko.pkg_tradutor_teste__empresa() RETURNS numeric LANGUAGE sql"
+        "  AS $$ SELECT 7 $$;"));
     return f;
 }
 
