@@ -138,6 +138,10 @@ void tst_OracleTranslatorFunctions::values_data() {
                              << "João Da Silva";
     QTest::newRow("LOWER with accents") << "LOWER('AÇÃO')"
                                         << "ação";
+    QTest::newRow("UPPER and LOWER of numbers") << "UPPER(1.5) || '|' || LOWER(-0.25)"
+                                                << "1.5|-.25";
+    QTest::newRow("UPPER of a date") << "UPPER(TO_DATE('05/01/2024', 'dd/mm/yyyy'))"
+                                     << "05/01/2024";
     QTest::newRow("CHR and ASCII") << "CHR(65) || ASCII('B')"
                                    << "A66";
     QTest::newRow("SUBSTR past the end") << "SUBSTR('abc', 5)"
