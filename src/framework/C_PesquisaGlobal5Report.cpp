@@ -169,16 +169,26 @@ std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open() {
 
 void TF_PesquisaGlobal5Report::QueryAfterOpen() {
     const bool multiple = parametrosPesquisa.utilizaMultiplasSelecao;
-    for (int i = 0; i < DBGrid1->queryModel()->columnCount(); ++i) {
-        db::Field* f = DBGrid1->queryModel()->fieldOf(i);
+    ui::QueryModel* model = DBGrid1->queryModel();
+    // With multiple selection the marks are the only thing the user can change in the grid.
+    DBGrid1->setReadOnly(!multiple);
+    for (int i = 0; i < model->columnCount(); ++i) {
+        db::Field* f = model->fieldOf(i);
         if (!f)
             continue;
         const bool sel = f->fieldName().compare(kSel, Qt::CaseInsensitive) == 0;
         const bool status = m_statusVisible && f->fieldName().compare(parametrosPesquisa.nomeCampoAtivo,
                                                                       Qt::CaseInsensitive) == 0;
+        ui::GridColumn& column = model->column(i);
+        column.readOnly = !sel;
+        if (sel) {
+            column.checkBox = true; // "1" ticked, "0" not
+            column.title = QStringLiteral(" ");
+        }
         // The check column shows only with multiple selection; the status column never shows.
         DBGrid1->setColumnHidden(i, status || (sel && !multiple));
     }
+    model->columnsChanged();
 }
 
 void TF_PesquisaGlobal5Report::B_LocalizaClick(QObject*) {
@@ -204,6 +214,8 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick(QObject*) {
 
 void TF_PesquisaGlobal5Report::B_OKClick(QObject* sender) {
     const bool multiple = parametrosPesquisa.utilizaMultiplasSelecao;
+    if (Query->state() == db::DatasetState::Edit)
+        Query->post(); // a mark just ticked in the grid
     if (sender == DBGrid1 && multiple && Query->hasCurrentRecord()) {
         Query->edit();
         Query->fieldByName(kSel).setValue(QStringLiteral("1"));

@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 using velko::TF_PesquisaGlobal5Report;
@@ -130,20 +132,41 @@ void tst_C_PesquisaGlobal5Report::multipleSelection_data() {
     QTest::newRow("invert") << "b_InverterSelecao" << QStringList{"BOVINO", "CAPRINO"};
     QTest::newRow("deselect all") << "b_DesmarcarTodos" << QStringList{};
     QTest::newRow("double click") << "double" << QStringList{"BUBALINO"};
+    QTest::newRow("tick a row") << "tick 0" << QStringList{"BOVINO", "BUBALINO"};
+    QTest::newRow("untick a row") << "tick 1" << QStringList{};
 }
 
 void tst_C_PesquisaGlobal5Report::multipleSelection() {
     QFETCH(QString, action);
     bool checkVisible = false;
+    bool onlyMarksEditable = false;
+    int rowAfter = -1;
     velko::test::whenModal([&](QWidget*) {
-        checkVisible = !m_dialog->DBGrid1->isColumnHidden(0) && m_dialog->Panel_Selecao->isVisible();
+        velko::ui::DbGrid* grid = m_dialog->DBGrid1;
+        const QAbstractItemModel* model = grid->model();
+        checkVisible = !grid->isColumnHidden(0) && m_dialog->Panel_Selecao->isVisible() &&
+                       model->headerData(0, Qt::Horizontal).toString().trimmed().isEmpty();
+        onlyMarksEditable = (model->flags(model->index(0, 0)) & Qt::ItemIsUserCheckable) &&
+                            !(model->flags(model->index(0, 1)) & Qt::ItemIsEditable);
         m_dialog->Query->setRecNo(1);
         if (action == QLatin1String("double")) {
-            m_dialog->B_OKClick(m_dialog->DBGrid1);
+            m_dialog->B_OKClick(grid);
             return;
         }
-        m_dialog->findChild<QPushButton*>(action)->click();
-        QCOMPARE(m_dialog->Query->recNo(), 1);
+        if (action.startsWith(QLatin1String("tick"))) {
+            // A click on the tick box of the row, where the user clicks it.
+            const QModelIndex cell = model->index(action.section(QLatin1Char(' '), 1).toInt(), 0);
+            QStyleOptionViewItem option;
+            option.initFrom(grid);
+            option.rect = grid->visualRect(cell);
+            option.features |= QStyleOptionViewItem::HasCheckIndicator;
+            const QRect box =
+                grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, grid);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, box.center());
+        } else {
+            m_dialog->findChild<QPushButton*>(action)->click();
+        }
+        rowAfter = m_dialog->Query->recNo();
         m_dialog->B_OK->click();
     });
     // BUBALINO starts marked.
@@ -155,6 +178,9 @@ void tst_C_PesquisaGlobal5Report::multipleSelection() {
     QVERIFY(result);
     QTEST(*result, "result");
     QVERIFY(checkVisible);
+    QVERIFY(onlyMarksEditable);
+    if (action.startsWith(QLatin1String("b_")))
+        QCOMPARE(rowAfter, 1); // the buttons give the current row back
     QVERIFY(!m_dialog->parametrosPesquisa.utilizaMultiplasSelecao);
 }
 
