@@ -1,13 +1,512 @@
 #include "weighing/U_CarcacaPesagem.h"
 
+#include "data/U_Datamodule_Library.h"
+#include "data/U_RotinasBanco.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/NumEdit.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSql.h"
+#include "platform/ui/DbGrid.h"
+#include "platform/ui/DbLookupComboBox.h"
+#include "platform/ui/DbText.h"
+#include "platform/ui/ExceptionGuard.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/QueryModel.h"
+#include "platform/ui/ToolBarStrip.h"
+#include "weighing/PesagemStatements.h"
+
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QVBoxLayout>
+
 namespace velko {
 
 constinit QPointer<TF_CarcacaPesagem> F_CarcacaPesagem;
 
-TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_Single_Form5(parent) {
+namespace {
+
+const QString kWeightFormat = QStringLiteral("##,###,##0.00");
+const QString kDateMask = QStringLiteral("99/99/9999");
+const QString kDateTimeMask = QStringLiteral("99/99/9999 99:99:99");
+
+// Columns of the list by position; the companion screens count on the positions.
+enum Column {
+    ColEspecie = 0,
+    ColCarcaca1 = 1,
+    ColPeso1 = 2,
+    ColCarcaca2 = 3,
+    ColPeso2 = 4,
+    ColTotal = 5,
+    ColTipificacao = 6,
+    ColDestinoB = 7,
+    ColQualidade = 8,
+    ColClassificacao = 9,
+};
+
+ui::GridColumn column(const char* field, const char* title, bool editable = false) {
+    ui::GridColumn c;
+    c.fieldName = QLatin1String(field);
+    c.title = QString::fromUtf8(title);
+    c.titleAlignment = Qt::AlignCenter;
+    c.readOnly = !editable;
+    return c;
+}
+
+QLabel* label(const QString& text, const char* name, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+QLineEdit* maskedEdit(const QString& mask, const char* name, QWidget* parent) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setInputMask(mask);
+    return e;
+}
+
+// Runs a handler when its field loses the focus to another control of the window.
+class ExitFilter final : public QObject {
+public:
+    ExitFilter(QWidget* field, std::function<void()> onExit)
+        : QObject(field), m_field(field), m_onExit(std::move(onExit)) {
+        field->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_field && event->type() == QEvent::FocusOut)
+            if (auto* focus = static_cast<QFocusEvent*>(event);
+                focus->reason() != Qt::ActiveWindowFocusReason && focus->reason() != Qt::PopupFocusReason)
+                ui::runGuarded(m_onExit);
+        return false;
+    }
+
+private:
+    QWidget* m_field;
+    std::function<void()> m_onExit;
+};
+
+} // namespace
+
+TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
     setObjectName(QStringLiteral("F_CarcacaPesagem"));
     setWindowTitle(QStringLiteral("Carcaça Pesagem"));
     resize(877, 558);
+
+    // Toolbar: new and change stay hidden; the screen's own buttons follow the exit button.
+    B_Novo->setVisible(false);
+    B_Altera->setVisible(false);
+    B_Altera->setEnabled(false);
+    B_Filtro->setVisible(false);
+    B_Print->setVisible(false);
+    auto* bar = Panel_ToolBar;
+    SpeedButton3 = bar->addButton(QStringLiteral("SpeedButton3"), QStringLiteral("&Encerrar"), {},
+                                  ui::standardGlyph(QStyle::SP_DialogApplyButton));
+    bGerarCarcacas = bar->addButton(QStringLiteral("bGerarCarcacas"), QStringLiteral("&Gerar Carcaças"), {},
+                                    ui::standardGlyph(QStyle::SP_FileDialogNewFolder));
+    bImportarCarcaca =
+        bar->addButton(QStringLiteral("bImportarCarcaca"), QStringLiteral("&Importar Carcaças"), {},
+                       ui::standardGlyph(QStyle::SP_ArrowDown));
+    bConfigurarImportacao =
+        bar->addButton(QStringLiteral("bConfigurarImportacao"), QStringLiteral("&Configurar Importação"), {},
+                       ui::standardGlyph(QStyle::SP_FileDialogInfoView));
+    for (ui::ToolButton* b : {SpeedButton3, bGerarCarcacas, bImportarCarcaca, bConfigurarImportacao})
+        b->setMinimumWidth(b->sizeHint().width());
+    SpeedButton3->setEnabled(false);
+
+    buildQueries();
+
+    auto* client = clientArea();
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto* header = new QWidget(client);
+    header->setObjectName(QStringLiteral("Panel_Cabecalho"));
+    buildHeader(header);
+    layout->addWidget(header);
+
+    DBGrid1 = new ui::DbGrid(client);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setQuery(MainTable);
+    DBGrid1->setColumns(
+        {column("DESCRICAO_ESPECIE", "Gênero"), column("CARCACA1", "Número"), column("PESO1", "Peso1", true),
+         column("CARCACA2", "Número"), column("PESO2", "Peso2", true), column("TOTAL", "Total"),
+         column("DESCRICAO_TIPIFICACAO", "Destino"), column("DESCRICAO_DESTINO_B", "Destino B"),
+         column("DESCRICAO_QUALIDADE", "Qualidade"), column("DESCRICAO_CLASSIFICACAO", "Classificação")});
+    DBGrid1->setEnterMovesColumn(true); // Enter acts as Tab in the list
+    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(pos)); });
+    connect(DBGrid1, &ui::DbGrid::titleClicked, this,
+            ui::guarded(this, [this](int c) { CliqueTitulo(DBGrid1, c); }));
+    layout->addWidget(DBGrid1, 1);
+    Grid = DBGrid1;
+
+    connect(SpeedButton1, &QAbstractButton::clicked, this,
+            ui::guarded(this, [this]() { SpeedButton1Click(SpeedButton1); }));
+    connect(bGerarCarcacas, &QAbstractButton::clicked, this,
+            ui::guarded(this, [this]() { bGerarCarcacasClick(bGerarCarcacas); }));
+    connect(bImportarCarcaca, &QAbstractButton::clicked, this,
+            ui::guarded(this, [this]() { bImportarCarcacaClick(bImportarCarcaca); }));
+    connect(bConfigurarImportacao, &QAbstractButton::clicked, this,
+            ui::guarded(this, [this]() { bConfigurarImportacaoClick(bConfigurarImportacao); }));
+    DBLookupComboBox1->OnCloseUp = [this](QObject* sender) { DBLookupComboBox1CloseUp(sender); };
+    NumEdit1->OnExit = [this](QObject* sender) { NumEdit1Exit(sender); };
+    NumEdit1->OnKeyDown = [this](QObject* sender, int& key, Qt::KeyboardModifiers modifiers) {
+        NumEdit1KeyDown(sender, key, modifiers);
+    };
+    new ExitFilter(E_DataAbate, [this]() { E_DataAbateExit(E_DataAbate); });
+
+    setKeyPreview(true);
+    retranslateUi();
+}
+
+TF_CarcacaPesagem::~TF_CarcacaPesagem() {
+    MainTable->beforeOpen = nullptr;
+    MainTable->beforeInsert = nullptr;
+    MainTable->afterScroll = nullptr;
+    Q_Total->afterOpen = nullptr;
+}
+
+void TF_CarcacaPesagem::retranslateUi() {
+    TF_EntryGrid5::retranslateUi();
+    B_Exclui->setText(QStringLiteral("E&xclui"));
+    Exclui1->setText(B_Exclui->text());
+}
+
+void TF_CarcacaPesagem::buildQueries() {
+    db::Connection& connection = sharedConnection();
+    auto query = [this, &connection](const char* name, const QStringList& sql) {
+        auto* q = new db::Query(&connection, this);
+        q->setObjectName(QLatin1String(name));
+        q->setSql(sql);
+        return q;
+    };
+    MainTable->setSql(pesagem::mainTable());
+    // The list always shows the lot in the lot field.
+    MainTable->beforeOpen = [this](db::Query& q) {
+        q.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(lote());
+    };
+    MainTable->beforeInsert = [this](db::Query& q) { MainTableBeforeInsert(q); };
+    MainTable->afterScroll = [this](db::Query& q) { MainTableAfterScroll(q); };
+
+    Q_Empresa = query("Q_Empresa", pesagem::empresa());
+    Q_ClassificacaoPesagem = query("Q_ClassificacaoPesagem", pesagem::classificacaoPesagem());
+    Q_Total = query("Q_Total", pesagem::total());
+    Q_Total->afterOpen = [this](db::Query& q) { Q_TotalAfterOpen(q); };
+    Q_Parametro = query("Q_Parametro", pesagem::parametro());
+    Q_loteAbate = query("Q_loteAbate", pesagem::loteAbate());
+    Q_ImportacaoCarcaca = query("Q_ImportacaoCarcaca", pesagem::importacaoCarcaca());
+    UPD_ImportacaoCarcaca = new db::UpdateSql(this);
+    UPD_ImportacaoCarcaca->setObjectName(QStringLiteral("UPD_ImportacaoCarcaca"));
+    Q_ImportacaoCarcaca->setCachedUpdates(true);
+    Q_ImportacaoCarcaca->setUpdateObject(UPD_ImportacaoCarcaca);
+}
+
+void TF_CarcacaPesagem::buildHeader(QWidget* header) {
+    auto* grid = new QGridLayout(header);
+    grid->setContentsMargins(0, 0, 0, 0);
+    Label_Linha = label(QStringLiteral("Linha de Produção"), "Label_Linha", header);
+    DBLookupComboBox1 = new ui::DbLookupComboBox(header);
+    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
+    DBLookupComboBox1->setListSource(Q_Empresa, QStringLiteral("ID_LINHA_PRODUCAO"),
+                                     QStringLiteral("DESCRICAO"));
+    DBLookupComboBox1->setMinimumWidth(260);
+    Label_DataAbate = label(QStringLiteral("Data do Abate"), "Label_DataAbate", header);
+    E_DataAbate = maskedEdit(kDateMask, "E_DataAbate", header);
+    Label_Lote = label(QStringLiteral("Lote"), "Label_Lote", header);
+    NumEdit1 = new TNumEdit(header);
+    NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
+    NumEdit1->setDecimals(0);
+    NumEdit1->setShowSeparator(false);
+    NumEdit1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    NumEdit1->setValue(0);
+    SpeedButton1 = new ui::ToolButton(header);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setAutoRaise(true);
+    SpeedButton1->setIcon(ui::standardGlyph(QStyle::SP_FileDialogContentsView));
+    SpeedButton1->setFixedSize(24, 22);
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    Label_HorarioInicio = label(QStringLiteral("Horário de Início"), "Label_HorarioInicio", header);
+    E_HorarioInicio = maskedEdit(kDateTimeMask, "E_HorarioInicio", header);
+    Label_HorarioTermino = label(QStringLiteral("Horário de Término"), "Label_HorarioTermino", header);
+    E_HorarioTermino = maskedEdit(kDateTimeMask, "E_HorarioTermino", header);
+
+    grid->addWidget(Label_Linha, 0, 0);
+    grid->addWidget(Label_DataAbate, 0, 1);
+    grid->addWidget(Label_Lote, 0, 2);
+    grid->addWidget(DBLookupComboBox1, 1, 0);
+    grid->addWidget(E_DataAbate, 1, 1);
+    auto* lot = new QHBoxLayout;
+    lot->setSpacing(1);
+    lot->addWidget(NumEdit1);
+    lot->addWidget(SpeedButton1);
+    grid->addLayout(lot, 1, 2);
+    grid->addWidget(Label_HorarioInicio, 2, 0);
+    grid->addWidget(Label_HorarioTermino, 2, 1);
+    grid->addWidget(E_HorarioInicio, 3, 0);
+    grid->addWidget(E_HorarioTermino, 3, 1);
+
+    auto total = [this, header](const char* labelName, const QString& caption, const char* name,
+                                const char* field, QLabel*& captionLabel, ui::DbText*& text) {
+        captionLabel = label(caption, labelName, header);
+        captionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        text = new ui::DbText(header);
+        text->setObjectName(QLatin1String(name));
+        text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        text->setMinimumWidth(110);
+        text->setFrameShape(QFrame::StyledPanel);
+        text->setField(Q_Total, QLatin1String(field));
+    };
+    total("Label_TotalCabecas", QStringLiteral("Total de Cabeças"), "DBText_TotalCabecas", "TOTAL_CABECAS",
+          Label_TotalCabecas, DBText_TotalCabecas);
+    total("Label_PesoTotal", QStringLiteral("Peso Total"), "DBText_PesoTotal", "PESO_TOTAL", Label_PesoTotal,
+          DBText_PesoTotal);
+    total("Label_MediaPeso", QStringLiteral("Média (Peso)"), "DBText_MediaPeso", "MEDIA_PESO",
+          Label_MediaPeso, DBText_MediaPeso);
+    grid->setColumnStretch(3, 1);
+    grid->addWidget(Label_TotalCabecas, 1, 4);
+    grid->addWidget(DBText_TotalCabecas, 1, 5);
+    grid->addWidget(Label_PesoTotal, 2, 4);
+    grid->addWidget(DBText_PesoTotal, 2, 5);
+    grid->addWidget(Label_MediaPeso, 3, 4);
+    grid->addWidget(DBText_MediaPeso, 3, 5);
+    setTabOrder(DBLookupComboBox1, E_DataAbate);
+    setTabOrder(E_DataAbate, NumEdit1);
+    setTabOrder(NumEdit1, E_HorarioInicio);
+    setTabOrder(E_HorarioInicio, E_HorarioTermino);
+}
+
+double TF_CarcacaPesagem::lote() const {
+    return NumEdit1->value();
+}
+
+QDate TF_CarcacaPesagem::dataAbate() const {
+    return QDate::fromString(E_DataAbate->text(), QStringLiteral("dd/MM/yyyy"));
+}
+
+void TF_CarcacaPesagem::setDataAbate(QDate day) {
+    E_DataAbate->setText(day.isValid() ? day.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+}
+
+db::Variant TF_CarcacaPesagem::empresaDaTela() const {
+    if (!Q_Empresa->active() || !Q_Empresa->hasCurrentRecord())
+        return db::Variant::null();
+    return Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value();
+}
+
+void TF_CarcacaPesagem::FormShow(QObject* sender) {
+    TF_EntryGrid5::FormShow(sender);
+
+    Q_Empresa->close();
+    Q_Empresa->open();
+    const db::Variant empresa = EmpresaAtual();
+    if (!Q_Empresa->locate(QStringLiteral("CODIGO_EMPRESA"), empresa))
+        Q_Empresa->first();
+    if (Q_Empresa->hasCurrentRecord())
+        DBLookupComboBox1->setKeyValue(Q_Empresa->fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).value());
+
+    const QString dateTime = QStringLiteral("dd/MM/yyyy HH:mm:ss");
+    setDataAbate(DataHoraServidor().date());
+    E_HorarioInicio->setText(DataHoraServidor().toString(dateTime));
+    E_HorarioTermino->setText(DataHoraServidor().toString(dateTime));
+
+    Q_Parametro->close();
+    Q_Parametro->paramByName(QStringLiteral("codigo_empresa")).setValue(empresaDaTela());
+    Q_Parametro->open();
+
+    B_LocalizaClick(B_Localiza);
+    Verifica_Parametros();
+}
+
+void TF_CarcacaPesagem::DBLookupComboBox1CloseUp(QObject*) {
+    // The lookup already made the chosen line the current row of Q_Empresa.
+    Verifica_Parametros();
+    Q_ImportacaoCarcaca->close();
+    Q_ImportacaoCarcaca->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresaDaTela());
+    Q_ImportacaoCarcaca->open();
+}
+
+void TF_CarcacaPesagem::E_DataAbateExit(QObject*) {
+    Verifica_Parametros();
+}
+
+void TF_CarcacaPesagem::NumEdit1Exit(QObject*) {
+    if (lote() != 0) {
+        db::Query check(&sharedConnection());
+        check.setSql(pesagem::dataAbateDoLote());
+        check.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote());
+        check.open();
+        if (check.isEmpty()) {
+            ui::messageBox(
+                QStringLiteral("Operação não permitida!\nÉ necessário fazer a escala de abate antes "
+                               "da pesagem."),
+                ui::MessageKind::Warning);
+            NumEdit1->setValue(0);
+            throw db::Abort();
+        }
+        const QDate day = check.fieldByName(QStringLiteral("DATA_ABATE")).asDateTime().date();
+        if (day != dataAbate()) {
+            ui::messageBox(QStringLiteral("Lote não encontrado, para a data de abate informada!"),
+                           ui::MessageKind::Warning);
+            NumEdit1->setValue(0);
+            throw db::Abort();
+        }
+        B_LocalizaClick(B_Localiza);
+    }
+    Verifica_Parametros();
+}
+
+void TF_CarcacaPesagem::NumEdit1KeyDown(QObject*, int& key, Qt::KeyboardModifiers) {
+    if (key == Qt::Key_F3) {
+        key = 0;
+        ui::click(SpeedButton1);
+    }
+}
+
+void TF_CarcacaPesagem::SpeedButton1Click(QObject*) {
+    NumEdit1->setFocus();
+    // Both values put into the statement come from the program: the date as it formats it and
+    // the line's key as read from the database.
+    const QString day = dataAbate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString line = empresaDaTela().isNull()
+                             ? QStringLiteral("NULL")
+                             : Q_Empresa->fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).asString();
+    const QString sql =
+        QStringLiteral("SELECT L.ID_LOTE_ABATE \"Número\", L.ID_ORDEM_COMPRA_GADO \"Ordem Compra\", "
+                       "L.NUMERO_LOTE \"Lote\", L.SEQUENCIA \"Sequência\", SUM(I.QUANTIDADE) \"Cabeças\", "
+                       "P.NOME \"Pecuarista\" "
+                       "FROM VELKO_PEC.LOTE_ABATE            L,"
+                       "VELKO_PEC.ITEM_RECEBIMENTO_GADO I,"
+                       "VELKO_PEC.RECEBIMENTO_GADO      R,"
+                       "VELKO_PEC.ORDEM_COMPRA_GADO     O,"
+                       "VELKO_VEN.ENTIDADE              P,"
+                       "VELKO_PEC.LOTE_ABATE_CURRAL     LC "
+                       "WHERE L.ID_LOTE_ABATE = LC.ID_LOTE_ABATE "
+                       "AND L.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO "
+                       "AND LC.ID_ITEM_RECEBIMENTO_GADO = I.ID_ITEM_RECEBIMENTO_GADO "
+                       "AND I.ID_RECEBIMENTO_GADO = R.ID_RECEBIMENTO_GADO "
+                       "AND R.ID_ENTIDADE_PROPRIETARIO = P.ID_ENTIDADE "
+                       "AND L.DATA = '%1' "
+                       "AND O.ID_LINHA_PRODUCAO = %2 "
+                       "GROUP BY L.ID_LOTE_ABATE, L.ID_ORDEM_COMPRA_GADO, L.NUMERO_LOTE, L.SEQUENCIA, P.NOME")
+            .arg(day, line);
+    const db::Variant chosen = F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgWordSearch);
+    if (chosen.isNull())
+        return;
+    NumEdit1->setValue(chosen.toDouble());
+    NumEdit1Exit(NumEdit1);
+}
+
+void TF_CarcacaPesagem::B_LocalizaClick(QObject* sender) {
+    TF_EntryGrid5::B_LocalizaClick(sender);
+    MainTable->close();
+    MainTable->open();
+    reopenTotal();
+    Q_loteAbate->close();
+    Q_loteAbate->paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote());
+    Q_loteAbate->open();
+    Q_ImportacaoCarcaca->close();
+    Q_ImportacaoCarcaca->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresaDaTela());
+    Q_ImportacaoCarcaca->open();
+    mostraSituacaoLote();
+    AtualizaBotaoImportacao();
+    const bool importadas = Q_loteAbate->fieldByName(QStringLiteral("PESAGENS_IMPORTADAS")).asFloat() == 1;
+    DBGrid1->column(ColPeso1).readOnly = importadas;
+    DBGrid1->column(ColPeso2).readOnly = importadas;
+    DBGrid1->queryModel()->columnsChanged();
+}
+
+void TF_CarcacaPesagem::mostraSituacaoLote() {
+    const bool aberto = MainTable->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull();
+    if (aberto) {
+        SpeedButton3->setText(QStringLiteral("&Encerrar"));
+        SpeedButton3->setEnabled(true);
+        for (const char* name : {"DESCRICAO_ESPECIE", "CARCACA1", "CARCACA2", "TOTAL",
+                                 "DESCRICAO_TIPIFICACAO", "DESCRICAO_QUALIDADE", "DESCRICAO_CLASSIFICACAO"})
+            MainTable->fieldByName(QLatin1String(name)).readOnly = true;
+        MainTable->fieldByName(QStringLiteral("PESO1")).readOnly = false;
+        MainTable->fieldByName(QStringLiteral("PESO2")).readOnly = false;
+        DBGrid1->setReadOnly(false);
+    } else {
+        SpeedButton3->setText(QStringLiteral("Li&berar"));
+        // A closed settlement holds the lot unless every settlement of it was cancelled.
+        const double encerrado = MainTable->fieldByName(QStringLiteral("ACERTO_ENCERRADO")).asFloat();
+        const double cancelados = MainTable->fieldByName(QStringLiteral("ACERTOS_CANCELADOS")).asFloat();
+        SpeedButton3->setEnabled(encerrado == 0 || (encerrado == 1 && cancelados == 1));
+        DBGrid1->setReadOnly(true);
+    }
+    if (MainTable->isEmpty())
+        SpeedButton3->setEnabled(false);
+}
+
+void TF_CarcacaPesagem::AtualizaBotaoImportacao() {
+    const double importadas = Q_loteAbate->fieldByName(QStringLiteral("PESAGENS_IMPORTADAS")).asFloat();
+    if (importadas == 0 || (importadas == 1 && MainTable->isEmpty()))
+        bImportarCarcaca->setText(QStringLiteral("&Importar Carcaças"));
+    else
+        bImportarCarcaca->setText(QStringLiteral("&Desfazer Importação"));
+    bImportarCarcaca->setMinimumWidth(bImportarCarcaca->sizeHint().width());
+}
+
+void TF_CarcacaPesagem::MainTableAfterOpen(db::Query& dataSet) {
+    TF_EntryGrid5::MainTableAfterOpen(dataSet);
+    for (const char* name : {"PESO1", "PESO2", "TOTAL"})
+        dataSet.fieldByName(QLatin1String(name)).displayFormat = kWeightFormat;
+    for (const char* name : {"CARCACA1", "CARCACA2"})
+        dataSet.fieldByName(QLatin1String(name)).displayFormat = QStringLiteral("000");
+}
+
+void TF_CarcacaPesagem::MainTableBeforeInsert(db::Query&) {
+    // Carcasses come from the generation and the import, never from the list.
+    throw db::Abort();
+}
+
+void TF_CarcacaPesagem::MainTableAfterScroll(db::Query&) {
+    reopenTotal();
+}
+
+void TF_CarcacaPesagem::reopenTotal() {
+    Q_Total->close();
+    Q_Total->paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(lote());
+    Q_Total->open();
+}
+
+void TF_CarcacaPesagem::Q_TotalAfterOpen(db::Query& dataSet) {
+    dataSet.fieldByName(QStringLiteral("PESO_TOTAL")).displayFormat = kWeightFormat;
+    dataSet.fieldByName(QStringLiteral("MEDIA_PESO")).displayFormat = kWeightFormat;
+}
+
+void TF_CarcacaPesagem::bGerarCarcacasClick(QObject*) {
+    if (lote() == 0) {
+        ui::messageBox(QStringLiteral("Atenção! Lote não selecionado!"), ui::MessageKind::Warning);
+        return;
+    }
+    // The generation screen is opened here once it exists.
+}
+
+void TF_CarcacaPesagem::bImportarCarcacaClick(QObject*) {
+    if (lote() == 0) {
+        ui::messageBox(QStringLiteral("Atenção! Lote não selecionado!"), ui::MessageKind::Warning);
+        return;
+    }
+    // The import screen and the undoing of an import are opened here once they exist.
+}
+
+void TF_CarcacaPesagem::bConfigurarImportacaoClick(QObject*) {
+    // The import layout screen is opened here once it exists.
+}
+
+void TF_CarcacaPesagem::Verifica_Parametros() {
+    const bool bandaB =
+        Q_Parametro->active() && Q_Parametro->hasCurrentRecord() &&
+        Q_Parametro->fieldByName(QStringLiteral("UTILIZA_DESCLASSIFICACAO_BANDA")).asFloat() != 0;
+    DBGrid1->column(ColDestinoB).visible = bandaB;
+    DBGrid1->setColumnHidden(ColDestinoB, !bandaB);
 }
 
 } // namespace velko

@@ -1,17 +1,111 @@
 #pragma once
 
-#include "framework/C_Single_Form5.h"
+#include "framework/C_EntryGrid5.h"
+#include "platform/db/Variant.h"
 
+#include <QDate>
 #include <QPointer>
+
+class QLabel;
+class QLineEdit;
+
+namespace velko::db {
+class Query;
+class UpdateSql;
+} // namespace velko::db
+
+namespace velko::ui {
+class DbGrid;
+class DbLookupComboBox;
+class DbText;
+class ToolButton;
+} // namespace velko::ui
 
 namespace velko {
 
+class TNumEdit;
+
 // The carcass weighing screen, hub of the weighing module: production line, slaughter date and
 // lot, the lot's carcasses and totals, and the companion screens opened from here.
-class TF_CarcacaPesagem : public TF_Single_Form5 {
+class TF_CarcacaPesagem : public TF_EntryGrid5 {
     Q_OBJECT
 public:
     explicit TF_CarcacaPesagem(QWidget* parent = nullptr);
+    ~TF_CarcacaPesagem() override;
+
+    // Header
+    QLabel* Label_Linha;
+    ui::DbLookupComboBox* DBLookupComboBox1;
+    QLabel* Label_DataAbate;
+    QLineEdit* E_DataAbate; // date, typed through a mask
+    QLabel* Label_Lote;
+    TNumEdit* NumEdit1;
+    ui::ToolButton* SpeedButton1; // lot search
+    QLabel* Label_HorarioInicio;
+    QLineEdit* E_HorarioInicio;
+    QLabel* Label_HorarioTermino;
+    QLineEdit* E_HorarioTermino;
+
+    // Totals
+    QLabel* Label_TotalCabecas;
+    ui::DbText* DBText_TotalCabecas;
+    QLabel* Label_PesoTotal;
+    ui::DbText* DBText_PesoTotal;
+    QLabel* Label_MediaPeso;
+    ui::DbText* DBText_MediaPeso;
+
+    ui::DbGrid* DBGrid1;
+
+    // The screen's own buttons
+    ui::ToolButton* SpeedButton3; // close or reopen the lot
+    ui::ToolButton* bGerarCarcacas;
+    ui::ToolButton* bImportarCarcaca;
+    ui::ToolButton* bConfigurarImportacao;
+
+    db::Query* Q_Empresa;
+    db::Query* Q_ClassificacaoPesagem;
+    db::Query* Q_Total;
+    db::Query* Q_Parametro;
+    db::Query* Q_loteAbate;
+    db::Query* Q_ImportacaoCarcaca;
+    db::UpdateSql* UPD_ImportacaoCarcaca;
+
+    void FormShow(QObject* sender) override;
+    void DBLookupComboBox1CloseUp(QObject* sender);
+    void E_DataAbateExit(QObject* sender);
+    void NumEdit1Exit(QObject* sender);
+    void NumEdit1KeyDown(QObject* sender, int& key, Qt::KeyboardModifiers modifiers);
+    void SpeedButton1Click(QObject* sender);
+    void B_LocalizaClick(QObject* sender) override;
+    void MainTableAfterOpen(db::Query& dataSet) override;
+    void MainTableBeforeInsert(db::Query& dataSet);
+    void MainTableAfterScroll(db::Query& dataSet);
+    void Q_TotalAfterOpen(db::Query& dataSet);
+    void bGerarCarcacasClick(QObject* sender);
+    void bImportarCarcacaClick(QObject* sender);
+    void bConfigurarImportacaoClick(QObject* sender);
+
+    // Shows the "Destino B" column when the company works with a band B destination.
+    void Verifica_Parametros();
+    void AtualizaBotaoImportacao();
+
+    // The lot in the lot field; 0 is no lot.
+    double lote() const;
+    // The slaughter date typed; invalid while the field is empty or incomplete.
+    QDate dataAbate() const;
+    void setDataAbate(QDate day);
+    // CODIGO_EMPRESA of the chosen production line: the company of the screen.
+    db::Variant empresaDaTela() const;
+
+protected:
+    void retranslateUi() override;
+
+private:
+    void buildHeader(QWidget* header);
+    void buildQueries();
+    void reopenTotal();
+    // Lot state shown on the buttons and in the list: open, closed or none.
+    void mostraSituacaoLote();
 };
 
 // The screen that Ex_F_CarcacaPesagem opened last; companion screens reach it here.

@@ -1,0 +1,192 @@
+#include "weighing/PesagemStatements.h"
+
+namespace velko::pesagem {
+
+QStringList mainTable() {
+    return {
+        QStringLiteral("SELECT * FROM("),
+        QStringLiteral("SELECT C.ID_CARCACA_PESAGEM,"),
+        QStringLiteral("E.DESCRICAO DESCRICAO_ESPECIE,"),
+        QStringLiteral("C.CARCACA1,"),
+        QStringLiteral("C.PESO1,"),
+        QStringLiteral("C.CARCACA2,"),
+        QStringLiteral("C.PESO2,"),
+        QStringLiteral("(C.PESO1 + C.PESO2) TOTAL,"),
+        QStringLiteral("T.SIGLA,"),
+        QStringLiteral("T.DESCRICAO DESCRICAO_TIPIFICACAO,"),
+        QStringLiteral("Q.DESCRICAO DESCRICAO_QUALIDADE,"),
+        QStringLiteral("CL.DESCRICAO DESCRICAO_CLASSIFICACAO,"),
+        QStringLiteral("C.ID_CLASSIFICACAO_PESAGEM,"),
+        QStringLiteral("C.ID_QUALIDADE_CARCACA,"),
+        QStringLiteral("C.ID_TIPIFICACAO_GADO,"),
+        QStringLiteral("C.ID_LOTE_ABATE,"),
+        QStringLiteral("C.ID_ESPECIE_GADO,"),
+        QStringLiteral("NVL((SELECT DISTINCT 1 FROM VELKO_PEC.ACERTO A, VELKO_PEC.ACERTO_LOTE AL"),
+        QStringLiteral("WHERE A.ID_ACERTO = AL.ID_ACERTO"),
+        QStringLiteral("AND AL.ID_LOTE_ABATE = C.ID_LOTE_ABATE"),
+        QStringLiteral("AND A.ENCERRADO = 1),0) ACERTO_ENCERRADO,"),
+        QStringLiteral("NVL((SELECT AVG(NVL(A.CANCELADO,0))"),
+        QStringLiteral("FROM VELKO_PEC.ACERTO A"),
+        QStringLiteral(",VELKO_PEC.ACERTO_LOTE AL"),
+        QStringLiteral("WHERE A.ID_ACERTO = AL.ID_ACERTO"),
+        QStringLiteral("AND AL.ID_LOTE_ABATE = L.ID_LOTE_ABATE),0) ACERTOS_CANCELADOS,"),
+        QStringLiteral("L.DATA_ENCERRAMENTO,"),
+        QStringLiteral("L.USUARIO_ENCERRAMENTO ,"),
+        QStringLiteral("C.PERCENTUAL_DESCONTO_PESO  ,"),
+        QStringLiteral("C.ORIGEM,"),
+        QStringLiteral("C.LIBERADO_ENTRADA,"),
+        QStringLiteral("velko_pec.pkg_especie_gado.soma_especie_gado(L.id_ordem_compra_gado,NULL,L.id_lote_"
+                       "abate) total_recebidas ,"),
+        QStringLiteral("(SELECT COUNT(CP.ID_CARCACA_PESAGEM)"),
+        QStringLiteral("FROM VELKO_PEC.CARCACA_PESAGEM CP ,"),
+        QStringLiteral("VELKO_PEC.PARAMETROS P"),
+        QStringLiteral("WHERE CP.ID_LOTE_ABATE = L.ID_LOTE_ABATE"),
+        QStringLiteral("AND P.TIPIFICACAO_MORTOS = CP.ID_TIPIFICACAO_GADO"),
+        QStringLiteral("AND P.CODIGO_EMPRESA    = O.CODIGO_EMPRESA) QUANTIDADE_MORTOS_VIAGEM ,"),
+        QStringLiteral("(SELECT SUM(CP.PESO1 + CP.PESO2)"),
+        QStringLiteral("FROM VELKO_PEC.CARCACA_PESAGEM CP ,"),
+        QStringLiteral("VELKO_PEC.PARAMETROS P"),
+        QStringLiteral("WHERE CP.ID_LOTE_ABATE = L.ID_LOTE_ABATE"),
+        QStringLiteral("AND P.TIPIFICACAO_MORTOS = CP.ID_TIPIFICACAO_GADO"),
+        QStringLiteral("AND P.CODIGO_EMPRESA    = O.CODIGO_EMPRESA) PESO_MORTOS_VIAGEM ,"),
+        QStringLiteral("(SELECT COUNT(CP.ID_CARCACA_PESAGEM)"),
+        QStringLiteral("FROM VELKO_PEC.CARCACA_PESAGEM CP ,"),
+        QStringLiteral("VELKO_PEC.PARAMETROS P"),
+        QStringLiteral("WHERE CP.ID_LOTE_ABATE = L.ID_LOTE_ABATE"),
+        QStringLiteral("AND P.TIPIFICACAO_SEQUESTRO = CP.ID_TIPIFICACAO_GADO"),
+        QStringLiteral("AND P.CODIGO_EMPRESA    = O.CODIGO_EMPRESA) QUANTIDADE_MORTOS_SEQUESTRO ,"),
+        QStringLiteral("(SELECT SUM(CP.PESO1 + CP.PESO2)"),
+        QStringLiteral("FROM VELKO_PEC.CARCACA_PESAGEM CP ,"),
+        QStringLiteral("VELKO_PEC.PARAMETROS P"),
+        QStringLiteral("WHERE CP.ID_LOTE_ABATE = L.ID_LOTE_ABATE"),
+        QStringLiteral("AND P.TIPIFICACAO_SEQUESTRO = CP.ID_TIPIFICACAO_GADO"),
+        QStringLiteral("AND P.CODIGO_EMPRESA    = O.CODIGO_EMPRESA) PESO_MORTOS_SEQUESTRO ,"),
+        QStringLiteral("(select sum(quantidade_morto)"),
+        QStringLiteral("from velko_pec.lote_abate_curral la"),
+        QStringLiteral("where la.id_lote_abate =  l.id_lote_abate)   quantidade_morto ,"),
+        QStringLiteral("COUNT(1) OVER() QTDE_PESADAS ,"),
+        QStringLiteral("CASE WHEN  ( (T.GERA_QUARTEIO_VIRTUAL = 1 ) OR"),
+        QStringLiteral("(NVL(TG2.GERA_QUARTEIO_VIRTUAL,0) = 1 ) ) THEN"),
+        QStringLiteral("1  ELSE 0 END  GERA_QUARTEIO_VIRTUAL ,"),
+        QStringLiteral("TG2.DESCRICAO DESCRICAO_DESTINO_B"),
+        QStringLiteral("FROM VELKO_PEC.CARCACA_PESAGEM C,"),
+        QStringLiteral("VELKO_PEC.ESPECIE_GADO E,"),
+        QStringLiteral("VELKO_PEC.CLASSIFICACAO_PESAGEM CL,"),
+        QStringLiteral("VELKO_PEC.QUALIDADE_CARCACA Q,"),
+        QStringLiteral("VELKO_PEC.TIPIFICACAO_GADO T,"),
+        QStringLiteral("VELKO_PEC.LOTE_ABATE L ,"),
+        QStringLiteral("VELKO.CONFIG_VELKO CONF ,"),
+        QStringLiteral("VELKO_PEC.ORDEM_COMPRA_GADO O ,"),
+        QStringLiteral("VELKO_PEC.TIPIFICACAO_GADO TG2"),
+        QStringLiteral("WHERE C.ID_ESPECIE_GADO = E.ID_ESPECIE_GADO"),
+        QStringLiteral("AND C.ID_CLASSIFICACAO_PESAGEM = CL.ID_CLASSIFICACAO_PESAGEM"),
+        QStringLiteral("AND C.ID_QUALIDADE_CARCACA = Q.ID_QUALIDADE_CARCACA"),
+        QStringLiteral("AND C.ID_TIPIFICACAO_GADO = T.ID_TIPIFICACAO_GADO"),
+        QStringLiteral("AND C.ID_TIPIFICACAO_GADO_B = TG2.ID_TIPIFICACAO_GADO(+)"),
+        QStringLiteral("AND C.ID_LOTE_ABATE = L.ID_LOTE_ABATE"),
+        QStringLiteral("AND O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("AND C.ID_LOTE_ABATE = :ID_LOTE_ABATE"),
+        QStringLiteral("AND ( (C.ORIGEM = 'M' AND CONF.VERSAO_CONTROLE_ESTOQUE = 2) OR"),
+        QStringLiteral("(CONF.VERSAO_CONTROLE_ESTOQUE = 1) )"),
+        QStringLiteral("order by  c.ID_CARCACA_PESAGEM"),
+        QStringLiteral(")"),
+    };
+}
+
+QStringList empresa() {
+    return {
+        QStringLiteral("select /*PRG#3281*/ * from("),
+        QStringLiteral("select l.id_linha_producao,"),
+        QStringLiteral("l.codigo_empresa,"),
+        QStringLiteral("l.descricao descricao,"),
+        QStringLiteral("decode(l.codigo_empresa, VELKO.PKG_VELKO.Get_Empresa, 1, 2) campo_ordem,"),
+        QStringLiteral("l.codigo_almoxarifado_producao,"),
+        QStringLiteral("l.id_endereco_almoxarifado,"),
+        QStringLiteral("l.utiliza_plano_armazenagem"),
+        QStringLiteral("from velko_pcp.linha_producao l,"),
+        QStringLiteral("velko_fis.empresa e"),
+        QStringLiteral("where l.codigo_empresa = e.codigo_empresa"),
+        QStringLiteral("AND L.ATIVA=1"),
+        QStringLiteral("AND VELKO.PERMISSAO_EMPRESA( e.codigo_empresa) = 1"),
+        QStringLiteral("and l.tipo_processo = 'M'"),
+        QStringLiteral(")order by campo_ordem, descricao"),
+    };
+}
+
+QStringList classificacaoPesagem() {
+    return {
+        QStringLiteral("SELECT C.ID_CLASSIFICACAO_PESAGEM,"),
+        QStringLiteral("C.DESCRICAO"),
+        QStringLiteral("FROM VELKO_PEC.CLASSIFICACAO_PESAGEM C"),
+        QStringLiteral("WHERE ID_ESPECIE_GADO  = :ID_ESPECIE_GADO"),
+        QStringLiteral("AND :PESO            BETWEEN c.peso_inicial AND c.peso_final"),
+        QStringLiteral("AND C.ATIVO   = 1"),
+        QStringLiteral("AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+    };
+}
+
+QStringList total() {
+    return {
+        QStringLiteral("SELECT * FROM("),
+        QStringLiteral("SELECT distinct(sum((C.PESO1 + C.PESO2)) OVER()) PESO_TOTAL,"),
+        QStringLiteral("COUNT(1) OVER() TOTAL_CABECAS,"),
+        QStringLiteral("round(avg(c.peso1 + c.peso2) over()) media_peso"),
+        QStringLiteral("FROM VELKO_PEC.CARCACA_PESAGEM C"),
+        QStringLiteral("WHERE C.ID_LOTE_ABATE = :ID_LOTE_ABATE"),
+        QStringLiteral(")"),
+    };
+}
+
+QStringList parametro() {
+    return {
+        QStringLiteral("select p.codigo_almoxarifado_padrao,"),
+        QStringLiteral("p.codigo_tipo_movimentacao,"),
+        QStringLiteral("p.utiliza_end_class_final ,"),
+        QStringLiteral("p.perc_desconto_acerto_preco ,"),
+        QStringLiteral("p.utiliza_desconto_default_preco,"),
+        QStringLiteral("nvl(p.informar_animais_mortos,0) informar_animais_mortos ,"),
+        QStringLiteral("p.utiliza_desclassificacao_banda,"),
+        QStringLiteral("p.tara_pesagem_carcaca"),
+        QStringLiteral("from velko_pec.parametros p"),
+        QStringLiteral("where p.codigo_empresa = :codigo_empresa"),
+    };
+}
+
+QStringList loteAbate() {
+    return {
+        QStringLiteral("select l.sequencia lote"),
+        QStringLiteral(",l.data"),
+        QStringLiteral(",o.id_entidade_proprietario||' - '||e.nome nome_pecuarista"),
+        QStringLiteral(",l.id_lote_abate"),
+        QStringLiteral(",nvl(l.pesagens_importadas,0) pesagens_importadas"),
+        QStringLiteral(",l.data_encerramento"),
+        QStringLiteral("from velko_pec.lote_abate l"),
+        QStringLiteral(",velko_pec.ordem_compra_gado o"),
+        QStringLiteral(",velko_ven.entidade e"),
+        QStringLiteral("where l.id_ordem_compra_gado = o.id_ordem_compra_gado"),
+        QStringLiteral("and o.id_entidade_proprietario = e.id_entidade"),
+        QStringLiteral("and l.id_lote_abate = :id_lote_abate"),
+    };
+}
+
+QStringList dataAbateDoLote() {
+    return {
+        QStringLiteral("select la.data data_abate"),
+        QStringLiteral("from velko_pec.lote_abate_curral lc ,"),
+        QStringLiteral("velko_pec.lote_abate la  ,"),
+        QStringLiteral("velko_pec.ordem_compra_gado oc"),
+        QStringLiteral("WHERE la.id_lote_Abate        = :id_lote_abate"),
+        QStringLiteral("and la.id_lote_abate        = lc.id_lote_abate"),
+        QStringLiteral("and oc.id_ordem_compra_gado = la.id_ordem_compra_gado"),
+    };
+}
+
+QStringList importacaoCarcaca() {
+    return {
+        QStringLiteral("select i.*"),
+        QStringLiteral("from velko_pec.importacao_carcaca i"),
+        QStringLiteral("where i.codigo_empresa = :CODIGO_EMPRESA"),
+    };
+}
+
+} // namespace velko::pesagem

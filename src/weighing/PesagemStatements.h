@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QStringList>
+
+// Statements of the weighing screen that its companion screens use too, line by line.
+namespace velko::pesagem {
+
+// The list of the lot's carcasses; parameter ID_LOTE_ABATE.
+QStringList mainTable();
+// The production lines the user may work with, the current company's first.
+QStringList empresa();
+// The weight class of a carcass; parameters ID_ESPECIE_GADO, PESO, CODIGO_EMPRESA.
+QStringList classificacaoPesagem();
+// Head count, total and mean weight of a lot; parameter ID_LOTE_ABATE.
+QStringList total();
+// The company's weighing parameters; parameter codigo_empresa.
+QStringList parametro();
+// The lot's header; parameter id_lote_abate.
+QStringList loteAbate();
+// The slaughter date of a lot with a slaughter schedule; parameter id_lote_abate.
+QStringList dataAbateDoLote();
+// The company's import configuration; parameter CODIGO_EMPRESA.
+QStringList importacaoCarcaca();
+
+} // namespace velko::pesagem

@@ -1,0 +1,293 @@
+#include "data/U_Datamodule_Library.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/NumEdit.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DbGrid.h"
+#include "platform/ui/DbLookupComboBox.h"
+#include "platform/ui/DbText.h"
+#include "platform/ui/QueryModel.h"
+#include "platform/ui/ToolBarStrip.h"
+#include "support/LibraryDatabase.h"
+#include "support/ModalAnswer.h"
+#include "support/ScratchDatabase.h"
+#include "weighing/U_CarcacaPesagem.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using velko::TF_CarcacaPesagem;
+using velko::test::TestDatabase;
+
+// The weighing screen on the demo plant of today: lots 1 (no carcasses), 2 (generated carcasses),
+// 3 (imported), 4 (closed and settled) of line 1, lot 5 of the second company, lot 6 without a
+// slaughter schedule.
+class tst_U_CarcacaPesagem : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase_data() { VELKO_ENGINE_GLOBAL_ROWS(); }
+    void init();
+    void cleanup();
+
+    void showChoosesTheCurrentCompanysLine_data();
+    void showChoosesTheCurrentCompanysLine();
+    void lotStates_data();
+    void lotStates();
+    void totalsAndFormats();
+    void lotThatCannotBeWeighed_data();
+    void lotThatCannotBeWeighed();
+    void lotSearchFillsTheLot();
+    void companionScreensNeedALot_data();
+    void companionScreensNeedALot();
+    void listTakesNoNewRow();
+
+private:
+    // Shows the screen with the company current on the server.
+    void show(int company);
+    // Types the lot and leaves the field, as the operator does.
+    void typeLot(const QString& lot);
+    TestDatabase& db() { return m_library->database(); }
+
+    std::unique_ptr<velko::test::LibraryDatabase> m_library;
+    std::unique_ptr<velko::TF_PesquisaGlobal5> m_search;
+    std::unique_ptr<TF_CarcacaPesagem> m_screen;
+};
+
+void tst_U_CarcacaPesagem::init() {
+    VELKO_FETCH_GLOBAL_ENGINE(kind);
+    m_library = std::make_unique<velko::test::LibraryDatabase>(kind);
+    m_search = std::make_unique<velko::TF_PesquisaGlobal5>();
+    velko::F_PesquisaGlobal5 = m_search.get();
+}
+
+void tst_U_CarcacaPesagem::cleanup() {
+    m_screen.reset();
+    m_search.reset();
+    m_library.reset();
+}
+
+void tst_U_CarcacaPesagem::show(int company) {
+    m_library->dataModule().SetEmpresa(company);
+    m_screen = std::make_unique<TF_CarcacaPesagem>();
+    m_screen->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+}
+
+void tst_U_CarcacaPesagem::typeLot(const QString& lot) {
+    m_screen->NumEdit1->setFocus();
+    QVERIFY(m_screen->NumEdit1->hasFocus());
+    m_screen->NumEdit1->selectAll();
+    QTest::keyClicks(m_screen->NumEdit1, lot);
+    m_screen->E_HorarioInicio->setFocus(); // leaving the field runs its exit
+}
+
+void tst_U_CarcacaPesagem::showChoosesTheCurrentCompanysLine_data() {
+    QTest::addColumn<int>("company");
+    QTest::addColumn<bool>("deactivateItsLine");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("bandB");
+    QTest::newRow("first company") << 1 << false << "ABATE BOVINOS" << true;
+    QTest::newRow("second company") << 2 << false << "ABATE BOVINOS" << false;
+    QTest::newRow("no active line of the company") << 2 << true << "ABATE BOVINOS" << true;
+}
+
+void tst_U_CarcacaPesagem::showChoosesTheCurrentCompanysLine() {
+    QFETCH(int, company);
+    QFETCH(bool, deactivateItsLine);
+    QFETCH(QString, line);
+    QFETCH(bool, bandB);
+    if (deactivateItsLine)
+        db().exec(QStringLiteral("update VELKO_PCP.LINHA_PRODUCAO set ATIVA = 0 where CODIGO_EMPRESA = 2"));
+    show(company);
+    const int expectedCompany = deactivateItsLine ? 1 : company;
+    QCOMPARE(m_screen->DBLookupComboBox1->currentText(), line);
+    QCOMPARE(m_screen->empresaDaTela().toInt(), expectedCompany);
+    QCOMPARE(m_screen->DBLookupComboBox1->keyValue().toInt(), expectedCompany == 1 ? 1 : 4);
+    // The date and time fields start at the server's clock.
+    QCOMPARE(m_screen->dataAbate(), QDate::currentDate());
+    QVERIFY(!m_screen->E_HorarioInicio->text().trimmed().isEmpty());
+    // No lot yet: an empty list, nothing to close.
+    QCOMPARE(m_screen->NumEdit1->value(), 0.0);
+    QVERIFY(m_screen->MainTable->active() && m_screen->MainTable->isEmpty());
+    QVERIFY(!m_screen->SpeedButton3->isEnabled());
+    // "Destino B" follows the parameters of the chosen line's company.
+    QCOMPARE(!m_screen->DBGrid1->isColumnHidden(7), bandB);
+    QCOMPARE(m_screen->DBGrid1->model()->headerData(7, Qt::Horizontal).toString(),
+             QStringLiteral("Destino B"));
+    QVERIFY(m_screen->B_Novo->isHidden() && m_screen->B_Altera->isHidden() &&
+            !m_screen->B_Altera->isEnabled());
+    QCOMPARE(m_screen->B_Exclui->text(), QStringLiteral("E&xclui"));
+}
+
+void tst_U_CarcacaPesagem::lotStates_data() {
+    QTest::addColumn<QString>("lot");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("closeCaption");
+    QTest::addColumn<bool>("closeEnabled");
+    QTest::addColumn<QString>("importCaption");
+    QTest::addColumn<bool>("weightsEditable");
+    const QString open = QStringLiteral("&Encerrar");
+    const QString release = QStringLiteral("Li&berar");
+    const QString import = QStringLiteral("&Importar Carcaças");
+    const QString undo = QStringLiteral("&Desfazer Importação");
+    QTest::newRow("lot without carcasses") << "1"
+                                           << "" << 0 << open << false << import << true;
+    QTest::newRow("open lot") << "2"
+                              << "" << 12 << open << true << import << true;
+    QTest::newRow("imported lot") << "3"
+                                  << "" << 6 << open << true << undo << false;
+    QTest::newRow("imported lot emptied") << "3"
+                                          << "delete from VELKO_PEC.CARCACA_PESAGEM where ID_LOTE_ABATE = 3"
+                                          << 0 << open << false << import << false;
+    QTest::newRow("closed, held by its settlement") << "4"
+                                                    << "" << 8 << release << false << import << false;
+    QTest::newRow("closed, settlement cancelled")
+        << "4"
+        << "update VELKO_PEC.ACERTO set CANCELADO = 1 where ID_ACERTO = 1" << 8 << release << true << import
+        << false;
+    QTest::newRow("closed, one of two settlements cancelled")
+        << "4"
+        << "insert into VELKO_PEC.ACERTO (ID_ACERTO, DATA, ENCERRADO, CANCELADO) values (2, SYSDATE, 1, 1);"
+           "insert into VELKO_PEC.ACERTO_LOTE (ID_ACERTO, ID_LOTE_ABATE) values (2, 4)"
+        << 8 << release << false << import << false;
+    QTest::newRow("closed, no closed settlement")
+        << "4"
+        << "update VELKO_PEC.ACERTO set ENCERRADO = 0 where ID_ACERTO = 1" << 8 << release << true << import
+        << false;
+}
+
+void tst_U_CarcacaPesagem::lotStates() {
+    QFETCH(QString, lot);
+    QFETCH(QString, setup);
+    QFETCH(int, rows);
+    QFETCH(QString, closeCaption);
+    QFETCH(bool, closeEnabled);
+    QFETCH(QString, importCaption);
+    QFETCH(bool, weightsEditable);
+    for (const QString& statement : setup.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        db().exec(statement);
+    show(1);
+    typeLot(lot);
+    QCOMPARE(m_screen->NumEdit1->value(), lot.toDouble());
+    QCOMPARE(m_screen->MainTable->recordCount(), rows);
+    QCOMPARE(m_screen->SpeedButton3->text(), closeCaption);
+    QCOMPARE(m_screen->SpeedButton3->isEnabled(), closeEnabled);
+    QCOMPARE(m_screen->bImportarCarcaca->text(), importCaption);
+    if (rows == 0)
+        return;
+    // What the operator may change in the list: only the two weights, only while the lot is open
+    // and its weighings were not imported.
+    const QAbstractItemModel* model = m_screen->DBGrid1->model();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const bool weight = column == 2 || column == 4;
+        const bool editable = model->flags(model->index(0, column)) & Qt::ItemIsEditable;
+        QVERIFY2(editable == (weight && weightsEditable), qPrintable(QString::number(column)));
+    }
+}
+
+void tst_U_CarcacaPesagem::totalsAndFormats() {
+    show(1);
+    typeLot(QStringLiteral("2"));
+    QCOMPARE(m_screen->DBText_TotalCabecas->text(), QStringLiteral("12"));
+    QCOMPARE(m_screen->DBText_PesoTotal->text(), QStringLiteral("2.933,40"));
+    QCOMPARE(m_screen->DBText_MediaPeso->text(), QStringLiteral("244,00")); // 244.45 rounded
+    const QAbstractItemModel* model = m_screen->DBGrid1->model();
+    QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("BOI"));
+    QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("001"));
+    QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("131,20"));
+    QCOMPARE(model->index(0, 3).data().toString(), QStringLiteral("002"));
+    QCOMPARE(model->index(0, 5).data().toString(), QStringLiteral("261,00"));
+    const QStringList titles{"Gênero", "Número",  "Peso1",     "Número",    "Peso2",
+                             "Total",  "Destino", "Destino B", "Qualidade", "Classificação"};
+    for (int c = 0; c < titles.size(); ++c)
+        QCOMPARE(model->headerData(c, Qt::Horizontal).toString(), titles[c]);
+
+    // A lot without carcasses has no totals at all.
+    typeLot(QStringLiteral("1"));
+    QVERIFY(m_screen->DBText_TotalCabecas->text().isEmpty());
+    QVERIFY(m_screen->DBText_PesoTotal->text().isEmpty());
+}
+
+void tst_U_CarcacaPesagem::lotThatCannotBeWeighed_data() {
+    QTest::addColumn<QString>("lot");
+    QTest::addColumn<int>("daysAhead"); // slaughter date typed, from today
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no slaughter schedule")
+        << "6" << 0 << "Operação não permitida!\nÉ necessário fazer a escala de abate antes da pesagem.";
+    QTest::newRow("no such lot")
+        << "999" << 0 << "Operação não permitida!\nÉ necessário fazer a escala de abate antes da pesagem.";
+    QTest::newRow("another slaughter date")
+        << "2" << 1 << "Lote não encontrado, para a data de abate informada!";
+}
+
+void tst_U_CarcacaPesagem::lotThatCannotBeWeighed() {
+    QFETCH(QString, lot);
+    QFETCH(int, daysAhead);
+    QFETCH(QString, message);
+    show(1);
+    typeLot(QStringLiteral("4")); // the list shows lot 4 before
+    QCOMPARE(m_screen->MainTable->recordCount(), 8);
+    m_screen->setDataAbate(QDate::currentDate().addDays(daysAhead));
+    velko::test::SeenBox box;
+    velko::test::answerMessageBox(QMessageBox::Ok, &box);
+    typeLot(lot);
+    QVERIFY(QTest::qWaitFor([&box] { return box.shown; }, 5000));
+    QCOMPARE(box.text, message);
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(m_screen->NumEdit1->value(), 0.0);
+    // The list stays as it was.
+    QCOMPARE(m_screen->MainTable->recordCount(), 8);
+    QCOMPARE(m_screen->MainTable->fieldByName(QStringLiteral("ID_LOTE_ABATE")).asInteger(), 4);
+}
+
+void tst_U_CarcacaPesagem::lotSearchFillsTheLot() {
+    show(1);
+    QStringList offered;
+    bool answered = false;
+    velko::test::whenModal([&](QWidget*) {
+        answered = true;
+        velko::db::Query* found = m_search->Query;
+        for (found->first(); !found->eof(); found->next())
+            offered << found->field(0).asString();
+        found->locate(QStringLiteral("Número"), velko::db::Variant(2));
+        m_search->B_OK->click();
+    });
+    QTest::keyClick(m_screen->NumEdit1, Qt::Key_F3);
+    QVERIFY(answered);
+    // Lots of today's slaughter on the chosen line that have a slaughter schedule.
+    offered.sort();
+    QCOMPARE(offered, (QStringList{"1", "2", "3", "4"}));
+    QCOMPARE(m_screen->NumEdit1->value(), 2.0);
+    QCOMPARE(m_screen->MainTable->recordCount(), 12);
+    QCOMPARE(m_screen->DBText_TotalCabecas->text(), QStringLiteral("12"));
+}
+
+void tst_U_CarcacaPesagem::companionScreensNeedALot_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("generation") << "bGerarCarcacas";
+    QTest::newRow("import") << "bImportarCarcaca";
+}
+
+void tst_U_CarcacaPesagem::companionScreensNeedALot() {
+    QFETCH(QString, button);
+    show(1);
+    velko::test::SeenBox box;
+    velko::test::answerMessageBox(QMessageBox::Ok, &box);
+    m_screen->findChild<QAbstractButton*>(button)->click();
+    QVERIFY(box.shown);
+    QCOMPARE(box.text, QStringLiteral("Atenção! Lote não selecionado!"));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+}
+
+void tst_U_CarcacaPesagem::listTakesNoNewRow() {
+    show(1);
+    typeLot(QStringLiteral("2"));
+    QVERIFY_THROWS_EXCEPTION(velko::db::Abort, m_screen->MainTable->append());
+    QCOMPARE(m_screen->MainTable->recordCount(), 12);
+    QCOMPARE(m_screen->MainTable->state(), velko::db::DatasetState::Browse);
+}
+
+QTEST_MAIN(tst_U_CarcacaPesagem)
+#include "tst_U_CarcacaPesagem.moc"
