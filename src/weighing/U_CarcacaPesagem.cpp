@@ -68,6 +68,9 @@ QLineEdit* maskedEdit(const QString& mask, const char* name, QWidget* parent) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QLatin1String(name));
     e->setInputMask(mask);
+    QString sample = mask;
+    sample.replace(QLatin1Char('9'), QLatin1Char('0'));
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(sample) + 16);
     return e;
 }
 
