@@ -74,6 +74,13 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     atualizarRodape();
 }
 
+// The grid and the query outlive this part of the screen while the base deletes its children; the
+// footer must not follow their last signals.
+TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() {
+    DBGrid1->horizontalHeader()->disconnect(this);
+    Q_Inconsistencia->disconnect(this);
+}
+
 void TF_ProcessarContabilizacaoInconsistencia::resizeEvent(QResizeEvent* e) {
     TF_Single_Form5::resizeEvent(e);
     atualizarRodape();

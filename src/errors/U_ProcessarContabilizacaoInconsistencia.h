@@ -19,6 +19,7 @@ class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
     Q_OBJECT
 public:
     explicit TF_ProcessarContabilizacaoInconsistencia(QWidget* parent = nullptr);
+    ~TF_ProcessarContabilizacaoInconsistencia() override;
 
     ui::ToolButton* B_Imprime;
     db::Query* Q_Inconsistencia;
