@@ -162,13 +162,18 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
     NumEdit1->OnKeyDown = [this](QObject* sender, int& key, Qt::KeyboardModifiers modifiers) {
         NumEdit1KeyDown(sender, key, modifiers);
     };
-    new ExitFilter(E_DataAbate, [this]() { E_DataAbateExit(E_DataAbate); });
+    m_dataAbateExit = new ExitFilter(E_DataAbate, [this]() { E_DataAbateExit(E_DataAbate); });
 
     setKeyPreview(true);
     retranslateUi();
 }
 
 TF_CarcacaPesagem::~TF_CarcacaPesagem() {
+    // The fields lose the focus while the base deletes them: no handler of this screen may run then.
+    delete m_dataAbateExit;
+    NumEdit1->OnExit = nullptr;
+    NumEdit1->OnKeyDown = nullptr;
+    DBLookupComboBox1->OnCloseUp = nullptr;
     MainTable->beforeOpen = nullptr;
     MainTable->beforeInsert = nullptr;
     MainTable->afterScroll = nullptr;

@@ -106,6 +106,8 @@ private:
     void reopenTotal();
     // Lot state shown on the buttons and in the list: open, closed or none.
     void mostraSituacaoLote();
+
+    QObject* m_dataAbateExit = nullptr;
 };
 
 // The screen that Ex_F_CarcacaPesagem opened last; companion screens reach it here.

@@ -41,6 +41,8 @@ private slots:
     void companionScreensNeedALot_data();
     void companionScreensNeedALot();
     void listTakesNoNewRow();
+    void goesAwayWithTheFocusInAField_data();
+    void goesAwayWithTheFocusInAField();
 
 private:
     // Shows the screen with the company current on the server.
@@ -287,6 +289,25 @@ void tst_U_CarcacaPesagem::listTakesNoNewRow() {
     QVERIFY_THROWS_EXCEPTION(velko::db::Abort, m_screen->MainTable->append());
     QCOMPARE(m_screen->MainTable->recordCount(), 12);
     QCOMPARE(m_screen->MainTable->state(), velko::db::DatasetState::Browse);
+}
+
+void tst_U_CarcacaPesagem::goesAwayWithTheFocusInAField_data() {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("slaughter date") << "E_DataAbate";
+    QTest::newRow("lot") << "NumEdit1";
+}
+
+// Deleting the screen takes the focus from its fields; their exit handlers must not run on a
+// screen that is half gone (the sanitiser build catches them).
+void tst_U_CarcacaPesagem::goesAwayWithTheFocusInAField() {
+    QFETCH(QString, field);
+    show(1);
+    typeLot(QStringLiteral("2"));
+    auto* widget = m_screen->findChild<QWidget*>(field);
+    widget->setFocus();
+    QVERIFY(widget->hasFocus());
+    m_screen.reset();
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(tst_U_CarcacaPesagem)
