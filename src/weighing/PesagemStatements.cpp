@@ -181,6 +181,67 @@ QStringList dataAbateDoLote() {
     };
 }
 
+QStringList modificaCarcaca() {
+    return {
+        QStringLiteral("update VELKO_PEC.CARCACA_PESAGEM"),
+        QStringLiteral("set"),
+        QStringLiteral("CARCACA1 = :CARCACA1,"),
+        QStringLiteral("PESO1 = :PESO1,"),
+        QStringLiteral("CARCACA2 = :CARCACA2,"),
+        QStringLiteral("PESO2 = :PESO2,"),
+        QStringLiteral("ID_CLASSIFICACAO_PESAGEM = :ID_CLASSIFICACAO_PESAGEM,"),
+        QStringLiteral("ID_QUALIDADE_CARCACA = :ID_QUALIDADE_CARCACA,"),
+        QStringLiteral("ID_TIPIFICACAO_GADO = :ID_TIPIFICACAO_GADO,"),
+        QStringLiteral("ID_LOTE_ABATE = :ID_LOTE_ABATE,"),
+        QStringLiteral("ID_ESPECIE_GADO = :ID_ESPECIE_GADO,"),
+        QStringLiteral("PERCENTUAL_DESCONTO_PESO = :PERCENTUAL_DESCONTO_PESO"),
+        QStringLiteral("where"),
+        QStringLiteral("ID_CARCACA_PESAGEM = :OLD_ID_CARCACA_PESAGEM"),
+    };
+}
+
+QStringList excluiCarcaca() {
+    return {
+        QStringLiteral("delete from VELKO_PEC.CARCACA_PESAGEM"),
+        QStringLiteral("where"),
+        QStringLiteral("ID_CARCACA_PESAGEM = :OLD_ID_CARCACA_PESAGEM"),
+    };
+}
+
+QStringList geraQuarteio() {
+    return {
+        QStringLiteral(" BEGIN "),
+        QStringLiteral("   velko_pcp.pkg_quarteio.gera_quarteio_pesagem_carcaca(:p_id_carcaca_pesagem, 0); "),
+        QStringLiteral("   COMMIT; "),
+        QStringLiteral(" END;      "),
+    };
+}
+
+QStringList estornaQuarteio() {
+    return {
+        QStringLiteral(" BEGIN "),
+        QStringLiteral("   velko_pcp.pkg_quarteio.estorna_quart_pesagem_carcaca(:p_id_carcaca_pesagem, 0); "),
+        QStringLiteral("   COMMIT; "),
+        QStringLiteral(" END;      "),
+    };
+}
+
+QStringList desfazImportacao() {
+    return {
+        QStringLiteral(" begin "),
+        QStringLiteral(
+            "   delete from velko_pec.historico_abertura_camara_item i where i.id_registro_abate in (select "
+            "ra.id_registro_abate from velko_pec.registro_abate ra where ra.id_lote_abate = "
+            ":id_lote_abate);  "),
+        QStringLiteral("   delete from velko_pec.registro_abate where id_lote_abate = :id_lote_abate; "),
+        QStringLiteral("   delete from velko_pec.carcaca_pesagem where id_lote_abate = :id_lote_abate; "),
+        QStringLiteral(" update velko_pec.lote_abate set pesagens_importadas = 0 where id_lote_abate = "
+                       ":id_lote_abate; "),
+        QStringLiteral("   commit; "),
+        QStringLiteral(" end;"),
+    };
+}
+
 QStringList importacaoCarcaca() {
     return {
         QStringLiteral("select i.*"),

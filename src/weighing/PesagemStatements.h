@@ -19,6 +19,14 @@ QStringList parametro();
 QStringList loteAbate();
 // The slaughter date of a lot with a slaughter schedule; parameter id_lote_abate.
 QStringList dataAbateDoLote();
+// Writing a corrected carcass of the list, and deleting one; parameters from the row.
+QStringList modificaCarcaca();
+QStringList excluiCarcaca();
+// Quartering of one carcass into stock, and its reversal; parameter p_id_carcaca_pesagem.
+QStringList geraQuarteio();
+QStringList estornaQuarteio();
+// Removes every carcass of an imported lot and its import mark; parameter id_lote_abate.
+QStringList desfazImportacao();
 // The company's import configuration; parameter CODIGO_EMPRESA.
 QStringList importacaoCarcaca();
 

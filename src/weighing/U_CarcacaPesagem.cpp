@@ -4,6 +4,7 @@
 #include "data/U_RotinasBanco.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/NumEdit.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -176,6 +177,7 @@ TF_CarcacaPesagem::~TF_CarcacaPesagem() {
     DBLookupComboBox1->OnCloseUp = nullptr;
     MainTable->beforeOpen = nullptr;
     MainTable->beforeInsert = nullptr;
+    MainTable->beforePost = nullptr;
     MainTable->afterScroll = nullptr;
     Q_Total->afterOpen = nullptr;
 }
@@ -200,6 +202,9 @@ void TF_CarcacaPesagem::buildQueries() {
         q.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(lote());
     };
     MainTable->beforeInsert = [this](db::Query& q) { MainTableBeforeInsert(q); };
+    MainTable->beforePost = [this](db::Query& q) { MainTableBeforePost(q); };
+    UPD_MainTable->modifySql = pesagem::modificaCarcaca();
+    UPD_MainTable->deleteSql = pesagem::excluiCarcaca();
     MainTable->afterScroll = [this](db::Query& q) { MainTableAfterScroll(q); };
 
     Q_Empresa = query("Q_Empresa", pesagem::empresa());
@@ -474,6 +479,90 @@ void TF_CarcacaPesagem::MainTableBeforeInsert(db::Query&) {
     throw db::Abort();
 }
 
+void TF_CarcacaPesagem::MainTableBeforePost(db::Query& dataSet) {
+    peso_total = dataSet.fieldByName(QStringLiteral("PESO1")).asFloat() +
+                 dataSet.fieldByName(QStringLiteral("PESO2")).asFloat();
+    const db::Variant percentual =
+        Q_Parametro->fieldByName(QStringLiteral("PERC_DESCONTO_ACERTO_PRECO")).value();
+    double desconto = 0;
+    if (Q_Parametro->fieldByName(QStringLiteral("UTILIZA_DESCONTO_DEFAULT_PRECO")).asFloat() == 1 &&
+        percentual.toDouble() > 0)
+        desconto = percentual.toDouble() * peso_total / 100;
+
+    Q_ClassificacaoPesagem->close();
+    Q_ClassificacaoPesagem->paramByName(QStringLiteral("ID_ESPECIE_GADO"))
+        .setValue(dataSet.fieldByName(QStringLiteral("ID_ESPECIE_GADO")).value());
+    Q_ClassificacaoPesagem->paramByName(QStringLiteral("PESO")).setAsFloat(peso_total - desconto);
+    Q_ClassificacaoPesagem->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresaDaTela());
+    Q_ClassificacaoPesagem->open();
+    if (Q_ClassificacaoPesagem->isEmpty()) {
+        ui::messageBox(QStringLiteral("Classificação Pesagem não cadastrada para a empresa selecionada."),
+                       ui::MessageKind::Error);
+        Q_ClassificacaoPesagem->close();
+        throw db::Abort();
+    }
+    dataSet.fieldByName(QStringLiteral("ID_CLASSIFICACAO_PESAGEM"))
+        .setValue(Q_ClassificacaoPesagem->fieldByName(QStringLiteral("ID_CLASSIFICACAO_PESAGEM")).value());
+    dataSet.fieldByName(QStringLiteral("DESCRICAO_CLASSIFICACAO"))
+        .setValue(Q_ClassificacaoPesagem->fieldByName(QStringLiteral("DESCRICAO")).value());
+    dataSet.fieldByName(QStringLiteral("TOTAL")).setAsFloat(peso_total);
+    dataSet.fieldByName(QStringLiteral("PERCENTUAL_DESCONTO_PESO")).setValue(percentual);
+}
+
+void TF_CarcacaPesagem::MainTableAfterPost(db::Query& dataSet) {
+    TF_EntryGrid5::MainTableAfterPost(dataSet);
+    // The correction is written at once: the list never holds a change the server does not have.
+    db::Transaction transaction(sharedConnection());
+    dataSet.applyUpdates();
+    transaction.commit();
+    dataSet.commitUpdates();
+}
+
+void TF_CarcacaPesagem::GeraQuarteioLote() {
+    quarteioLote(pesagem::geraQuarteio());
+}
+
+void TF_CarcacaPesagem::EstornaQuarteioLote() {
+    quarteioLote(pesagem::estornaQuarteio());
+}
+
+void TF_CarcacaPesagem::quarteioLote(const QStringList& block) {
+    const QString configuracao = LeConfiguracao(QStringLiteral("gerar_estoque_abate")).toString();
+    const int current = MainTable->recNo();
+    for (MainTable->first(); !MainTable->eof(); MainTable->next()) {
+        const bool qualifies =
+            (MainTable->fieldByName(QStringLiteral("ORIGEM")).asString() == QLatin1String("M") &&
+             configuracao == QLatin1String("P")) ||
+            (configuracao == QLatin1String("E") &&
+             MainTable->fieldByName(QStringLiteral("GERA_QUARTEIO_VIRTUAL")).asFloat() == 1);
+        if (!qualifies)
+            continue;
+        db::Query quarteio(&sharedConnection());
+        quarteio.setSql(block);
+        quarteio.paramByName(QStringLiteral("p_id_carcaca_pesagem"))
+            .setValue(MainTable->fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).value());
+        quarteio.execSql();
+    }
+    // The row the operator chose is the current one again.
+    if (current >= 0 && current < MainTable->recordCount())
+        MainTable->setRecNo(current);
+}
+
+void TF_CarcacaPesagem::desfazImportacao() {
+    if (!Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull())
+        throw db::AppError(
+            QStringLiteral("Atenção! Lote Encerrado, não é possível desfazer a importação do arquivo"));
+    if (ui::messageBox(QStringLiteral("Confirma a exclusão das Carcaças Importadas? "),
+                       ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
+        return;
+    db::Query desfaz(&sharedConnection());
+    desfaz.setSql(pesagem::desfazImportacao());
+    desfaz.paramByName(QStringLiteral("id_lote_abate"))
+        .setValue(Q_loteAbate->fieldByName(QStringLiteral("ID_LOTE_ABATE")).value());
+    desfaz.execSql();
+    B_LocalizaClick(B_Localiza);
+}
+
 void TF_CarcacaPesagem::MainTableAfterScroll(db::Query&) {
     reopenTotal();
 }
@@ -502,7 +591,9 @@ void TF_CarcacaPesagem::bImportarCarcacaClick(QObject*) {
         ui::messageBox(QStringLiteral("Atenção! Lote não selecionado!"), ui::MessageKind::Warning);
         return;
     }
-    // The import screen and the undoing of an import are opened here once they exist.
+    if (bImportarCarcaca->text() != QLatin1String("&Importar Carcaças"))
+        desfazImportacao();
+    // The import screen is opened here once it exists.
 }
 
 void TF_CarcacaPesagem::bConfigurarImportacaoClick(QObject*) {

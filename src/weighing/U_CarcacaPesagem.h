@@ -79,6 +79,9 @@ public:
     void B_LocalizaClick(QObject* sender) override;
     void MainTableAfterOpen(db::Query& dataSet) override;
     void MainTableBeforeInsert(db::Query& dataSet);
+    // Weight correction: the new weight class of the row, then the row written at once.
+    void MainTableBeforePost(db::Query& dataSet);
+    void MainTableAfterPost(db::Query& dataSet) override;
     void MainTableAfterScroll(db::Query& dataSet);
     void Q_TotalAfterOpen(db::Query& dataSet);
     void bGerarCarcacasClick(QObject* sender);
@@ -88,6 +91,12 @@ public:
     // Shows the "Destino B" column when the company works with a band B destination.
     void Verifica_Parametros();
     void AtualizaBotaoImportacao();
+    // Quarters the listed carcasses into stock, or reverses that, each carcass in its own commit.
+    void GeraQuarteioLote();
+    void EstornaQuarteioLote();
+
+    // The weight of the carcass being saved.
+    double peso_total = 0;
 
     // The lot in the lot field; 0 is no lot.
     double lote() const;
@@ -106,6 +115,8 @@ private:
     void reopenTotal();
     // Lot state shown on the buttons and in the list: open, closed or none.
     void mostraSituacaoLote();
+    void quarteioLote(const QStringList& block);
+    void desfazImportacao();
 
     QObject* m_dataAbateExit = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "data/U_Datamodule_Library.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/NumEdit.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DbGrid.h"
@@ -41,6 +42,12 @@ private slots:
     void companionScreensNeedALot_data();
     void companionScreensNeedALot();
     void listTakesNoNewRow();
+    void weightCorrection_data();
+    void weightCorrection();
+    void quarteringWalks();
+    void importUndo_data();
+    void importUndo();
+    void importUndoRefusedOnAClosedLot();
     void goesAwayWithTheFocusInAField_data();
     void goesAwayWithTheFocusInAField();
 
@@ -289,6 +296,154 @@ void tst_U_CarcacaPesagem::listTakesNoNewRow() {
     QVERIFY_THROWS_EXCEPTION(velko::db::Abort, m_screen->MainTable->append());
     QCOMPARE(m_screen->MainTable->recordCount(), 12);
     QCOMPARE(m_screen->MainTable->state(), velko::db::DatasetState::Browse);
+}
+
+void tst_U_CarcacaPesagem::weightCorrection_data() {
+    QTest::addColumn<int>("discountByDefault"); // utiliza_desconto_default_preco of the company
+    QTest::addColumn<double>("peso1");
+    QTest::addColumn<double>("total");
+    QTest::addColumn<int>("weightClass"); // 0: none found
+    // Lot 2, first carcass: an ox of 131.2 + 129.8; the company discounts 2.5 %. Ox classes of
+    // the company: 111 up to 200, 112 from 200.01 to 280, 113 from 280.01.
+    QTest::newRow("heavier") << 1 << 170.0 << 299.8 << 113;
+    QTest::newRow("discount moves the class down") << 1 << 155.2 << 285.0 << 112;
+    QTest::newRow("without the discount the full weight counts") << 0 << 155.2 << 285.0 << 113;
+    QTest::newRow("upper bound of a class is inside it") << 0 << 70.2 << 200.0 << 111;
+    QTest::newRow("no active class for the weight") << 1 << 1000.0 << 0.0 << 0;
+}
+
+void tst_U_CarcacaPesagem::weightCorrection() {
+    QFETCH(int, discountByDefault);
+    QFETCH(double, peso1);
+    // Typed as the operator types it, with a decimal comma.
+    const QString typed = QString::number(peso1).replace(QLatin1Char('.'), QLatin1Char(','));
+    QFETCH(double, total);
+    QFETCH(int, weightClass);
+    db().exec(QStringLiteral("update VELKO_PEC.PARAMETROS set UTILIZA_DESCONTO_DEFAULT_PRECO = :v "
+                             "where CODIGO_EMPRESA = 1"),
+              TestDatabase::params({{QStringLiteral("v"), discountByDefault}}));
+    if (weightClass == 0)
+        db().exec(
+            QStringLiteral("update VELKO_PEC.CLASSIFICACAO_PESAGEM set ATIVO = 0 where ID_ESPECIE_GADO = 1 "
+                           "and CODIGO_EMPRESA = 1 and PESO_FINAL > 1000"));
+    show(1);
+    typeLot(QStringLiteral("2"));
+    velko::db::Query* list = m_screen->MainTable;
+    QCOMPARE(list->fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).asInteger(), 1);
+    QAbstractItemModel* model = m_screen->DBGrid1->model();
+    if (weightClass == 0) {
+        velko::test::SeenBox box;
+        velko::test::answerMessageBox(QMessageBox::Ok, &box);
+        QVERIFY(model->setData(model->index(0, 2), typed));
+        QVERIFY_THROWS_EXCEPTION(velko::db::Abort, list->next()); // leaving the row posts it
+        QCOMPARE(box.text,
+                 QStringLiteral("Classificação Pesagem não cadastrada para a empresa selecionada."));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(list->state(), velko::db::DatasetState::Edit);
+        QCOMPARE(list->fieldByName(QStringLiteral("PESO1")).asFloat(), peso1);
+        QCOMPARE(db().value(QStringLiteral("select PESO1 from VELKO_PEC.CARCACA_PESAGEM where "
+                                           "ID_CARCACA_PESAGEM = 1"))
+                     .toDouble(),
+                 131.2);
+        return;
+    }
+    QVERIFY(model->setData(model->index(0, 2), typed));
+    list->next(); // leaving the row posts it
+    QCOMPARE(list->state(), velko::db::DatasetState::Browse);
+    QVERIFY(!list->updatesPending());
+    list->first();
+    QCOMPARE(list->fieldByName(QStringLiteral("ID_CLASSIFICACAO_PESAGEM")).asInteger(), weightClass);
+    QCOMPARE(list->fieldByName(QStringLiteral("TOTAL")).asFloat(), total);
+    QVERIFY(!list->fieldByName(QStringLiteral("DESCRICAO_CLASSIFICACAO")).asString().isEmpty());
+    // Written at once, the company's percentage with it whatever the default says.
+    const auto stored = [this](const char* column) {
+        return db()
+            .value(QStringLiteral("select %1 from VELKO_PEC.CARCACA_PESAGEM where ID_CARCACA_PESAGEM = 1")
+                       .arg(QLatin1String(column)))
+            .toDouble();
+    };
+    QCOMPARE(stored("PESO1"), peso1);
+    QCOMPARE(stored("ID_CLASSIFICACAO_PESAGEM"), double(weightClass));
+    QCOMPARE(stored("PERCENTUAL_DESCONTO_PESO"), 2.5);
+    // Another workstation sees the correction.
+    velko::db::Connection other;
+    other.open(db().url());
+    velko::db::Query read(&other);
+    read.setSql(QStringLiteral("select PESO1 from VELKO_PEC.CARCACA_PESAGEM where ID_CARCACA_PESAGEM = 1"));
+    read.open();
+    QCOMPARE(read.field(0).asFloat(), peso1);
+}
+
+void tst_U_CarcacaPesagem::quarteringWalks() {
+    show(1);
+    typeLot(QStringLiteral("2"));
+    const auto quarters = [this] {
+        return db()
+            .value(QStringLiteral("select count(*) from VELKO_PCP.QUARTEIO_CARCACA where ID_LOTE_ABATE = 2"))
+            .toInt();
+    };
+    QCOMPARE(quarters(), 0);
+    m_screen->MainTable->setRecNo(4);
+    m_screen->GeraQuarteioLote();
+    const int entered = quarters();
+    QCOMPARE(entered, 12 * 4); // every carcass of the list, four quarters each
+    QCOMPARE(m_screen->MainTable->recNo(), 4);
+    m_screen->GeraQuarteioLote(); // nothing twice in stock
+    QCOMPARE(quarters(), entered);
+    m_screen->EstornaQuarteioLote();
+    QCOMPARE(quarters(), 0);
+    QCOMPARE(m_screen->MainTable->recNo(), 4);
+
+    // Only carcasses weighed here qualify under "P"; nothing at all under another setting.
+    db().exec(QStringLiteral("update VELKO.CONFIG_VELKO set GERAR_ESTOQUE_ABATE = 'p'"));
+    m_screen->GeraQuarteioLote();
+    QCOMPARE(quarters(), 0);
+}
+
+void tst_U_CarcacaPesagem::importUndo_data() {
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("confirmed") << true;
+    QTest::newRow("not confirmed") << false;
+}
+
+void tst_U_CarcacaPesagem::importUndo() {
+    QFETCH(bool, confirm);
+    // A generated carcass in the imported lot goes too.
+    db().exec(QStringLiteral(
+        "update VELKO_PEC.CARCACA_PESAGEM set ID_LOTE_ABATE = 3 where ID_CARCACA_PESAGEM = 12"));
+    show(1);
+    typeLot(QStringLiteral("3"));
+    QCOMPARE(m_screen->bImportarCarcaca->text(), QStringLiteral("&Desfazer Importação"));
+    velko::test::SeenBox box;
+    velko::test::answerMessageBox(confirm ? QMessageBox::Yes : QMessageBox::No, &box);
+    m_screen->bImportarCarcaca->click();
+    QCOMPARE(box.text, QStringLiteral("Confirma a exclusão das Carcaças Importadas? "));
+    QCOMPARE(box.icon, QMessageBox::Question);
+    const int left =
+        db().value(QStringLiteral("select count(*) from VELKO_PEC.CARCACA_PESAGEM where ID_LOTE_ABATE = 3"))
+            .toInt();
+    const int mark = db().value(QStringLiteral("select PESAGENS_IMPORTADAS from VELKO_PEC.LOTE_ABATE where "
+                                               "ID_LOTE_ABATE = 3"))
+                         .toInt();
+    QCOMPARE(left, confirm ? 0 : 7);
+    QCOMPARE(mark, confirm ? 0 : 1);
+    QCOMPARE(m_screen->MainTable->recordCount(), confirm ? 0 : 7);
+    QCOMPARE(m_screen->bImportarCarcaca->text(),
+             confirm ? QStringLiteral("&Importar Carcaças") : QStringLiteral("&Desfazer Importação"));
+}
+
+void tst_U_CarcacaPesagem::importUndoRefusedOnAClosedLot() {
+    db().exec(QStringLiteral(
+        "update VELKO_PEC.LOTE_ABATE set DATA_ENCERRAMENTO = SYSDATE where ID_LOTE_ABATE = 3"));
+    show(1);
+    typeLot(QStringLiteral("3"));
+    QCOMPARE(m_screen->bImportarCarcaca->text(), QStringLiteral("&Desfazer Importação"));
+    QVERIFY_THROWS_EXCEPTION(velko::db::AppError,
+                             m_screen->bImportarCarcacaClick(m_screen->bImportarCarcaca));
+    QCOMPARE(
+        db().value(QStringLiteral("select count(*) from VELKO_PEC.CARCACA_PESAGEM where ID_LOTE_ABATE = 3"))
+            .toInt(),
+        6);
 }
 
 void tst_U_CarcacaPesagem::goesAwayWithTheFocusInAField_data() {
