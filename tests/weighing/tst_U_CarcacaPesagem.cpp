@@ -14,6 +14,7 @@
 #include "support/ScratchDatabase.h"
 #include "weighing/U_CarcacaPesagem.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -33,6 +34,7 @@ private slots:
 
     void showChoosesTheCurrentCompanysLine_data();
     void showChoosesTheCurrentCompanysLine();
+    void choosingAnotherLine();
     void lotStates_data();
     void lotStates();
     void totalsAndFormats();
@@ -127,6 +129,35 @@ void tst_U_CarcacaPesagem::showChoosesTheCurrentCompanysLine() {
     QVERIFY(m_screen->B_Novo->isHidden() && m_screen->B_Altera->isHidden() &&
             !m_screen->B_Altera->isEnabled());
     QCOMPARE(m_screen->B_Exclui->text(), QStringLiteral("E&xclui"));
+}
+
+void tst_U_CarcacaPesagem::choosingAnotherLine() {
+    show(1);
+    QComboBox* lines = m_screen->DBLookupComboBox1;
+    // The second company's slaughter line, listed after the current company's lines.
+    int second = -1;
+    for (int i = lines->currentIndex() + 1; i < lines->count() && second < 0; ++i)
+        if (lines->itemText(i) == QLatin1String("ABATE BOVINOS"))
+            second = i;
+    QVERIFY(second > 0);
+    lines->setCurrentIndex(second);
+    emit lines->activated(second); // the operator picks it from the list
+    QCOMPARE(m_screen->empresaDaTela().toInt(), 2);
+    QCOMPARE(m_screen->Q_ImportacaoCarcaca->paramByName(QStringLiteral("CODIGO_EMPRESA")).value().toInt(), 2);
+    // The parameters stay those of the company the screen was shown for.
+    QCOMPARE(m_screen->Q_Parametro->paramByName(QStringLiteral("codigo_empresa")).value().toInt(), 1);
+    QVERIFY(!m_screen->DBGrid1->isColumnHidden(7));
+    // The lot search looks at the chosen line: lot 5 is the second company's.
+    QStringList offered;
+    velko::test::whenModal([&](QWidget*) {
+        velko::db::Query* found = m_search->Query;
+        for (found->first(); !found->eof(); found->next())
+            offered << found->field(0).asString();
+        m_search->B_Cancela->click();
+    });
+    m_screen->SpeedButton1->click();
+    QCOMPARE(offered, QStringList{"5"});
+    QCOMPARE(m_screen->NumEdit1->value(), 0.0);
 }
 
 void tst_U_CarcacaPesagem::lotStates_data() {
