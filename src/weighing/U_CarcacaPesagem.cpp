@@ -339,9 +339,7 @@ void TF_CarcacaPesagem::FormShow(QObject* sender) {
 void TF_CarcacaPesagem::DBLookupComboBox1CloseUp(QObject*) {
     // The lookup already made the chosen line the current row of Q_Empresa.
     Verifica_Parametros();
-    Q_ImportacaoCarcaca->close();
-    Q_ImportacaoCarcaca->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresaDaTela());
-    Q_ImportacaoCarcaca->open();
+    reopenImportacao();
 }
 
 void TF_CarcacaPesagem::E_DataAbateExit(QObject*) {
@@ -423,9 +421,7 @@ void TF_CarcacaPesagem::B_LocalizaClick(QObject* sender) {
     Q_loteAbate->close();
     Q_loteAbate->paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote());
     Q_loteAbate->open();
-    Q_ImportacaoCarcaca->close();
-    Q_ImportacaoCarcaca->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresaDaTela());
-    Q_ImportacaoCarcaca->open();
+    reopenImportacao();
     mostraSituacaoLote();
     AtualizaBotaoImportacao();
     const bool importadas = Q_loteAbate->fieldByName(QStringLiteral("PESAGENS_IMPORTADAS")).asFloat() == 1;
@@ -529,6 +525,8 @@ void TF_CarcacaPesagem::EstornaQuarteioLote() {
 void TF_CarcacaPesagem::quarteioLote(const QStringList& block) {
     const QString configuracao = LeConfiguracao(QStringLiteral("gerar_estoque_abate")).toString();
     const int current = MainTable->recNo();
+    db::Query quarteio(&sharedConnection());
+    quarteio.setSql(block);
     for (MainTable->first(); !MainTable->eof(); MainTable->next()) {
         const bool qualifies =
             (MainTable->fieldByName(QStringLiteral("ORIGEM")).asString() == QLatin1String("M") &&
@@ -537,8 +535,6 @@ void TF_CarcacaPesagem::quarteioLote(const QStringList& block) {
              MainTable->fieldByName(QStringLiteral("GERA_QUARTEIO_VIRTUAL")).asFloat() == 1);
         if (!qualifies)
             continue;
-        db::Query quarteio(&sharedConnection());
-        quarteio.setSql(block);
         quarteio.paramByName(QStringLiteral("p_id_carcaca_pesagem"))
             .setValue(MainTable->fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).value());
         quarteio.execSql();
@@ -567,6 +563,12 @@ void TF_CarcacaPesagem::MainTableAfterScroll(db::Query&) {
     reopenTotal();
 }
 
+void TF_CarcacaPesagem::reopenImportacao() {
+    Q_ImportacaoCarcaca->close();
+    Q_ImportacaoCarcaca->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresaDaTela());
+    Q_ImportacaoCarcaca->open();
+}
+
 void TF_CarcacaPesagem::reopenTotal() {
     Q_Total->close();
     Q_Total->paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(lote());
@@ -578,19 +580,22 @@ void TF_CarcacaPesagem::Q_TotalAfterOpen(db::Query& dataSet) {
     dataSet.fieldByName(QStringLiteral("MEDIA_PESO")).displayFormat = kWeightFormat;
 }
 
+bool TF_CarcacaPesagem::loteSelecionado() const {
+    if (lote() != 0)
+        return true;
+    ui::messageBox(QStringLiteral("Atenção! Lote não selecionado!"), ui::MessageKind::Warning);
+    return false;
+}
+
 void TF_CarcacaPesagem::bGerarCarcacasClick(QObject*) {
-    if (lote() == 0) {
-        ui::messageBox(QStringLiteral("Atenção! Lote não selecionado!"), ui::MessageKind::Warning);
+    if (!loteSelecionado())
         return;
-    }
     // The generation screen is opened here once it exists.
 }
 
 void TF_CarcacaPesagem::bImportarCarcacaClick(QObject*) {
-    if (lote() == 0) {
-        ui::messageBox(QStringLiteral("Atenção! Lote não selecionado!"), ui::MessageKind::Warning);
+    if (!loteSelecionado())
         return;
-    }
     if (bImportarCarcaca->text() != QLatin1String("&Importar Carcaças"))
         desfazImportacao();
     // The import screen is opened here once it exists.

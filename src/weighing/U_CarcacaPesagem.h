@@ -113,6 +113,9 @@ private:
     void buildHeader(QWidget* header);
     void buildQueries();
     void reopenTotal();
+    void reopenImportacao();
+    // False, after telling the user, when no lot is chosen.
+    bool loteSelecionado() const;
     // Lot state shown on the buttons and in the list: open, closed or none.
     void mostraSituacaoLote();
     void quarteioLote(const QStringList& block);
