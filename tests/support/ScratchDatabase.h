@@ -46,9 +46,8 @@ QString engineName(db::EngineKind kind);
     QTest::newRow(qPrintable(velko::test::engineName(kind_) + QStringLiteral(": ") + (label)))               \
         << static_cast<int>(kind_)
 
-#define VELKO_FETCH_ENGINE(var)                                                                              \
-    QFETCH(int, engine);                                                                                     \
-    const auto var = static_cast<velko::db::EngineKind>(engine);                                             \
+// Skips the test (or fails it, where the server is required) when the engine cannot run here.
+#define VELKO_REQUIRE_ENGINE_(var)                                                                           \
     do {                                                                                                     \
         QString why_;                                                                                        \
         if (!velko::test::ScratchDatabase::available(var, &why_)) {                                          \
@@ -57,6 +56,11 @@ QString engineName(db::EngineKind kind);
             QSKIP(qPrintable(why_));                                                                         \
         }                                                                                                    \
     } while (false)
+
+#define VELKO_FETCH_ENGINE(var)                                                                              \
+    QFETCH(int, engine);                                                                                     \
+    const auto var = static_cast<velko::db::EngineKind>(engine);                                             \
+    VELKO_REQUIRE_ENGINE_(var)
 
 // For a test program that runs whole on each engine: initTestCase_data() calls
 // VELKO_ENGINE_GLOBAL_ROWS(), and init() starts with VELKO_FETCH_GLOBAL_ENGINE(kind), which skips
@@ -71,11 +75,4 @@ QString engineName(db::EngineKind kind);
 #define VELKO_FETCH_GLOBAL_ENGINE(var)                                                                       \
     QFETCH_GLOBAL(int, engine);                                                                              \
     const auto var = static_cast<velko::db::EngineKind>(engine);                                             \
-    do {                                                                                                     \
-        QString why_;                                                                                        \
-        if (!velko::test::ScratchDatabase::available(var, &why_)) {                                          \
-            if (velko::test::ScratchDatabase::required(var))                                                 \
-                QFAIL(qPrintable(why_));                                                                     \
-            QSKIP(qPrintable(why_));                                                                         \
-        }                                                                                                    \
-    } while (false)
+    VELKO_REQUIRE_ENGINE_(var)

@@ -22,12 +22,15 @@ QString resourceText(const QString& name) {
     return scriptText(QStringLiteral(":/velko/server/postgres/") + name);
 }
 
-db::Engine& postgresEngine(db::Connection& connection) {
-    db::Engine& engine = connection.engine();
+db::Engine& postgresEngine(db::Engine& engine) {
     if (engine.kind() != db::EngineKind::Postgres)
         throw db::DbError(QStringLiteral("this server set-up is for PostgreSQL databases"),
                           db::DbError::Category::Unsupported);
     return engine;
+}
+
+db::Engine& postgresEngine(db::Connection& connection) {
+    return postgresEngine(connection.engine());
 }
 
 db::Variant scalar(db::Engine& engine, const QString& sql, const std::vector<db::Variant>& params = {}) {
@@ -54,9 +57,7 @@ void initSchema(db::Connection& connection) {
 }
 
 void installTranslationSupport(db::Engine& engine) {
-    if (engine.kind() != db::EngineKind::Postgres)
-        throw db::DbError(QStringLiteral("this server set-up is for PostgreSQL databases"),
-                          db::DbError::Category::Unsupported);
+    postgresEngine(engine);
     const QString support = resourceText(QStringLiteral("support.sql"));
     inOwnTransaction(engine, [&] {
         engine.executeScript(QStringLiteral("SELECT pg_advisory_xact_lock(7305001)"));
