@@ -2,10 +2,10 @@
 // on embedded SQLite and on the PostgreSQL server in one run: the median time of one statement on
 // each engine (each statement's own time is the median of its runs), as "NAME VALUE UNIT" lines.
 // PostgreSQL needs VELKO_TEST_PG (libpq keywords of a server where databases may be created).
-#include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
-#include "platform/db/Params.h"
-#include "platform/db/Query.h"
+#include "platform/db/dataset/Connection.h"
+#include "platform/db/dataset/DbError.h"
+#include "platform/db/dataset/Params.h"
+#include "platform/db/dataset/Query.h"
 #include "server/Server.h"
 
 #include <QCoreApplication>

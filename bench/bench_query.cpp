@@ -2,9 +2,9 @@
 // bare sqlite3 API.
 #include "LineReporter.h"
 
-#include "platform/db/Connection.h"
-#include "platform/db/Query.h"
-#include "platform/db/SqliteEngine.h"
+#include "platform/db/dataset/Connection.h"
+#include "platform/db/dataset/Query.h"
+#include "platform/db/engines/sqlite/SqliteEngine.h"
 
 #include <QTemporaryDir>
 

@@ -2,7 +2,7 @@
 // and from the cache (target: under 1 µs).
 #include "LineReporter.h"
 
-#include "platform/db/OracleTranslator.h"
+#include "platform/db/dialect/OracleTranslator.h"
 
 namespace {
 

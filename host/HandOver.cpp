@@ -1,8 +1,8 @@
 #include "HandOver.h"
 
-#include "platform/db/Connection.h"
-#include "platform/db/Engine.h"
-#include "platform/db/Query.h"
+#include "platform/db/dataset/Connection.h"
+#include "platform/db/engines/Engine.h"
+#include "platform/db/dataset/Query.h"
 
 namespace velko::host {
 

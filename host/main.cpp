@@ -8,7 +8,7 @@
 #include "ModuleLoader.h"
 #include "Screenshot.h"
 
-#include "platform/db/Engine.h"
+#include "platform/db/engines/Engine.h"
 #include "server/Server.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "data/U_RotinasBanco.h"
 
 #include "data/U_Datamodule_Library.h"
-#include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
-#include "platform/db/Query.h"
+#include "platform/db/dataset/Connection.h"
+#include "platform/db/dataset/DbError.h"
+#include "platform/db/dataset/Query.h"
 
 #include <QSysInfo>
 

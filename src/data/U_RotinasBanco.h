@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/Variant.h"
+#include "platform/db/dataset/Variant.h"
 
 #include <QDateTime>
 #include <QImage>

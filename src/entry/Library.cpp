@@ -7,7 +7,7 @@
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/C_PesquisaGlobal5Report.h"
-#include "platform/db/Connection.h"
+#include "platform/db/dataset/Connection.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DisplayFormat.h"
 #include "platform/ui/ExceptionGuard.h"

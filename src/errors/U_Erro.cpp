@@ -2,7 +2,7 @@
 
 #include "data/U_Datamodule_Library.h"
 #include "errors/U_ProcessarContabilizacaoInconsistencia.h"
-#include "platform/db/Query.h"
+#include "platform/db/dataset/Query.h"
 #include "platform/ui/ExceptionGuard.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "errors/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include "data/U_Datamodule_Library.h"
-#include "platform/db/Query.h"
+#include "platform/db/dataset/Query.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/DisplayFormat.h"
 #include "platform/ui/ToolBarStrip.h"

@@ -2,8 +2,8 @@
 
 #include "data/U_Datamodule_Library.h"
 #include "data/U_RotinasBanco.h"
-#include "platform/db/Connection.h"
-#include "platform/db/Query.h"
+#include "platform/db/dataset/Connection.h"
+#include "platform/db/dataset/Query.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/ExceptionGuard.h"

@@ -2,9 +2,9 @@
 
 #include "data/U_Datamodule_Library.h"
 #include "data/U_RotinasBanco.h"
-#include "platform/db/Field.h"
-#include "platform/db/Query.h"
-#include "platform/db/UpdateSql.h"
+#include "platform/db/dataset/Field.h"
+#include "platform/db/dataset/Query.h"
+#include "platform/db/dataset/UpdateSql.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/QueryModel.h"

@@ -2,9 +2,9 @@
 
 #include "data/U_Datamodule_Library.h"
 #include "framework/C_EntryGrid5.h"
-#include "platform/db/DbError.h"
-#include "platform/db/Field.h"
-#include "platform/db/Query.h"
+#include "platform/db/dataset/DbError.h"
+#include "platform/db/dataset/Field.h"
+#include "platform/db/dataset/Query.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/MessageBox.h"

@@ -2,8 +2,8 @@
 
 #include "data/U_Datamodule_Library.h"
 #include "framework/C_EntryGrid5.h"
-#include "platform/db/Field.h"
-#include "platform/db/Query.h"
+#include "platform/db/dataset/Field.h"
+#include "platform/db/dataset/Query.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/QueryModel.h"

@@ -1,6 +1,6 @@
 #include "server/ScriptSupport.h"
 
-#include "platform/db/DbError.h"
+#include "platform/db/dataset/DbError.h"
 
 #include <QFile>
 #include <QFileInfo>

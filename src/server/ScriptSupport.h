@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/Engine.h"
+#include "platform/db/engines/Engine.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/C_EntryGrid5.h"
-#include "platform/db/Variant.h"
+#include "platform/db/dataset/Variant.h"
 
 #include <QDate>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "data/U_Datamodule_Library.h"
 #include "data/U_RotinasBanco.h"
-#include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
-#include "platform/db/Query.h"
+#include "platform/db/dataset/Connection.h"
+#include "platform/db/dataset/DbError.h"
+#include "platform/db/dataset/Query.h"
 #include "support/LibraryDatabase.h"
 #include "support/ScratchDatabase.h"
 

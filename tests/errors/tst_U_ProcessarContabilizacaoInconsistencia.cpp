@@ -1,7 +1,7 @@
 #include "errors/U_ProcessarContabilizacaoInconsistencia.h"
 
-#include "platform/db/Connection.h"
-#include "platform/db/Query.h"
+#include "platform/db/dataset/Connection.h"
+#include "platform/db/dataset/Query.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "support/LibraryDatabase.h"

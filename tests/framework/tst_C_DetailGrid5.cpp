@@ -1,9 +1,9 @@
 #include "framework/C_DetailGrid5.h"
 
 #include "data/U_Datamodule_Library.h"
-#include "platform/db/DbError.h"
-#include "platform/db/Query.h"
-#include "platform/db/UpdateSql.h"
+#include "platform/db/dataset/DbError.h"
+#include "platform/db/dataset/Query.h"
+#include "platform/db/dataset/UpdateSql.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"

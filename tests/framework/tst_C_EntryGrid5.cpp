@@ -1,7 +1,7 @@
 #include "data/U_Datamodule_Library.h"
 #include "data/U_RotinasBanco.h"
 #include "framework/C_EntryGrid5.h"
-#include "platform/db/Query.h"
+#include "platform/db/dataset/Query.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/ToolBarStrip.h"

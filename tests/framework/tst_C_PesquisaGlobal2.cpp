@@ -1,6 +1,6 @@
 #include "data/U_Datamodule_Library.h"
 #include "framework/C_PesquisaGlobal2.h"
-#include "platform/db/Query.h"
+#include "platform/db/dataset/Query.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "support/LibraryDatabase.h"

@@ -1,6 +1,6 @@
 #include "framework/C_Single_Form5.h"
 #include "framework/NumEdit.h"
-#include "platform/db/Query.h"
+#include "platform/db/dataset/Query.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/LanguageDispatcher.h"

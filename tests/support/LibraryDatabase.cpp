@@ -1,7 +1,7 @@
 #include "support/LibraryDatabase.h"
 
 #include "data/U_Datamodule_Library.h"
-#include "platform/db/Connection.h"
+#include "platform/db/dataset/Connection.h"
 
 namespace velko::test {
 

@@ -1,6 +1,6 @@
 #include "support/ScratchDatabase.h"
 
-#include "platform/db/DbError.h"
+#include "platform/db/dataset/DbError.h"
 #include "server/postgres/PostgresSetup.h"
 
 #include <QCoreApplication>

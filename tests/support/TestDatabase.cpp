@@ -1,6 +1,6 @@
 #include "support/TestDatabase.h"
 
-#include "platform/db/DbError.h"
+#include "platform/db/dataset/DbError.h"
 #include "server/Server.h"
 
 #include <QFile>

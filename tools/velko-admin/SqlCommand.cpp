@@ -1,9 +1,9 @@
 // velko-admin sql: runs one Oracle-dialect statement or block through the dataset layer.
 #include "Commands.h"
 
-#include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
-#include "platform/db/Query.h"
+#include "platform/db/dataset/Connection.h"
+#include "platform/db/dataset/DbError.h"
+#include "platform/db/dataset/Query.h"
 
 #include <QFile>
 #include <QRegularExpression>

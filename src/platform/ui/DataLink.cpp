@@ -1,7 +1,7 @@
 #include "platform/ui/DataLink.h"
 
-#include "platform/db/Field.h"
-#include "platform/db/Query.h"
+#include "platform/db/dataset/Field.h"
+#include "platform/db/dataset/Query.h"
 
 namespace velko::ui {
 

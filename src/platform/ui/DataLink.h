@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/db/Query.h"
-#include "platform/db/Variant.h"
+#include "platform/db/dataset/Query.h"
+#include "platform/db/dataset/Variant.h"
 
 #include <QObject>
 #include <QPointer>

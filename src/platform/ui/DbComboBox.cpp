@@ -1,6 +1,6 @@
 #include "platform/ui/DbComboBox.h"
 
-#include "platform/db/Field.h"
+#include "platform/db/dataset/Field.h"
 #include "platform/ui/DisplayFormat.h"
 #include "platform/ui/ExceptionGuard.h"
 

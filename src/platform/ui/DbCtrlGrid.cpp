@@ -1,6 +1,6 @@
 #include "platform/ui/DbCtrlGrid.h"
 
-#include "platform/db/Query.h"
+#include "platform/db/dataset/Query.h"
 #include "platform/ui/DataLink.h"
 #include "platform/ui/ExceptionGuard.h"
 

@@ -1,6 +1,6 @@
 #include "platform/ui/DbNavigator.h"
 
-#include "platform/db/Query.h"
+#include "platform/db/dataset/Query.h"
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/MessageBox.h"
 

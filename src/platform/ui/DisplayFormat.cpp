@@ -1,6 +1,6 @@
 #include "platform/ui/DisplayFormat.h"
 
-#include "platform/db/DbError.h"
+#include "platform/db/dataset/DbError.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

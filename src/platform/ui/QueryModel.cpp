@@ -1,7 +1,7 @@
 #include "platform/ui/QueryModel.h"
 
-#include "platform/db/Field.h"
-#include "platform/db/Query.h"
+#include "platform/db/dataset/Field.h"
+#include "platform/db/dataset/Query.h"
 #include "platform/ui/DisplayFormat.h"
 #include "platform/ui/ExceptionGuard.h"
 

@@ -1,7 +1,7 @@
 #include "server/sqlite/RoutineSupport.h"
 
-#include "platform/db/DbError.h"
-#include "platform/db/ServerRoutines.h"
+#include "platform/db/dataset/DbError.h"
+#include "platform/db/engines/sqlite/ServerRoutines.h"
 
 namespace velko::server::sqlite {
 

@@ -1,8 +1,8 @@
-#include "platform/db/BlockRunner.h"
-#include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
-#include "platform/db/Params.h"
-#include "platform/db/ServerRoutines.h"
+#include "platform/db/dialect/BlockRunner.h"
+#include "platform/db/dataset/Connection.h"
+#include "platform/db/dataset/DbError.h"
+#include "platform/db/dataset/Params.h"
+#include "platform/db/engines/sqlite/ServerRoutines.h"
 #include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"
 

@@ -1,7 +1,7 @@
-#include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
-#include "platform/db/Query.h"
-#include "platform/db/UpdateSql.h"
+#include "platform/db/dataset/Connection.h"
+#include "platform/db/dataset/DbError.h"
+#include "platform/db/dataset/Query.h"
+#include "platform/db/dataset/UpdateSql.h"
 #include "support/ScratchDatabase.h"
 
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "platform/db/DbError.h"
-#include "platform/db/SqlTokenizer.h"
+#include "platform/db/dataset/DbError.h"
+#include "platform/db/dialect/SqlTokenizer.h"
 
 #include <QtTest>
 

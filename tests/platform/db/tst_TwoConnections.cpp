@@ -1,8 +1,8 @@
 // Two workstations on one database: what one has not committed, the other does not see; sequence
 // values never repeat across connections.
-#include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
-#include "platform/db/Query.h"
+#include "platform/db/dataset/Connection.h"
+#include "platform/db/dataset/DbError.h"
+#include "platform/db/dataset/Query.h"
 #include "server/Server.h"
 #include "support/ScratchDatabase.h"
 

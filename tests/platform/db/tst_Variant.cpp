@@ -1,4 +1,4 @@
-#include "platform/db/Variant.h"
+#include "platform/db/dataset/Variant.h"
 
 #include <QtTest>
 

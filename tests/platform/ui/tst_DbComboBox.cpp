@@ -1,4 +1,4 @@
-#include "platform/db/Query.h"
+#include "platform/db/dataset/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DbComboBox.h"
 #include "platform/ui/DbLookupComboBox.h"

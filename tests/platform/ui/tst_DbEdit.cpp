@@ -1,5 +1,5 @@
-#include "platform/db/DbError.h"
-#include "platform/db/Query.h"
+#include "platform/db/dataset/DbError.h"
+#include "platform/db/dataset/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbText.h"

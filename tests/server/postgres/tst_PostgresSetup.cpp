@@ -1,6 +1,6 @@
 // The PostgreSQL server holds what the embedded one holds: the same demo plant, table by table,
 // and a schema script that can run again on an initialised database.
-#include "platform/db/Connection.h"
+#include "platform/db/dataset/Connection.h"
 #include "server/Server.h"
 #include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"

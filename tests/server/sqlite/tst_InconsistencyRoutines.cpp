@@ -1,4 +1,4 @@
-#include "platform/db/Query.h"
+#include "platform/db/dataset/Query.h"
 #include "server/Server.h"
 #include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"

@@ -1,5 +1,5 @@
-#include "platform/db/DbError.h"
-#include "platform/db/Query.h"
+#include "platform/db/dataset/DbError.h"
+#include "platform/db/dataset/Query.h"
 #include "server/Server.h"
 #include "support/TestDatabase.h"
 

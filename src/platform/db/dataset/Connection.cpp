@@ -1,0 +1,189 @@
+#include "platform/db/dataset/Connection.h"
+
+#include "platform/db/dialect/BlockRunner.h"
+#include "platform/db/dataset/DbError.h"
+#include "platform/db/dialect/OracleTranslator.h"
+#include "platform/db/dataset/Params.h"
+#include "platform/db/dataset/Query.h"
+
+#include <algorithm>
+
+namespace velko::db {
+
+namespace {
+
+// What a block or a statement without rows gives back.
+class NoRows final : public ResultSet {
+public:
+    const std::vector<ColumnInfo>& columns() const override { return m_columns; }
+    bool next() override { return false; }
+    Variant value(int) const override { return Variant::null(); }
+    long long rowsAffected() const override { return 0; }
+
+private:
+    std::vector<ColumnInfo> m_columns;
+};
+
+} // namespace
+
+Connection::Connection(const QString& databaseName, QObject* parent)
+    : QObject(parent), m_databaseName(databaseName) {
+    setObjectName(QStringLiteral("Database1"));
+}
+
+Connection::~Connection() {
+    for (Query* q : m_datasets)
+        q->setConnection(nullptr);
+    m_datasets.clear();
+}
+
+QString Connection::paramValue(const QString& key) const {
+    for (const QString& line : m_params) {
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        if (line.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0)
+            return line.mid(eq + 1);
+    }
+    return QString();
+}
+
+void Connection::adopt(Engine* engine) {
+    if (!engine)
+        throw DbError(QStringLiteral("no database handle given"), DbError::Category::Connection);
+    if (m_engine)
+        close();
+    m_engine = engine;
+}
+
+Engine* Connection::detach() {
+    if (m_owned) {
+        // A connection of our own is not handed out: it is closed.
+        close();
+        return nullptr;
+    }
+    Engine* e = m_engine;
+    m_engine = nullptr;
+    return e;
+}
+
+void Connection::open() {
+    const QString url = paramValue(QStringLiteral("URL"));
+    if (url.isEmpty())
+        throw DbError(QStringLiteral("the connection parameters give no URL"), DbError::Category::Connection);
+    open(url);
+}
+
+void Connection::open(const QString& url) {
+    if (m_engine)
+        close();
+    m_owned = openEngine(url);
+    m_engine = m_owned.get();
+    if (afterConnect) {
+        try {
+            afterConnect(*this);
+        } catch (...) {
+            close();
+            throw;
+        }
+    }
+}
+
+void Connection::close() {
+    closeDatasets();
+    if (m_engine && m_owned && m_engine == m_owned.get() && m_engine->inTransaction()) {
+        try {
+            m_engine->rollback();
+        } catch (const DbError&) {
+            // closing anyway
+        }
+    }
+    m_engine = nullptr;
+    m_owned.reset();
+}
+
+Engine& Connection::engine() const {
+    if (!m_engine)
+        throw DbError(QStringLiteral("Database %1 is not connected").arg(m_databaseName),
+                      DbError::Category::Connection);
+    return *m_engine;
+}
+
+void Connection::startTransaction() {
+    Engine& e = engine();
+    if (e.inTransaction())
+        throw DbError(QStringLiteral("A transaction is already active on %1").arg(m_databaseName));
+    e.begin();
+}
+
+void Connection::commit() {
+    engine().commit();
+}
+
+void Connection::rollback() {
+    engine().rollback();
+}
+
+bool Connection::inTransaction() const {
+    return m_engine && m_engine->inTransaction();
+}
+
+std::unique_ptr<ResultSet> Connection::execute(const QString& oracleSql, const Params& params) {
+    Engine& e = engine();
+    if (isAnonymousBlock(oracleSql)) {
+        runBlock(*this, oracleSql, params);
+        return std::make_unique<NoRows>();
+    }
+    const auto translated = OracleTranslator::translate(oracleSql, e.kind());
+    std::vector<Variant> values;
+    values.reserve(translated->params.size());
+    for (const QString& name : translated->params) {
+        const Param* p = params.find(name);
+        if (!p)
+            throw DbError(QStringLiteral("No value for parameter '%1'").arg(name), DbError::Category::General,
+                          oracleSql);
+        values.push_back(p->boundValue());
+    }
+    values.insert(values.end(), translated->boundLiterals.begin(), translated->boundLiterals.end());
+    return e.execute(translated->sql, values);
+}
+
+std::unique_ptr<ResultSet> Connection::execute(const QString& oracleSql) {
+    return execute(oracleSql, Params());
+}
+
+void Connection::registerDataset(Query* q) {
+    if (std::find(m_datasets.begin(), m_datasets.end(), q) == m_datasets.end())
+        m_datasets.push_back(q);
+}
+
+void Connection::unregisterDataset(Query* q) {
+    std::erase(m_datasets, q);
+}
+
+void Connection::closeDatasets() {
+    const auto copy = m_datasets;
+    for (Query* q : copy)
+        q->close();
+}
+
+Transaction::Transaction(Connection& connection) : m_connection(connection) {
+    m_connection.startTransaction();
+}
+
+Transaction::~Transaction() {
+    if (!m_done && m_connection.inTransaction()) {
+        try {
+            m_connection.rollback();
+        } catch (...) {
+            // a destructor must not throw; the engine ends the transaction when the connection closes
+        }
+    }
+}
+
+void Transaction::commit() {
+    m_connection.commit();
+    m_done = true;
+}
+
+} // namespace velko::db

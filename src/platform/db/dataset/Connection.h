@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/db/engines/Engine.h"
+#include "platform/db/dataset/Variant.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace velko::db {
+
+class Query;
+class Params;
+struct TranslatedStatement;
+
+// The named database connection every query runs on ("Data_Base"). It either adopts an engine
+// connection opened by somebody else (the host) and never closes it, or opens one itself from its
+// parameter list and then runs its after-connect hook.
+class Connection : public QObject {
+    Q_OBJECT
+public:
+    explicit Connection(const QString& databaseName = QStringLiteral("Data_Base"), QObject* parent = nullptr);
+    ~Connection() override;
+
+    const QString& databaseName() const { return m_databaseName; }
+
+    // Parameter list: "KEY=value" lines.
+    const QStringList& params() const { return m_params; }
+    void setParams(const QStringList& lines) { m_params = lines; }
+    // Value of the first line whose key matches (case-insensitive), or a null QString.
+    QString paramValue(const QString& key) const;
+
+    // Attaches an open engine connection that stays owned by the caller.
+    void adopt(Engine* engine);
+    // Detaches the adopted connection without closing it; returns it.
+    Engine* detach();
+    // Opens a connection of its own from the parameter "URL" (sqlite:PATH or postgres:CONNINFO),
+    // then runs afterConnect. Throws DbError.
+    void open();
+    // Opens a connection of its own on the given URL (same as open()).
+    void open(const QString& url);
+    // Closes every dataset on this connection, then the connection (an adopted one is only detached).
+    void close();
+    bool connected() const { return m_engine != nullptr; }
+    bool ownsEngine() const { return m_owned != nullptr; }
+
+    Engine& engine() const;
+    EngineKind kind() const { return engine().kind(); }
+
+    std::function<void(Connection&)> afterConnect;
+
+    // Explicit transactions; outside one, every statement commits on its own.
+    void startTransaction();
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+
+    // Runs an Oracle-dialect statement or anonymous block with named parameters. Throws DbError.
+    std::unique_ptr<ResultSet> execute(const QString& oracleSql, const Params& params);
+    std::unique_ptr<ResultSet> execute(const QString& oracleSql);
+
+    // Datasets register themselves so that close() can close them all.
+    void registerDataset(Query* q);
+    void unregisterDataset(Query* q);
+    void closeDatasets();
+
+private:
+    QString m_databaseName;
+    QStringList m_params;
+    Engine* m_engine = nullptr;
+    std::unique_ptr<Engine> m_owned;
+    std::vector<Query*> m_datasets;
+};
+
+// Rolls back unless committed. Starts a transaction on construction.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Connection& m_connection;
+    bool m_done = false;
+};
+
+} // namespace velko::db

@@ -1,0 +1,32 @@
+#include "platform/db/dataset/Field.h"
+
+#include "platform/db/dataset/Query.h"
+
+namespace velko::db {
+
+Variant Field::value() const {
+    return m_query->valueAt(m_query->m_current, m_index);
+}
+
+Variant Field::oldValue() const {
+    const Query::Row* row = m_query->currentRow();
+    if (!row || m_index < 0)
+        return Variant::null();
+    if (row->status == Query::RowStatus::Inserted)
+        return Variant::null();
+    const auto& source = row->original.empty() ? row->values : row->original;
+    return source[static_cast<size_t>(m_index)];
+}
+
+void Field::setValue(const Variant& v) {
+    m_query->writeField(m_index, v);
+}
+
+bool Field::blobModified() const {
+    const Query::Row* row = m_query->currentRow();
+    if (!row || m_index < 0 || row->blobModified.empty())
+        return false;
+    return row->blobModified[static_cast<size_t>(m_index)];
+}
+
+} // namespace velko::db

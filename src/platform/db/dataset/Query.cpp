@@ -1,0 +1,750 @@
+#include "platform/db/dataset/Query.h"
+
+#include "platform/db/dialect/BlockRunner.h"
+#include "platform/db/dataset/Connection.h"
+#include "platform/db/dataset/DbError.h"
+#include "platform/db/dialect/SqlTokenizer.h"
+#include "platform/db/dataset/UpdateSql.h"
+
+#include <algorithm>
+
+namespace velko::db {
+
+namespace {
+
+// True when the text holds nothing but blanks and comments.
+bool onlyComments(const QString& text) {
+    for (const SqlToken& t : tokenizeSql(text))
+        if (t.kind != SqlToken::Kind::Whitespace && t.kind != SqlToken::Kind::Comment)
+            return false;
+    return true;
+}
+
+bool sameText(const Variant& a, const Variant& b, bool caseInsensitive, bool partial) {
+    const QString x = a.toString();
+    const QString y = b.toString();
+    const Qt::CaseSensitivity cs = caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    return partial ? x.startsWith(y, cs) : x.compare(y, cs) == 0;
+}
+
+bool matches(const Variant& value, const Variant& wanted, LocateOption options) {
+    if (wanted.isNullOrEmpty() || value.isNullOrEmpty())
+        return wanted.isNullOrEmpty() && value.isNullOrEmpty();
+    if (value.isNumber() && !wanted.isText())
+        return value.toDouble() == wanted.toDouble();
+    if (value.isNumber() && wanted.isText()) {
+        bool ok = false;
+        const double d = wanted.toDouble(&ok);
+        return ok && d == value.toDouble();
+    }
+    if (value.isDateTime() && !wanted.isText())
+        return value.toDateTime() == wanted.toDateTime();
+    return sameText(value, wanted, hasOption(options, LocateOption::CaseInsensitive),
+                    hasOption(options, LocateOption::PartialKey));
+}
+
+// A value as the field's type keeps it; an empty text is Null.
+Variant convertForField(const Variant& v, FieldType type, const QString& fieldName) {
+    if (v.isNullOrEmpty())
+        return Variant::null();
+    if (v.isText() && v.toString().isEmpty())
+        return Variant::null();
+    bool ok = true;
+    switch (type) {
+    case FieldType::Number: {
+        if (v.isNumber())
+            return v;
+        const double d = v.toDouble(&ok);
+        if (!ok)
+            throw DbError(QStringLiteral("'%1' is not a valid floating point value for field '%2'")
+                              .arg(v.toString(), fieldName));
+        return d;
+    }
+    case FieldType::Text:
+        return v.isText() ? v : Variant(v.toString());
+    case FieldType::DateTime: {
+        if (v.isDateTime())
+            return v;
+        const QDateTime dt = v.toDateTime(&ok);
+        if (!ok)
+            throw DbError(
+                QStringLiteral("'%1' is not a valid date for field '%2'").arg(v.toString(), fieldName));
+        return dt;
+    }
+    case FieldType::Blob:
+        return v.isBytes() ? v : Variant(v.toBytes());
+    case FieldType::Unknown:
+        break;
+    }
+    return v;
+}
+
+FieldType typeOfValue(const Variant& v) {
+    switch (v.type()) {
+    case Variant::Type::Number:
+    case Variant::Type::Boolean:
+        return FieldType::Number;
+    case Variant::Type::Text:
+        return FieldType::Text;
+    case Variant::Type::DateTime:
+        return FieldType::DateTime;
+    case Variant::Type::Bytes:
+        return FieldType::Blob;
+    default:
+        return FieldType::Unknown;
+    }
+}
+
+} // namespace
+
+Query::Query(Connection* connection, QObject* parent) : QObject(parent) {
+    setConnection(connection);
+}
+
+Query::~Query() {
+    if (m_connection)
+        m_connection->unregisterDataset(this);
+}
+
+void Query::setConnection(Connection* c) {
+    if (m_connection == c)
+        return;
+    if (active())
+        close();
+    if (m_connection)
+        m_connection->unregisterDataset(this);
+    m_connection = c;
+    if (c)
+        c->registerDataset(this);
+}
+
+// ---- statement ----------------------------------------------------------------------------
+
+void Query::setSql(const QStringList& lines) {
+    close();
+    m_sql = lines;
+    reparseParams();
+}
+
+void Query::setSql(const QString& text) {
+    setSql(text.split(QLatin1Char('\n')));
+}
+
+void Query::addSql(const QString& line) {
+    close();
+    m_sql.append(line);
+    reparseParams();
+}
+
+void Query::insertSql(int index, const QString& line) {
+    close();
+    m_sql.insert(std::clamp(index, 0, static_cast<int>(m_sql.size())), line);
+    reparseParams();
+}
+
+void Query::deleteSql(int index) {
+    close();
+    if (index >= 0 && index < m_sql.size())
+        m_sql.removeAt(index);
+    reparseParams();
+}
+
+void Query::clearSql() {
+    setSql(QStringList());
+}
+
+void Query::reparseParams() {
+    m_params.rebuild(sqlParameterNames(sqlText()));
+}
+
+// ---- running ------------------------------------------------------------------------------
+
+void Query::open() {
+    if (active())
+        return;
+    if (!m_connection)
+        throw DbError(QStringLiteral("%1: no database connection").arg(objectName()),
+                      DbError::Category::Connection);
+    fire(beforeOpen);
+    auto rs = m_connection->execute(sqlText(), m_params);
+    bindFields(rs->columns());
+    m_rows.clear();
+    m_deleted.clear();
+    const size_t n = m_fieldOrder.size();
+    std::vector<bool> unresolved(n);
+    size_t toResolve = 0;
+    for (size_t i = 0; i < n; ++i)
+        if ((unresolved[i] = m_fieldOrder[i]->m_type == FieldType::Unknown))
+            ++toResolve;
+    while (rs->next()) {
+        Row row;
+        row.values.reserve(n);
+        for (size_t i = 0; i < n; ++i)
+            row.values.push_back(rs->value(static_cast<int>(i)));
+        if (toResolve) {
+            // Columns without a declared type take the type of their first value.
+            for (size_t i = 0; i < n; ++i) {
+                if (unresolved[i] && !row.values[i].isNullOrEmpty()) {
+                    m_fieldOrder[i]->m_type = typeOfValue(row.values[i]);
+                    unresolved[i] = false;
+                    --toResolve;
+                }
+            }
+        }
+        m_rows.push_back(std::move(row));
+    }
+    m_rowsAffected = rs->rowsAffected();
+    m_state = DatasetState::Browse;
+    m_current = m_rows.empty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_rows.empty();
+    m_editRow = -1;
+    emit resultReset();
+    emit stateChanged();
+    emit currentRowChanged(m_current);
+    fire(afterOpen);
+    fire(afterScroll);
+}
+
+void Query::bindFields(const std::vector<ColumnInfo>& columns) {
+    m_fieldOrder.clear();
+    QStringList taken;
+    for (const ColumnInfo& c : columns) {
+        // A name given twice (select a.*, b.*) gets a suffix, as the first one keeps the plain name.
+        QString name = c.name;
+        for (int k = 1; taken.contains(name, Qt::CaseInsensitive); ++k)
+            name = c.name + QLatin1Char('_') + QString::number(k);
+        taken.append(name);
+        Field* f = nullptr;
+        for (auto& existing : m_fields) {
+            if (existing->m_name.compare(name, Qt::CaseInsensitive) == 0) {
+                f = existing.get();
+                break;
+            }
+        }
+        if (!f) {
+            m_fields.push_back(std::make_unique<Field>(this, name));
+            f = m_fields.back().get();
+        }
+        f->m_index = static_cast<int>(m_fieldOrder.size());
+        if (!f->m_typeFixed || f->m_type == FieldType::Unknown)
+            f->m_type = c.type;
+        m_fieldOrder.push_back(f);
+    }
+    for (auto& f : m_fields)
+        if (std::find(m_fieldOrder.begin(), m_fieldOrder.end(), f.get()) == m_fieldOrder.end())
+            f->m_index = -1;
+}
+
+void Query::close() {
+    if (!active())
+        return;
+    fire(beforeClose);
+    m_rows.clear();
+    m_deleted.clear();
+    m_state = DatasetState::Inactive;
+    m_current = -1;
+    m_editRow = -1;
+    m_bof = m_eof = true;
+    emit resultReset();
+    emit stateChanged();
+    fire(afterClose);
+}
+
+void Query::execSql() {
+    if (!m_connection)
+        throw DbError(QStringLiteral("%1: no database connection").arg(objectName()),
+                      DbError::Category::Connection);
+    auto rs = m_connection->execute(sqlText(), m_params);
+    m_rowsAffected = rs->rowsAffected();
+}
+
+void Query::refresh() {
+    const int row = m_current;
+    close();
+    open();
+    if (row > 0 && !m_rows.empty())
+        setRecNo(std::min(row, recordCount() - 1));
+}
+
+// ---- cursor -------------------------------------------------------------------------------
+
+void Query::requireActive() const {
+    if (!active())
+        throw DbError(
+            QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(objectName()));
+}
+
+void Query::setCurrent(int row, bool fireScroll) {
+    if (fireScroll)
+        fire(beforeScroll);
+    m_current = row;
+    emit currentRowChanged(row);
+    if (fireScroll)
+        fire(afterScroll);
+}
+
+void Query::first() {
+    requireActive();
+    checkBrowseMode();
+    setCurrent(m_rows.empty() ? -1 : 0);
+    m_bof = true;
+    m_eof = m_rows.empty();
+}
+
+void Query::last() {
+    requireActive();
+    checkBrowseMode();
+    setCurrent(recordCount() - 1);
+    m_eof = true;
+    m_bof = m_rows.empty();
+}
+
+void Query::next() {
+    requireActive();
+    checkBrowseMode();
+    if (m_current + 1 < recordCount()) {
+        setCurrent(m_current + 1);
+        m_bof = false;
+        m_eof = false;
+    } else {
+        m_eof = true;
+    }
+}
+
+void Query::prior() {
+    requireActive();
+    checkBrowseMode();
+    if (m_current > 0) {
+        setCurrent(m_current - 1);
+        m_bof = false;
+        m_eof = false;
+    } else {
+        m_bof = true;
+    }
+}
+
+void Query::moveBy(int distance) {
+    requireActive();
+    if (distance == 0 || m_rows.empty())
+        return;
+    setRecNo(std::clamp(m_current + distance, 0, recordCount() - 1));
+}
+
+void Query::setRecNo(int row) {
+    requireActive();
+    checkBrowseMode();
+    if (m_rows.empty())
+        return;
+    row = std::clamp(row, 0, recordCount() - 1);
+    if (row != m_current)
+        setCurrent(row);
+    m_bof = row == 0;
+    m_eof = false;
+}
+
+bool Query::locate(const QString& fieldNames, const std::vector<Variant>& values, LocateOption options) {
+    requireActive();
+    checkBrowseMode();
+    std::vector<int> columns;
+    for (const QString& name : fieldNames.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        columns.push_back(fieldByName(name.trimmed()).index());
+    if (columns.size() != values.size())
+        throw DbError(
+            QStringLiteral("locate: %1 fields but %2 values").arg(columns.size()).arg(values.size()));
+    for (int r = 0; r < recordCount(); ++r) {
+        const Row& row = m_rows[static_cast<size_t>(r)];
+        bool all = true;
+        for (size_t k = 0; k < columns.size() && all; ++k)
+            all = matches(row.values[static_cast<size_t>(columns[k])], values[k], options);
+        if (all) {
+            if (r != m_current)
+                setCurrent(r);
+            m_bof = m_eof = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Query::locate(const QString& fieldName, const Variant& value, LocateOption options) {
+    return locate(fieldName, std::vector<Variant>{value}, options);
+}
+
+// ---- fields -------------------------------------------------------------------------------
+
+Field& Query::field(int index) const {
+    if (index < 0 || index >= fieldCount())
+        throw DbError(QStringLiteral("%1: field index %2 out of range").arg(objectName()).arg(index));
+    return *m_fieldOrder[static_cast<size_t>(index)];
+}
+
+Field* Query::findField(const QString& name) const {
+    for (Field* f : m_fieldOrder)
+        if (f->m_name.compare(name, Qt::CaseInsensitive) == 0)
+            return f;
+    return nullptr;
+}
+
+Field& Query::fieldByName(const QString& name) const {
+    if (Field* f = findField(name))
+        return *f;
+    throw DbError(QStringLiteral("%1: Field '%2' not found").arg(objectName(), name),
+                  DbError::Category::NotFound);
+}
+
+Field& Query::defineField(const QString& name, FieldType type) {
+    for (auto& f : m_fields) {
+        if (f->m_name.compare(name, Qt::CaseInsensitive) == 0) {
+            if (type != FieldType::Unknown) {
+                f->m_type = type;
+                f->m_typeFixed = true;
+            }
+            return *f;
+        }
+    }
+    m_fields.push_back(std::make_unique<Field>(this, name));
+    Field& f = *m_fields.back();
+    f.m_type = type;
+    f.m_typeFixed = type != FieldType::Unknown;
+    return f;
+}
+
+QStringList Query::fieldNames() const {
+    QStringList names;
+    for (Field* f : m_fieldOrder)
+        names.append(f->m_name);
+    return names;
+}
+
+Variant Query::valueAt(int row, int fieldIndex) const {
+    if (row < 0 || row >= recordCount() || fieldIndex < 0 || fieldIndex >= fieldCount())
+        return Variant::null();
+    return m_rows[static_cast<size_t>(row)].values[static_cast<size_t>(fieldIndex)];
+}
+
+Query::Row* Query::currentRow() {
+    return hasCurrentRecord() ? &m_rows[static_cast<size_t>(m_current)] : nullptr;
+}
+
+const Query::Row* Query::currentRow() const {
+    return hasCurrentRecord() ? &m_rows[static_cast<size_t>(m_current)] : nullptr;
+}
+
+void Query::writeField(int index, const Variant& v) {
+    if (m_state != DatasetState::Edit && m_state != DatasetState::Insert)
+        throw DbError(QStringLiteral("%1: Dataset not in edit or insert mode").arg(objectName()));
+    Field& f = field(index);
+    Row& row = m_rows[static_cast<size_t>(m_editRow)];
+    row.values[static_cast<size_t>(index)] = convertForField(v, f.m_type, f.m_name);
+    if (f.m_type == FieldType::Blob) {
+        row.blobModified.resize(m_fieldOrder.size());
+        row.blobModified[static_cast<size_t>(index)] = true;
+    }
+    emit rowChanged(m_editRow);
+    if (f.onChange)
+        f.onChange(f);
+}
+
+// ---- editing ------------------------------------------------------------------------------
+
+void Query::setState(DatasetState s) {
+    if (m_state == s)
+        return;
+    m_state = s;
+    emit stateChanged();
+}
+
+void Query::edit() {
+    requireActive();
+    if (m_state == DatasetState::Edit || m_state == DatasetState::Insert)
+        return;
+    if (!canModify())
+        throw DbError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
+    if (!hasCurrentRecord()) {
+        append();
+        return;
+    }
+    fire(beforeEdit);
+    m_editRow = m_current;
+    m_editBackup = m_rows[static_cast<size_t>(m_current)];
+    Row& row = m_rows[static_cast<size_t>(m_current)];
+    if (row.status == RowStatus::Unmodified && row.original.empty())
+        row.original = row.values; // values as read, for OLD_ parameters and Field::oldValue()
+    setState(DatasetState::Edit);
+    fire(afterEdit);
+}
+
+void Query::insert() {
+    insertRowAt(-1);
+}
+
+void Query::append() {
+    insertRowAt(recordCount());
+}
+
+// A new row before the current one (at < 0) or at the given place, in insert state.
+void Query::insertRowAt(int at) {
+    requireActive();
+    if (!canModify())
+        throw DbError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
+    checkBrowseMode();
+    fire(beforeInsert);
+    if (at < 0)
+        at = hasCurrentRecord() ? m_current : recordCount();
+    Row row;
+    row.values.assign(m_fieldOrder.size(), Variant::null());
+    row.status = RowStatus::Inserted;
+    m_rows.insert(m_rows.begin() + at, std::move(row));
+    m_editRow = at;
+    emit rowInserted(at);
+    m_current = at;
+    emit currentRowChanged(at);
+    m_bof = m_eof = false;
+    setState(DatasetState::Insert);
+    fire(onNewRecord);
+    fire(afterInsert);
+}
+
+bool Query::modified() const {
+    if (m_state == DatasetState::Edit) {
+        const Row& row = m_rows[static_cast<size_t>(m_editRow)];
+        return row.values != m_editBackup.values || row.blobModified != m_editBackup.blobModified;
+    }
+    if (m_state == DatasetState::Insert) {
+        const Row& row = m_rows[static_cast<size_t>(m_editRow)];
+        return std::any_of(row.values.begin(), row.values.end(),
+                           [](const Variant& v) { return !v.isNullOrEmpty(); });
+    }
+    return false;
+}
+
+void Query::post() {
+    if (m_state != DatasetState::Edit && m_state != DatasetState::Insert)
+        return;
+    fire(beforePost);
+    Row& row = m_rows[static_cast<size_t>(m_editRow)];
+    const bool inserting = m_state == DatasetState::Insert;
+    if (inserting || modified()) {
+        if (!inserting && row.status == RowStatus::Unmodified)
+            row.status = RowStatus::Modified;
+        row.changeSeq = ++m_changeSeq;
+        if (!m_cachedUpdates && m_updateObject) {
+            // Without a cache the change goes to the server at once.
+            applyRow(row, inserting ? m_updateObject->insertSql : m_updateObject->modifySql);
+            row.status = RowStatus::Unmodified;
+            row.original.clear();
+            row.blobModified.clear();
+        }
+    }
+    const int posted = m_editRow;
+    m_editRow = -1;
+    setState(DatasetState::Browse);
+    emit rowChanged(posted);
+    fire(afterPost);
+}
+
+void Query::cancel() {
+    if (m_state != DatasetState::Edit && m_state != DatasetState::Insert)
+        return;
+    fire(beforeCancel);
+    const int row = m_editRow;
+    if (m_state == DatasetState::Insert) {
+        m_rows.erase(m_rows.begin() + row);
+        m_editRow = -1;
+        emit rowRemoved(row);
+        m_current = std::min(row, recordCount() - 1);
+        m_eof = m_rows.empty();
+        emit currentRowChanged(m_current);
+    } else {
+        m_rows[static_cast<size_t>(row)] = m_editBackup;
+        m_editRow = -1;
+        emit rowChanged(row);
+    }
+    setState(DatasetState::Browse);
+    fire(afterCancel);
+}
+
+void Query::checkBrowseMode() {
+    if (m_state == DatasetState::Edit || m_state == DatasetState::Insert)
+        post();
+}
+
+void Query::remove() {
+    requireActive();
+    if (m_state == DatasetState::Insert) {
+        cancel();
+        return;
+    }
+    if (!hasCurrentRecord())
+        throw DbError(
+            QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(objectName()));
+    if (!canModify())
+        throw DbError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
+    if (m_state == DatasetState::Edit)
+        cancel(); // the row goes anyway
+    fire(beforeDelete);
+    const int at = m_current;
+    Row& row = m_rows[static_cast<size_t>(at)];
+    if (m_cachedUpdates) {
+        if (row.status != RowStatus::Inserted) {
+            Row gone = row;
+            if (gone.original.empty())
+                gone.original = gone.values;
+            gone.status = RowStatus::Deleted;
+            gone.changeSeq = ++m_changeSeq;
+            gone.position = at;
+            m_deleted.push_back(std::move(gone));
+        }
+    } else {
+        applyRow(row, m_updateObject->deleteSql);
+    }
+    m_rows.erase(m_rows.begin() + at);
+    emit rowRemoved(at);
+    m_current = std::min(at, recordCount() - 1);
+    m_eof = m_rows.empty();
+    emit currentRowChanged(m_current);
+    fire(afterDelete);
+    fire(afterScroll);
+}
+
+// ---- cached updates -----------------------------------------------------------------------
+
+void Query::setCachedUpdates(bool on) {
+    if (on == m_cachedUpdates)
+        return;
+    if (!on && updatesPending())
+        throw DbError(QStringLiteral("%1: cached updates are pending").arg(objectName()));
+    m_cachedUpdates = on;
+}
+
+bool Query::updatesPending() const {
+    if (!m_deleted.empty())
+        return true;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_state == DatasetState::Insert && static_cast<int>(i) == m_editRow)
+            continue; // not posted yet
+        if (m_rows[i].status != RowStatus::Unmodified)
+            return true;
+    }
+    return false;
+}
+
+std::vector<const Query::Row*> Query::pendingInOrder() const {
+    std::vector<const Row*> pending;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_state == DatasetState::Insert && static_cast<int>(i) == m_editRow)
+            continue;
+        if (m_rows[i].status != RowStatus::Unmodified)
+            pending.push_back(&m_rows[i]);
+    }
+    for (const Row& r : m_deleted)
+        pending.push_back(&r);
+    std::sort(pending.begin(), pending.end(),
+              [](const Row* a, const Row* b) { return a->changeSeq < b->changeSeq; });
+    return pending;
+}
+
+void Query::applyUpdates() {
+    requireActive();
+    checkBrowseMode();
+    if (!m_updateObject) {
+        if (updatesPending())
+            throw DbError(
+                QStringLiteral("%1: no update object to apply the cached changes").arg(objectName()));
+        return;
+    }
+    for (const Row* row : pendingInOrder()) {
+        switch (row->status) {
+        case RowStatus::Modified:
+            applyRow(*row, m_updateObject->modifySql);
+            break;
+        case RowStatus::Inserted:
+            applyRow(*row, m_updateObject->insertSql);
+            break;
+        case RowStatus::Deleted:
+            applyRow(*row, m_updateObject->deleteSql);
+            break;
+        case RowStatus::Unmodified:
+            break;
+        }
+    }
+}
+
+void Query::commitUpdates() {
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_state == DatasetState::Insert && static_cast<int>(i) == m_editRow)
+            continue;
+        Row& r = m_rows[i];
+        r.status = RowStatus::Unmodified;
+        r.original.clear();
+        r.blobModified.clear();
+    }
+    m_deleted.clear();
+}
+
+void Query::cancelUpdates() {
+    if (!active())
+        return;
+    cancel();
+    for (size_t i = m_rows.size(); i-- > 0;) {
+        Row& r = m_rows[i];
+        if (r.status == RowStatus::Inserted) {
+            m_rows.erase(m_rows.begin() + static_cast<long>(i));
+        } else if (r.status == RowStatus::Modified) {
+            r.values = r.original;
+            r.original.clear();
+            r.blobModified.clear();
+            r.status = RowStatus::Unmodified;
+        }
+    }
+    // Deleted rows come back where they were, the last deletion first undone last.
+    for (auto it = m_deleted.rbegin(); it != m_deleted.rend(); ++it) {
+        Row r = *it;
+        const int at = std::clamp(r.position, 0, recordCount());
+        r.values = r.original;
+        r.original.clear();
+        r.blobModified.clear();
+        r.status = RowStatus::Unmodified;
+        m_rows.insert(m_rows.begin() + at, std::move(r));
+    }
+    m_deleted.clear();
+    m_current = m_rows.empty() ? -1 : std::clamp(m_current, 0, recordCount() - 1);
+    m_eof = m_rows.empty();
+    emit resultReset();
+    emit currentRowChanged(m_current);
+}
+
+void Query::applyRow(const Row& row, const QStringList& statement) {
+    const QString text = statement.join(QLatin1Char('\n'));
+    if (onlyComments(text))
+        return;
+    if (!m_connection)
+        throw DbError(QStringLiteral("%1: no database connection").arg(objectName()),
+                      DbError::Category::Connection);
+    Params params;
+    for (const QString& name : sqlParameterNames(text)) {
+        const bool old = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
+        const QString fieldName = old ? name.mid(4) : name;
+        const Field* f = findField(fieldName);
+        if (!f && old) // a field whose own name starts with OLD_
+            f = findField(name);
+        if (!f)
+            throw DbError(QStringLiteral("%1: Field '%2' not found for the update parameter '%3'")
+                              .arg(objectName(), fieldName, name),
+                          DbError::Category::NotFound, text);
+        const size_t i = static_cast<size_t>(f->m_index);
+        const Variant value = old && !row.original.empty() ? row.original[i] : row.values[i];
+        Param& p = params.ensure(name);
+        p.setDataType(f->m_type);
+        p.setValue(value);
+    }
+    auto rs = m_connection->execute(text, params);
+    // An update or delete that finds no row means somebody else changed or removed it meanwhile.
+    if (!isAnonymousBlock(text) && rs->rowsAffected() == 0)
+        throw DbError(QStringLiteral("%1: Update failed: the record was changed or removed by another user")
+                          .arg(objectName()),
+                      DbError::Category::NotFound, text);
+}
+
+} // namespace velko::db

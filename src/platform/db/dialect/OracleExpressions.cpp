@@ -1,0 +1,559 @@
+// Expressions: object and routine names, sequences, pseudo-columns, Oracle functions, literals,
+// bind parameters, "||" and date arithmetic, for one level of the tree.
+
+#include "platform/db/dialect/OracleTranslator.h"
+#include "platform/db/engines/sqlite/ServerRoutines.h"
+#include "platform/db/dialect/TranslateTree.h"
+
+#include <QDate>
+#include <QHash>
+#include <QRegularExpression>
+
+namespace velko::db::translate {
+
+namespace {
+
+using std::size_t;
+
+int count(const Seq& s) {
+    return static_cast<int>(s.size());
+}
+
+bool isNameNode(const Node& n) {
+    return !n.group && (n.kind == SqlToken::Kind::Word || n.kind == SqlToken::Kind::Quoted);
+}
+
+QString partName(const Node& n) {
+    if (n.kind == SqlToken::Kind::Quoted)
+        return n.text.mid(1, n.text.size() - 2);
+    return n.upper;
+}
+
+struct FunctionMap {
+    const char* sqlite;
+    const char* postgres; // null: the server's own function of that name means the same
+    bool date;            // gives a date
+};
+
+// Oracle functions whose engine counterpart has another name or other rules (Nulls, empty texts,
+// Unicode case, dates kept as text). Those not listed (COUNT, SUM, AVG, MIN, MAX, COALESCE,
+// NULLIF, ABS, CAST) mean the same on the engine.
+const QHash<QString, FunctionMap>& functionMap() {
+    static const QHash<QString, FunctionMap> map = {
+        {QStringLiteral("NVL"), {"COALESCE", "COALESCE", false}},
+        {QStringLiteral("SUBSTR"), {"VELKO_SUBSTR", "velko_sql.substr", false}},
+        {QStringLiteral("INSTR"), {"VELKO_INSTR", "velko_sql.instr", false}},
+        {QStringLiteral("LENGTH"), {"VELKO_LENGTH", "velko_sql.length", false}},
+        {QStringLiteral("UPPER"), {"VELKO_UPPER", "velko_sql.upper", false}},
+        {QStringLiteral("LOWER"), {"VELKO_LOWER", "velko_sql.lower", false}},
+        {QStringLiteral("INITCAP"), {"VELKO_INITCAP", "velko_sql.initcap", false}},
+        {QStringLiteral("TRIM"), {"VELKO_TRIM", "velko_sql.trim", false}},
+        {QStringLiteral("LTRIM"), {"VELKO_LTRIM", "velko_sql.ltrim", false}},
+        {QStringLiteral("RTRIM"), {"VELKO_RTRIM", "velko_sql.rtrim", false}},
+        {QStringLiteral("REPLACE"), {"VELKO_REPLACE", "velko_sql.replace", false}},
+        {QStringLiteral("LPAD"), {"VELKO_LPAD", "velko_sql.lpad", false}},
+        {QStringLiteral("RPAD"), {"VELKO_RPAD", "velko_sql.rpad", false}},
+        {QStringLiteral("TO_CHAR"), {"VELKO_TO_CHAR", "velko_sql.to_char", false}},
+        {QStringLiteral("TO_DATE"), {"VELKO_TO_DATE", "velko_sql.to_date", true}},
+        {QStringLiteral("TO_NUMBER"), {"VELKO_TO_NUMBER", "velko_sql.to_number", false}},
+        {QStringLiteral("TRUNC"), {"VELKO_TRUNC", "velko_sql.trunc", false}},
+        {QStringLiteral("ROUND"), {"VELKO_ROUND", "velko_sql.round", false}},
+        {QStringLiteral("MOD"), {"VELKO_MOD", "velko_sql.mod", false}},
+        {QStringLiteral("CEIL"), {"VELKO_CEIL", nullptr, false}},
+        {QStringLiteral("FLOOR"), {"VELKO_FLOOR", nullptr, false}},
+        {QStringLiteral("POWER"), {"VELKO_POWER", nullptr, false}},
+        {QStringLiteral("SQRT"), {"VELKO_SQRT", nullptr, false}},
+        {QStringLiteral("SIGN"), {"VELKO_SIGN", nullptr, false}},
+        {QStringLiteral("ADD_MONTHS"), {"VELKO_ADD_MONTHS", "velko_sql.add_months", true}},
+        {QStringLiteral("LAST_DAY"), {"VELKO_LAST_DAY", "velko_sql.last_day", true}},
+        {QStringLiteral("MONTHS_BETWEEN"), {"VELKO_MONTHS_BETWEEN", "velko_sql.months_between", false}},
+        {QStringLiteral("GREATEST"), {"VELKO_GREATEST", "velko_sql.greatest", false}},
+        {QStringLiteral("LEAST"), {"VELKO_LEAST", "velko_sql.least", false}},
+        {QStringLiteral("CHR"), {"VELKO_CHR", "velko_sql.chr", false}},
+        {QStringLiteral("ASCII"), {"VELKO_ASCII", "velko_sql.ascii", false}},
+        {QStringLiteral("CONCAT"), {"VELKO_CONCAT", "velko_sql.concat", false}},
+    };
+    return map;
+}
+
+bool isDateCall(const Seq& seq, int start, int end) {
+    return end - start == 2 && seq[static_cast<size_t>(start)].has(Node::DateValued) &&
+           seq[static_cast<size_t>(start + 1)].group;
+}
+
+// 'dd/mm/yyyy' (and with a time) is how this system writes dates into statements: Oracle reads
+// such a literal as a date of the session's format. Dates are stored as 'yyyy-mm-dd hh:mm:ss'.
+bool dateLiteral(const QString& value, QString& iso) {
+    static const QRegularExpression re(
+        QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})(?: (\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?$"));
+    const QRegularExpressionMatch m = re.match(value);
+    if (!m.hasMatch())
+        return false;
+    const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    const int hh = m.captured(4).isEmpty() ? 0 : m.captured(4).toInt();
+    const int mi = m.captured(5).isEmpty() ? 0 : m.captured(5).toInt();
+    const int ss = m.captured(6).isEmpty() ? 0 : m.captured(6).toInt();
+    if (!d.isValid() || hh > 23 || mi > 59 || ss > 59)
+        return false;
+    iso = QStringLiteral("%1 %2:%3:%4")
+              .arg(d.toString(QStringLiteral("yyyy-MM-dd")))
+              .arg(hh, 2, 10, QLatin1Char('0'))
+              .arg(mi, 2, 10, QLatin1Char('0'))
+              .arg(ss, 2, 10, QLatin1Char('0'));
+    return true;
+}
+
+// ANSI DATE 'yyyy-mm-dd' / TIMESTAMP 'yyyy-mm-dd hh:mi:ss'
+bool ansiDateLiteral(const QString& value, QString& iso) {
+    static const QRegularExpression re(QStringLiteral(
+        "^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?: (\\d{1,2}):(\\d{2})(?::(\\d{2}))?(?:\\.\\d*)?)?$"));
+    const QRegularExpressionMatch m = re.match(value.trimmed());
+    if (!m.hasMatch())
+        return false;
+    return dateLiteral(
+        QStringLiteral("%1/%2/%3%4")
+            .arg(m.captured(3), m.captured(2), m.captured(1),
+                 m.captured(4).isEmpty()
+                     ? QString()
+                     : QStringLiteral(" %1:%2:%3")
+                           .arg(m.captured(4), m.captured(5),
+                                m.captured(6).isEmpty() ? QStringLiteral("00") : m.captured(6))),
+        iso);
+}
+
+std::vector<Seq> arguments(const Node& group) {
+    if (group.children.empty())
+        return {};
+    return splitAt(group.children, u",");
+}
+
+Seq parenthesised(Seq s) {
+    if (s.size() == 1)
+        return s;
+    return Seq{makeGroup(std::move(s))};
+}
+
+void append(Seq& out, const Seq& s) {
+    out.insert(out.end(), s.begin(), s.end());
+}
+
+// DECODE(e, s1, r1, s2, r2, ..., default): null-safe equality, as Oracle compares Nulls here.
+Seq decodeToCase(const Node& group, Context& ctx) {
+    std::vector<Seq> args = arguments(group);
+    if (args.size() < 3)
+        ctx.syntax(QStringLiteral("DECODE needs at least three arguments"));
+    Seq out{makeWord(QStringLiteral("CASE"))};
+    const Seq subject = parenthesised(args[0]);
+    size_t i = 1;
+    for (; i + 1 < args.size(); i += 2) {
+        out.push_back(makeWord(QStringLiteral("WHEN")));
+        append(out, subject);
+        out.push_back(makeWord(QStringLiteral("IS")));
+        if (ctx.engine == EngineKind::Postgres) {
+            out.push_back(makeWord(QStringLiteral("NOT")));
+            out.push_back(makeWord(QStringLiteral("DISTINCT")));
+            out.push_back(makeWord(QStringLiteral("FROM")));
+        }
+        append(out, parenthesised(args[i]));
+        out.push_back(makeWord(QStringLiteral("THEN")));
+        append(out, args[i + 1]);
+    }
+    if (i < args.size()) {
+        out.push_back(makeWord(QStringLiteral("ELSE")));
+        append(out, args[i]);
+    }
+    out.push_back(makeWord(QStringLiteral("END")));
+    return Seq{makeGroup(std::move(out))};
+}
+
+Seq nvl2ToCase(const Node& group, Context& ctx) {
+    std::vector<Seq> args = arguments(group);
+    if (args.size() != 3)
+        ctx.syntax(QStringLiteral("NVL2 needs three arguments"));
+    Seq out{makeWord(QStringLiteral("CASE")), makeWord(QStringLiteral("WHEN"))};
+    append(out, parenthesised(args[0]));
+    out.push_back(makeWord(QStringLiteral("IS")));
+    out.push_back(makeWord(QStringLiteral("NOT")));
+    out.push_back(makeWord(QStringLiteral("NULL")));
+    out.push_back(makeWord(QStringLiteral("THEN")));
+    append(out, args[1]);
+    out.push_back(makeWord(QStringLiteral("ELSE")));
+    append(out, args[2]);
+    out.push_back(makeWord(QStringLiteral("END")));
+    return Seq{makeGroup(std::move(out))};
+}
+
+// EXTRACT(YEAR FROM d)
+Seq extractCall(const Node& group, Context& ctx) {
+    const Seq& c = group.children;
+    if (c.size() < 3 || !c[0].isWord() || !c[1].isWord(u"FROM"))
+        ctx.syntax(QStringLiteral("EXTRACT needs the form EXTRACT(field FROM value)"));
+    return makeCall(QStringLiteral("VELKO_EXTRACT"),
+                    {Seq{makeLiteral(quoteLiteral(c[0].upper))}, Seq(c.begin() + 2, c.end())});
+}
+
+// TRIM([LEADING|TRAILING|BOTH] [chars] FROM text)
+Seq trimCall(const Node& group, Context& ctx) {
+    const bool pg = ctx.engine == EngineKind::Postgres;
+    const Seq& c = group.children;
+    int from = -1;
+    for (int i = 0; i < count(c); ++i)
+        if (c[static_cast<size_t>(i)].isWord(u"FROM"))
+            from = i;
+    QString name = pg ? QStringLiteral("velko_sql.trim") : QStringLiteral("VELKO_TRIM");
+    if (from < 0)
+        return makeCall(name, arguments(group));
+    int k = 0;
+    if (k < from && c[0].isWord(u"LEADING")) {
+        name = pg ? QStringLiteral("velko_sql.ltrim") : QStringLiteral("VELKO_LTRIM");
+        ++k;
+    } else if (k < from && c[0].isWord(u"TRAILING")) {
+        name = pg ? QStringLiteral("velko_sql.rtrim") : QStringLiteral("VELKO_RTRIM");
+        ++k;
+    } else if (k < from && c[0].isWord(u"BOTH")) {
+        ++k;
+    }
+    Seq text(c.begin() + from + 1, c.end());
+    if (text.empty())
+        ctx.syntax(QStringLiteral("TRIM without a text"));
+    if (k == from)
+        return makeCall(name, {text});
+    return makeCall(name, {text, Seq(c.begin() + k, c.begin() + from)});
+}
+
+QString routineFunctionName(const QString& qualified, const Context& ctx) {
+    if (ctx.engine == EngineKind::Sqlite)
+        return ServerRoutines::sqliteFunctionName(qualified);
+    return postgresRoutineName(qualified);
+}
+
+// ROWID on PostgreSQL: the row's physical address, as text so that it travels like Oracle's.
+Seq postgresRowid(const QString& qualifier) {
+    QString ctid = QStringLiteral("ctid");
+    if (!qualifier.isEmpty())
+        ctid = qualifier + QLatin1Char('.') + ctid;
+    return Seq{makeWord(QStringLiteral("CAST")), makeGroup(Seq{makeWord(ctid), makeWord(QStringLiteral("AS")),
+                                                               makeWord(QStringLiteral("TEXT"))})};
+}
+
+// Replaces [start, end) by the nodes; returns the index after them.
+int replaceRange(Seq& seq, int start, int end, Seq nodes) {
+    seq.erase(seq.begin() + start, seq.begin() + end);
+    const int n = count(nodes);
+    seq.insert(seq.begin() + start, std::make_move_iterator(nodes.begin()),
+               std::make_move_iterator(nodes.end()));
+    return start + n;
+}
+
+// A name chain at i: NAME(.NAME)*, perhaps followed by .* or an argument list.
+int translateName(Seq& seq, int i, Context& ctx) {
+    const int n = count(seq);
+    std::vector<QString> parts{partName(seq[static_cast<size_t>(i)])};
+    int e = i + 1;
+    while (e + 1 < n && seq[static_cast<size_t>(e)].isOp(u".") &&
+           isNameNode(seq[static_cast<size_t>(e + 1)])) {
+        parts.push_back(partName(seq[static_cast<size_t>(e + 1)]));
+        e += 2;
+    }
+    const bool star =
+        e + 1 < n && seq[static_cast<size_t>(e)].isOp(u".") && seq[static_cast<size_t>(e + 1)].isOp(u"*");
+    const bool call = e < n && seq[static_cast<size_t>(e)].group;
+    const bool quotedFirst = seq[static_cast<size_t>(i)].kind == SqlToken::Kind::Quoted;
+    const bool afterDot = i > 0 && seq[static_cast<size_t>(i - 1)].isOp(u".");
+
+    const bool pg = ctx.engine == EngineKind::Postgres;
+    if (parts.size() == 1) {
+        if (quotedFirst || afterDot)
+            return e;
+        const QString& w = parts[0];
+        if (!call) {
+            if (w == QLatin1String("SYSDATE") || w == QLatin1String("CURRENT_DATE") ||
+                w == QLatin1String("SYSTIMESTAMP") || w == QLatin1String("CURRENT_TIMESTAMP") ||
+                w == QLatin1String("LOCALTIMESTAMP"))
+                return replaceRange(
+                    seq, i, e,
+                    makeCall(pg ? QStringLiteral("velko_sql.sysdate") : QStringLiteral("VELKO_SYSDATE"), {},
+                             Node::DateValued));
+            if (w == QLatin1String("USER"))
+                return replaceRange(
+                    seq, i, e,
+                    makeCall(pg ? QStringLiteral("velko_sql.db_user") : QStringLiteral("VELKO_USER"), {}));
+            if (pg && w == QLatin1String("ROWID"))
+                return replaceRange(seq, i, e, postgresRowid(QString()));
+            if (w == QLatin1String("ROWNUM"))
+                ctx.unsupported(QStringLiteral("ROWNUM outside a WHERE row limit"));
+            if (w == QLatin1String("LEVEL") || w == QLatin1String("PRIOR"))
+                ctx.unsupported(QStringLiteral("a hierarchical query (%1)").arg(w));
+            if (w == QLatin1String("MINUS"))
+                return replaceRange(seq, i, e, Seq{makeWord(QStringLiteral("EXCEPT"))});
+            if ((w == QLatin1String("DATE") || w == QLatin1String("TIMESTAMP")) && e < n &&
+                seq[static_cast<size_t>(e)].is(SqlToken::Kind::String)) {
+                QString iso;
+                if (!ansiDateLiteral(literalValue(seq[static_cast<size_t>(e)].text), iso))
+                    ctx.syntax(
+                        QStringLiteral("invalid date literal %1").arg(seq[static_cast<size_t>(e)].text));
+                if (pg)
+                    return replaceRange(
+                        seq, i, e + 1,
+                        Seq{makeWord(QStringLiteral("TIMESTAMP")), makeLiteral(quoteLiteral(iso))});
+                return replaceRange(seq, i, e + 1, Seq{makeLiteral(quoteLiteral(iso))});
+            }
+            return e;
+        }
+        const Node& args = seq[static_cast<size_t>(e)];
+        if (w == QLatin1String("DECODE"))
+            return replaceRange(seq, i, e + 1, decodeToCase(args, ctx));
+        if (w == QLatin1String("NVL2"))
+            return replaceRange(seq, i, e + 1, nvl2ToCase(args, ctx));
+        if (w == QLatin1String("EXTRACT")) {
+            if (pg) // the server's own EXTRACT reads the same
+                return e + 1;
+            return replaceRange(seq, i, e + 1, extractCall(args, ctx));
+        }
+        if (pg && w == QLatin1String("CONCAT"))
+            return replaceRange(seq, i, e + 1, postgresConcat(arguments(args)));
+        if (w == QLatin1String("TRIM"))
+            return replaceRange(seq, i, e + 1, trimCall(args, ctx));
+        const auto it = functionMap().constFind(w);
+        if (it == functionMap().constEnd())
+            return e + 1;
+        if (pg) {
+            if (it->postgres)
+                seq[static_cast<size_t>(i)] = makeWord(QString::fromLatin1(it->postgres));
+            return e + 1;
+        }
+        bool date = it->date;
+        if (w == QLatin1String("TRUNC") || w == QLatin1String("ROUND")) {
+            // a date in, a date out
+            const Seq& a = args.children;
+            int firstEnd = 0;
+            while (firstEnd < count(a) && !a[static_cast<size_t>(firstEnd)].isOp(u","))
+                ++firstEnd;
+            date = isDateCall(a, 0, firstEnd);
+        }
+        Node name =
+            makeWord(QString::fromLatin1(it->sqlite), Node::Generated | (date ? Node::DateValued : 0u));
+        seq[static_cast<size_t>(i)] = name;
+        return e + 1;
+    }
+
+    const QString last = parts.back();
+    if (!quotedFirst && (last == QLatin1String("NEXTVAL") || last == QLatin1String("CURRVAL")) && !call &&
+        parts.size() <= 3) {
+        QStringList seqName;
+        for (size_t k = 0; k + 1 < parts.size(); ++k)
+            seqName << parts[k].toUpper();
+        if (pg) {
+            const QString fn =
+                last == QLatin1String("NEXTVAL") ? QStringLiteral("nextval") : QStringLiteral("currval");
+            return replaceRange(
+                seq, i, e,
+                makeCall(fn, {Seq{makeLiteral(quoteLiteral(seqName.join(QLatin1Char('.')).toLower()))}}));
+        }
+        const QString fn = last == QLatin1String("NEXTVAL") ? QStringLiteral("VELKO_NEXTVAL")
+                                                            : QStringLiteral("VELKO_CURRVAL");
+        return replaceRange(seq, i, e,
+                            makeCall(fn, {Seq{makeLiteral(quoteLiteral(seqName.join(QLatin1Char('.'))))}}));
+    }
+
+    if (pg && parts.size() == 2 && !call && last == QLatin1String("ROWID") && !afterDot)
+        return replaceRange(seq, i, e, postgresRowid(seq[static_cast<size_t>(i)].text));
+    if (!OracleTranslator::isSchemaName(parts[0]) || afterDot)
+        return star ? e + 2 : e;
+
+    QStringList qualified;
+    for (const QString& p : parts)
+        qualified << p;
+    const QString qname = qualified.join(QLatin1Char('.'));
+    if (star) {
+        if (parts.size() != 2)
+            ctx.unsupported(QStringLiteral("the name %1.*").arg(qname));
+        // SCHEMA.TABLE.* : the table is known by its own name
+        Seq out{makeWord(parts[1], Node::Table | Node::Generated), makeOp(QStringLiteral(".")),
+                makeOp(QStringLiteral("*"))};
+        return replaceRange(seq, i, e + 2, out);
+    }
+    // SCHEMA.PACKAGE.FUNCTION without parentheses reads like SCHEMA.TABLE.COLUMN: the registry
+    // and the PKG_ prefix of this system's packages tell them apart
+    if (parts.size() == 3 && !call && !ServerRoutines::find(qname) &&
+        !parts[1].startsWith(QLatin1String("PKG_"), Qt::CaseInsensitive)) {
+        // SCHEMA.TABLE.COLUMN
+        Seq out{makeWord(parts[1], Node::Table | Node::Generated), makeOp(QStringLiteral(".")),
+                seq[static_cast<size_t>(e - 1)]};
+        out.back().flags |= Node::Generated;
+        return replaceRange(seq, i, e, out);
+    }
+    if (parts.size() > 3)
+        ctx.unsupported(QStringLiteral("the name %1").arg(qname));
+    // a server routine, with or without an argument list
+    const QString fn = routineFunctionName(qname, ctx);
+    if (call) {
+        seq[static_cast<size_t>(e)].flags |= Node::Generated;
+        return replaceRange(seq, i, e, Seq{makeWord(fn)}) + 1;
+    }
+    return replaceRange(seq, i, e, makeCall(fn, {}));
+}
+
+bool isOperandEnd(const Node& n) {
+    if (n.group)
+        return true;
+    switch (n.kind) {
+    case SqlToken::Kind::Word:
+        return !isKeyword(n.upper) || n.isWord(u"END") || n.isWord(u"NULL");
+    case SqlToken::Kind::Quoted:
+    case SqlToken::Kind::String:
+    case SqlToken::Kind::Number:
+    case SqlToken::Kind::Bind:
+    case SqlToken::Kind::OuterJoin:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The operators of one precedence level, + - and ||, from left to right:
+//   a || b || c  ->  VELKO_CONCAT(a, b, c): Oracle keeps the text when a part is Null, and writes
+//                    numbers and dates as it does;
+//   a + b, a - b ->  VELKO_ADD / VELKO_SUB: dates are texts on the engine, and a column does not
+//                    tell whether it holds a date, so a function adds days to dates and subtracts
+//                    dates by what the values are. Two number literals need no help.
+void binaryOperators(Seq& seq, Context& ctx) {
+    const bool pg = ctx.engine == EngineKind::Postgres;
+    const QString concatName = pg ? QStringLiteral("velko_sql.concat") : QStringLiteral("VELKO_CONCAT");
+    for (int k = 1; k < count(seq); ++k) {
+        const Node& op = seq[static_cast<size_t>(k)];
+        const bool concat = op.isOp(u"||");
+        if (!concat && (!(op.isOp(u"+") || op.isOp(u"-")) || op.has(Node::Generated) ||
+                        !isOperandEnd(seq[static_cast<size_t>(k - 1)])))
+            continue;
+        const int s = operandStart(seq, k - 1);
+        const int e = operandEnd(seq, k + 1);
+        if (e == k + 1 || s == k) {
+            if (concat)
+                ctx.syntax(QStringLiteral("'||' without an operand"));
+            continue;
+        }
+        Seq left(seq.begin() + s, seq.begin() + k);
+        Seq right(seq.begin() + k + 1, seq.begin() + e);
+        Seq call;
+        if (concat) {
+            if (left.size() == 2 && left[0].isWord() && left[0].text == concatName &&
+                left[0].has(Node::Generated) && left[1].group) {
+                // a || b || c: one call
+                call = std::move(left);
+                call[1].children.push_back(makeOp(QStringLiteral(",")));
+                append(call[1].children, pg ? postgresText(std::move(right)) : right);
+            } else if (pg) {
+                call = makeCall(concatName, {postgresText(std::move(left)), postgresText(std::move(right))});
+            } else {
+                call = makeCall(concatName, {left, right});
+            }
+        } else {
+            if (e - s == 3 && seq[static_cast<size_t>(s)].is(SqlToken::Kind::Number) &&
+                seq[static_cast<size_t>(k + 1)].is(SqlToken::Kind::Number))
+                continue;
+            const bool leftDate = isDateCall(seq, s, k);
+            const bool rightDate = isDateCall(seq, k + 1, e);
+            if (op.isOp(u"+"))
+                call = makeCall(pg ? QStringLiteral("velko_sql.add") : QStringLiteral("VELKO_ADD"),
+                                {left, right}, leftDate || rightDate ? Node::DateValued : 0u);
+            else
+                call = makeCall(pg ? QStringLiteral("velko_sql.sub") : QStringLiteral("VELKO_SUB"),
+                                {left, right}, leftDate && !rightDate ? Node::DateValued : 0u);
+        }
+        replaceRange(seq, s, e, std::move(call));
+        k = s;
+    }
+}
+
+// Oracle compares a number or a date with LIKE by its text; the server has no LIKE for them, so
+// the left operand is written as Oracle writes it.
+void likeOperands(Seq& seq) {
+    for (int k = 1; k < count(seq); ++k) {
+        if (!seq[static_cast<size_t>(k)].isWord(u"LIKE"))
+            continue;
+        const int last = seq[static_cast<size_t>(k - 1)].isWord(u"NOT") ? k - 2 : k - 1;
+        if (last < 0 || !isOperandEnd(seq[static_cast<size_t>(last)]))
+            continue;
+        const int s = operandStart(seq, last);
+        if (s > last)
+            continue;
+        Seq left(seq.begin() + s, seq.begin() + last + 1);
+        const int before = count(seq);
+        replaceRange(seq, s, last + 1, postgresText(std::move(left)));
+        k += count(seq) - before;
+    }
+}
+
+} // namespace
+
+QString bindText(const Node& bind, const Context& ctx) {
+    QString name = bind.text.mid(1);
+    if (name.startsWith(QLatin1Char('"')))
+        name = name.mid(1, name.size() - 2);
+    const int index = ctx.paramIndex(name.toUpper());
+    if (ctx.engine == EngineKind::Postgres)
+        return QLatin1Char('$') + QString::number(index + 1);
+    return QLatin1Char('?') + QString::number(index + 1);
+}
+
+void translateExpressions(Seq& seq, Context& ctx, bool callArguments) {
+    int i = 0;
+    while (i < count(seq)) {
+        Node& nd = seq[static_cast<size_t>(i)];
+        if (nd.group || nd.has(Node::Generated) || nd.has(Node::Table)) {
+            ++i;
+            continue;
+        }
+        switch (nd.kind) {
+        case SqlToken::Kind::Bind: {
+            nd.text = bindText(nd, ctx);
+            nd.flags |= Node::Generated;
+            ++i;
+            break;
+        }
+        case SqlToken::Kind::String: {
+            if (nd.text == QLatin1String("''")) {
+                // Oracle has no empty text: '' is Null
+                nd = makeWord(QStringLiteral("NULL"));
+            } else if (!(callArguments && (i == 0 || seq[static_cast<size_t>(i - 1)].isOp(u",")) &&
+                         (i + 1 == count(seq) || seq[static_cast<size_t>(i + 1)].isOp(u",")))) {
+                // (an argument of a function is left to the function: TO_DATE('01/02/2027 10:00', fmt))
+                QString iso;
+                if (dateLiteral(literalValue(nd.text), iso))
+                    nd = makeLiteral(quoteLiteral(iso));
+            }
+            ++i;
+            break;
+        }
+        case SqlToken::Kind::Operator:
+            if (nd.text == QLatin1String("/")) {
+                // Oracle divides exactly; the engine would divide integers as integers
+                i = replaceRange(seq, i, i + 1,
+                                 Seq{makeOp(QStringLiteral("*")), makeNumber(QStringLiteral("1.0")),
+                                     makeOp(QStringLiteral("/"))});
+            } else if (nd.text == QLatin1String("!=") || nd.text == QLatin1String("^=")) {
+                nd = makeOp(QStringLiteral("<>"));
+                ++i;
+            } else if (nd.text == QLatin1String(":=") || nd.text == QLatin1String("=>") ||
+                       nd.text == QLatin1String("**") || nd.text == QLatin1String("@")) {
+                ctx.unsupported(QStringLiteral("the operator %1").arg(nd.text));
+            } else {
+                ++i;
+            }
+            break;
+        case SqlToken::Kind::Word:
+        case SqlToken::Kind::Quoted:
+            i = translateName(seq, i, ctx);
+            break;
+        default:
+            ++i;
+            break;
+        }
+    }
+    binaryOperators(seq, ctx);
+    if (ctx.engine == EngineKind::Postgres)
+        likeOperands(seq);
+}
+
+} // namespace velko::db::translate

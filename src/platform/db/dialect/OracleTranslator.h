@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/db/engines/Engine.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace velko::db {
+
+enum class StatementKind { Select, Dml, Block, Other };
+
+// An Oracle-dialect statement turned into an engine's own SQL.
+struct TranslatedStatement {
+    StatementKind kind = StatementKind::Other;
+    QString sql;                 // engine SQL; parameters positional (?N on SQLite, $N on PostgreSQL)
+    std::vector<QString> params; // upper-case names: params[0] is ?1 / $1; one entry per distinct name
+    // Values bound after the named parameters (?N+1...): a secret written in the statement (SET ROLE
+    // ... IDENTIFIED BY) travels as a bound value, never in the engine's SQL text, and such a
+    // statement is not kept in the cache.
+    std::vector<Variant> boundLiterals;
+};
+
+// Translates verbatim Oracle SQL for an engine. Results are cached by statement text, so the
+// second translation of the same text costs a hash lookup. A construct that cannot be translated
+// throws DbError (category Unsupported) naming it; the translator never emits SQL that means
+// something else. Anonymous blocks are not translated here: kind is Block and sql is the input.
+//
+// On SQLite: SCHEMA.NAME becomes the table SCHEMA__NAME (known by NAME when it has no alias);
+// SCHEMA.PACKAGE.ROUTINE and SCHEMA.ROUTINE, with or without arguments, call the routine's SQL
+// function; SEQ.NEXTVAL / CURRVAL, SYSDATE, USER and Oracle's functions call the VELKO_* functions
+// of SqliteFunctions; DECODE (Null matches Null) and NVL2 become CASE; "(+)" joins become LEFT
+// JOINs; "WHERE ROWNUM <= n" becomes LIMIT; ORDER BY puts Nulls last ascending and first
+// descending; "||" keeps the text next to a Null; '' is Null; "/" divides exactly; a literal
+// 'dd/mm/yyyy[ hh:mi[:ss]]' outside a function's argument list is that date (dates are stored as
+// 'yyyy-mm-dd hh:mm:ss'); DELETE without FROM, MINUS, UNIQUE and FOR UPDATE are rewritten; a
+// trailing ';' is dropped; SET ROLE goes to the server's VELKO.SET_ROLE when there is one. Binary
+// + and - call VELKO_ADD / VELKO_SUB, which add days to dates and subtract dates by their values.
+class OracleTranslator {
+public:
+    static std::shared_ptr<const TranslatedStatement> translate(const QString& oracleSql, EngineKind engine);
+    // Translation without the cache (for benchmarks and tests).
+    static TranslatedStatement translateUncached(const QString& oracleSql, EngineKind engine);
+    static void clearCache();
+
+    // Schemas of the Oracle server: on SQLite all live in one database file, object
+    // SCHEMA.NAME becoming table SCHEMA__NAME.
+    static bool isSchemaName(const QString& word);
+    static QString sqliteObjectName(const QString& schema, const QString& name);
+};
+
+} // namespace velko::db

@@ -1,0 +1,271 @@
+#include "platform/db/engines/postgres/PostgresEngine.h"
+
+#include "platform/db/dataset/DbError.h"
+
+#include <libpq-fe.h>
+
+namespace velko::db {
+
+namespace {
+
+struct ResultDeleter {
+    void operator()(PGresult* r) const { PQclear(r); }
+};
+using ResultPtr = std::unique_ptr<PGresult, ResultDeleter>;
+
+// Type oids of the server's catalogue that results carry.
+enum : Oid {
+    kBool = 16,
+    kBytea = 17,
+    kChar = 18,
+    kName = 19,
+    kInt8 = 20,
+    kInt2 = 21,
+    kInt4 = 23,
+    kText = 25,
+    kOid = 26,
+    kFloat4 = 700,
+    kFloat8 = 701,
+    kUnknown = 705,
+    kBpchar = 1042,
+    kVarchar = 1043,
+    kDate = 1082,
+    kTimestamp = 1114,
+    kTimestampTz = 1184,
+    kNumeric = 1700,
+};
+
+FieldType typeOf(Oid oid) {
+    switch (oid) {
+    case kBool:
+    case kInt8:
+    case kInt2:
+    case kInt4:
+    case kOid:
+    case kFloat4:
+    case kFloat8:
+    case kNumeric:
+        return FieldType::Number;
+    case kChar:
+    case kName:
+    case kText:
+    case kBpchar:
+    case kVarchar:
+    case kUnknown:
+        return FieldType::Text;
+    case kDate:
+    case kTimestamp:
+    case kTimestampTz:
+        return FieldType::DateTime;
+    case kBytea:
+        return FieldType::Blob;
+    default:
+        return FieldType::Unknown;
+    }
+}
+
+DbError::Category categoryOf(const QString& sqlState) {
+    if (sqlState.startsWith(QLatin1String("23")))
+        return DbError::Category::Constraint;
+    if (sqlState.startsWith(QLatin1String("08")) || sqlState.startsWith(QLatin1String("57P")))
+        return DbError::Category::Connection;
+    if (sqlState == QLatin1String("42501"))
+        return DbError::Category::Permission;
+    if (sqlState == QLatin1String("42P01") || sqlState == QLatin1String("42703") ||
+        sqlState == QLatin1String("42883") || sqlState == QLatin1String("3F000"))
+        return DbError::Category::NotFound;
+    if (sqlState.startsWith(QLatin1String("42")))
+        return DbError::Category::Syntax;
+    if (sqlState == QLatin1String("P0001"))
+        return DbError::Category::Routine;
+    return DbError::Category::General;
+}
+
+// Oracle reports unquoted names in upper case; names quoted in mixed case stay as written.
+QString columnName(const char* raw) {
+    const QString name = QString::fromUtf8(raw);
+    return name == name.toLower() ? name.toUpper() : name;
+}
+
+Variant valueOf(const char* text, int length, Oid oid) {
+    if (length == 0 && oid != kBytea)
+        return Variant::null(); // Oracle: the empty text is Null
+    const QByteArray bytes(text, length);
+    switch (oid) {
+    case kBool:
+        return Variant(bytes == "t" ? 1 : 0);
+    case kBytea:
+        return Variant(bytes.startsWith("\\x") ? QByteArray::fromHex(bytes.mid(2)) : bytes);
+    case kDate:
+    case kTimestamp:
+    case kTimestampTz: {
+        bool ok = false;
+        const QDateTime dt = Variant(QString::fromLatin1(bytes.left(19))).toDateTime(&ok);
+        return ok ? Variant(dt) : Variant(QString::fromLatin1(bytes));
+    }
+    default:
+        if (typeOf(oid) == FieldType::Number) {
+            bool ok = false;
+            const double d = bytes.toDouble(&ok);
+            if (ok)
+                return Variant(d);
+        }
+        return Variant(QString::fromUtf8(bytes));
+    }
+}
+
+class PostgresResultSet final : public ResultSet {
+public:
+    explicit PostgresResultSet(ResultPtr result) : m_result(std::move(result)) {
+        const int n = PQnfields(m_result.get());
+        m_columns.resize(static_cast<size_t>(n));
+        m_oids.resize(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            m_oids[static_cast<size_t>(i)] = PQftype(m_result.get(), i);
+            m_columns[static_cast<size_t>(i)] = {columnName(PQfname(m_result.get(), i)),
+                                                 typeOf(m_oids[static_cast<size_t>(i)])};
+        }
+        m_rows = PQntuples(m_result.get());
+        m_rowsAffected = QByteArray(PQcmdTuples(m_result.get())).toLongLong();
+    }
+    const std::vector<ColumnInfo>& columns() const override { return m_columns; }
+    bool next() override { return ++m_row < m_rows; }
+    Variant value(int column) const override {
+        if (PQgetisnull(m_result.get(), m_row, column))
+            return Variant::null();
+        return valueOf(PQgetvalue(m_result.get(), m_row, column), PQgetlength(m_result.get(), m_row, column),
+                       m_oids[static_cast<size_t>(column)]);
+    }
+    long long rowsAffected() const override { return m_rowsAffected; }
+
+private:
+    ResultPtr m_result;
+    std::vector<ColumnInfo> m_columns;
+    std::vector<Oid> m_oids;
+    int m_rows = 0;
+    int m_row = -1;
+    long long m_rowsAffected = 0;
+};
+
+} // namespace
+
+void PostgresEngine::ConnCloser::operator()(pg_conn* c) const {
+    PQfinish(c);
+}
+
+PostgresEngine::PostgresEngine(const QString& conninfo) {
+    const QByteArray info = conninfo.toUtf8();
+    m_conn.reset(PQconnectdb(info.constData()));
+    if (!m_conn || PQstatus(m_conn.get()) != CONNECTION_OK) {
+        const QString message = m_conn ? QString::fromUtf8(PQerrorMessage(m_conn.get())).trimmed()
+                                       : QStringLiteral("out of memory");
+        throw DbError(QStringLiteral("cannot connect to the database server: %1").arg(message),
+                      DbError::Category::Connection);
+    }
+    PQsetNoticeProcessor(
+        m_conn.get(), [](void*, const char*) {}, nullptr);
+    // The address without secrets, for messages.
+    QStringList parts;
+    if (PQconninfoOption* options = PQconninfo(m_conn.get())) {
+        for (PQconninfoOption* o = options; o->keyword; ++o) {
+            const QByteArray key(o->keyword);
+            if (o->val && *o->val && (key == "host" || key == "port" || key == "dbname" || key == "user"))
+                parts << QStringLiteral("%1=%2").arg(QString::fromUtf8(key), QString::fromUtf8(o->val));
+        }
+        PQconninfoFree(options);
+    }
+    m_location = QStringLiteral("postgres:") + parts.join(QLatin1Char(' '));
+    executeScript(
+        QStringLiteral("SET client_encoding = 'UTF8'; SET DateStyle = 'ISO, DMY'"));
+}
+
+PostgresEngine::~PostgresEngine() = default;
+
+void PostgresEngine::fail(pg_result* result, const QString& sql) const {
+    QString state;
+    QString message;
+    if (result) {
+        state = QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE));
+        message = QString::fromUtf8(PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY));
+    }
+    if (message.isEmpty())
+        message = QString::fromUtf8(PQerrorMessage(m_conn.get())).trimmed();
+    if (PQstatus(m_conn.get()) != CONNECTION_OK && state.isEmpty())
+        state = QStringLiteral("08006");
+    DbError error(message, categoryOf(state), sql);
+    error.code = state;
+    throw error;
+}
+
+std::unique_ptr<ResultSet> PostgresEngine::execute(const QString& sql, const std::vector<Variant>& params) {
+    const size_t n = params.size();
+    std::vector<QByteArray> storage(n);
+    std::vector<const char*> values(n, nullptr);
+    std::vector<int> lengths(n, 0);
+    std::vector<int> formats(n, 0);
+    std::vector<Oid> types(n, 0); // 0: let the server infer the type
+    for (size_t i = 0; i < n; ++i) {
+        const Variant& v = params[i];
+        switch (v.type()) {
+        case Variant::Type::Empty:
+        case Variant::Type::Null:
+            continue;
+        case Variant::Type::Number:
+            storage[i] = Variant::formatNumber(v.toDouble()).toLatin1();
+            break;
+        case Variant::Type::DateTime:
+            storage[i] = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
+            // a date travels as a date, as Oracle binds it: read alone it would be a text
+            types[i] = kTimestamp;
+            break;
+        case Variant::Type::Boolean:
+            storage[i] = v.toBool() ? "1" : "0";
+            break;
+        case Variant::Type::Bytes:
+            storage[i] = v.toBytes();
+            formats[i] = 1;
+            types[i] = kBytea;
+            break;
+        case Variant::Type::Text:
+            storage[i] = v.toString().toUtf8();
+            if (storage[i].isEmpty())
+                continue; // Oracle: the empty text is Null
+            break;
+        }
+        values[i] = storage[i].constData();
+        lengths[i] = static_cast<int>(storage[i].size());
+    }
+    const QByteArray text = sql.toUtf8();
+    ResultPtr result(PQexecParams(m_conn.get(), text.constData(), static_cast<int>(n), types.data(),
+                                  values.data(), lengths.data(), formats.data(), 0));
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
+        fail(result.get(), sql);
+    return std::make_unique<PostgresResultSet>(std::move(result));
+}
+
+void PostgresEngine::executeScript(const QString& sql) {
+    const QByteArray text = sql.toUtf8();
+    ResultPtr result(PQexec(m_conn.get(), text.constData()));
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK && status != PGRES_EMPTY_QUERY)
+        fail(result.get(), sql);
+}
+
+void PostgresEngine::begin() {
+    executeScript(QStringLiteral("BEGIN"));
+}
+void PostgresEngine::commit() {
+    executeScript(QStringLiteral("COMMIT"));
+}
+void PostgresEngine::rollback() {
+    if (inTransaction())
+        executeScript(QStringLiteral("ROLLBACK"));
+}
+
+bool PostgresEngine::inTransaction() const {
+    const PGTransactionStatusType s = PQtransactionStatus(m_conn.get());
+    return s == PQTRANS_INTRANS || s == PQTRANS_INERROR || s == PQTRANS_ACTIVE;
+}
+
+} // namespace velko::db

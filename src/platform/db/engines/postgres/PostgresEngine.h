@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/db/engines/Engine.h"
+
+#include <memory>
+
+struct pg_conn;
+struct pg_result;
+
+namespace velko::db {
+
+// A connection to a PostgreSQL server over libpq. Parameters are sent as untyped text ($1..),
+// large objects as bytea; results are read whole. Every connection uses DateStyle ISO, DMY.
+class PostgresEngine final : public Engine {
+public:
+    // conninfo: libpq keywords ("host=... dbname=... user=..."). Throws DbError.
+    explicit PostgresEngine(const QString& conninfo);
+    ~PostgresEngine() override;
+
+    EngineKind kind() const override { return EngineKind::Postgres; }
+    std::unique_ptr<ResultSet> execute(const QString& sql, const std::vector<Variant>& params = {}) override;
+    void executeScript(const QString& sql) override;
+    void begin() override;
+    void commit() override;
+    void rollback() override;
+    bool inTransaction() const override;
+    QString location() const override { return m_location; }
+
+    pg_conn* handle() const { return m_conn.get(); }
+
+private:
+    struct ConnCloser {
+        void operator()(pg_conn* c) const;
+    };
+    [[noreturn]] void fail(pg_result* result, const QString& sql) const;
+
+    std::unique_ptr<pg_conn, ConnCloser> m_conn;
+    QString m_location;
+};
+
+} // namespace velko::db
