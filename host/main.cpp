@@ -2,9 +2,10 @@
 // and its parameters to the weighing module, opens the weighing screen and unloads the module.
 //
 //   velko-host [--db sqlite:PATH|postgres:CONNINFO] [--language N] [--modal|--nonmodal]
-//              [--screenshot FILE]
+//              [--lot N] [--screenshot FILE]
 #include "DemoDatabase.h"
 #include "HandOver.h"
+#include "LotEntry.h"
 #include "ModuleLoader.h"
 #include "Screenshot.h"
 
@@ -62,7 +63,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption screenshotOption(
         QStringLiteral("screenshot"), QStringLiteral("Save a PNG of the screen that opened, then close it."),
         QStringLiteral("file"));
-    parser.addOptions({dbOption, languageOption, modalOption, nonModalOption, screenshotOption});
+    const QCommandLineOption lotOption(
+        QStringLiteral("lot"), QStringLiteral("Enter this lot in the lot field once the screen is shown."),
+        QStringLiteral("n"));
+    parser.addOptions({dbOption, languageOption, modalOption, nonModalOption, lotOption, screenshotOption});
     parser.process(app);
 
     bool languageOk = false;
@@ -72,6 +76,13 @@ int main(int argc, char** argv) {
     if (parser.isSet(modalOption) && parser.isSet(nonModalOption))
         return fail(QStringLiteral("--modal and --nonmodal exclude each other"));
     const bool modal = !parser.isSet(nonModalOption);
+    int lot = 0;
+    if (parser.isSet(lotOption)) {
+        bool lotOk = false;
+        lot = parser.value(lotOption).toInt(&lotOk);
+        if (!lotOk || lot <= 0)
+            return fail(QStringLiteral("--lot takes a lot number (1 or more)"));
+    }
 
     // The embedded server's routines must be known before a SQLite connection opens.
     velko::server::registerRoutines();
@@ -102,6 +113,8 @@ int main(int argc, char** argv) {
                 .arg(modulePath, engine->location(), describe(e)));
     }
 
+    if (lot > 0)
+        velko::host::enterLotWhenShown(lot);
     if (parser.isSet(screenshotOption))
         velko::host::screenshotWhenShown(parser.value(screenshotOption));
     int result = 0;

@@ -244,8 +244,44 @@ void TF_EntryGrid5::showEvent(QShowEvent* e) {
 }
 
 void TF_EntryGrid5::closeEvent(QCloseEvent* e) {
+    // A row the operator is still typing is written before the screen goes; when its checks refuse
+    // it the screen stays, on that row.
+    if (!ui::runGuarded([this]() { GravaEdicaoPendente(); })) {
+        e->ignore();
+        return;
+    }
     ui::runGuarded([this]() { FormClose(this); });
     TF_Global_Form5::closeEvent(e);
+}
+
+void TF_EntryGrid5::keyPressEvent(QKeyEvent* e) {
+    if (e->key() != Qt::Key_Escape || e->modifiers() & ~Qt::KeypadModifier) {
+        TF_Global_Form5::keyPressEvent(e);
+        return;
+    }
+    // The key reaches the screen when no control took it: an open cell editor takes it first and
+    // drops only what is typed in that cell; here the whole row goes back to what was read.
+    e->accept();
+    QWidget* focused = QApplication::focusWidget();
+    for (QWidget* w = focused; w && w != this; w = w->parentWidget())
+        if (auto* grid = qobject_cast<ui::DbGrid*>(w)) {
+            db::Query* query = grid->query();
+            if (query &&
+                (query->state() == db::DatasetState::Edit || query->state() == db::DatasetState::Insert))
+                ui::runGuarded([query]() { query->cancel(); });
+            return;
+        }
+}
+
+void TF_EntryGrid5::GravaEdicaoPendente() {
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) {
+        // Leaving the control hands its text over (a cell editor writes it into the row, a field
+        // runs its exit check); a refusal there stops the caller.
+        focused->clearFocus();
+        ui::throwPendingException();
+    }
+    if (MainTable->state() == db::DatasetState::Edit || MainTable->state() == db::DatasetState::Insert)
+        MainTable->post();
 }
 
 void TF_EntryGrid5::FormShow(QObject*) {
@@ -304,9 +340,8 @@ void TF_EntryGrid5::B_AlteraClick(QObject*) {}
 void TF_EntryGrid5::B_ExcluiClick(QObject*) {}
 
 void TF_EntryGrid5::B_LocalizaClick(QObject*) {
-    // A pending edit in a data control is taken over before the derived screen reloads.
-    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
-        focused->clearFocus();
+    // A pending edit is taken over before the derived screen reloads.
+    GravaEdicaoPendente();
 }
 
 void TF_EntryGrid5::B_FiltroClick(QObject*) {

@@ -98,7 +98,7 @@ public:
 
     QString Log_Velko;
 
-    void Ativa_Desativa_Botoes();
+    virtual void Ativa_Desativa_Botoes();
 
     virtual void FormShow(QObject* sender);
     virtual void FormClose(QObject* sender);
@@ -111,6 +111,10 @@ public:
     virtual void B_FiltroClick(QObject* sender);
     virtual void B_PrintClick(QObject* sender);
     virtual void B_SairClick(QObject* sender);
+    // Takes over what is being typed in the screen's controls and posts the list's pending row
+    // through its checks. A refused row stays in edit with the check's message, and the refusal
+    // reaches the caller, which must then stop (nothing typed is ever dropped by a reload or an exit).
+    void GravaEdicaoPendente();
     // Sorts the query behind the grid by the clicked column, always ascending.
     void CliqueTitulo(ui::DbGrid* grid, int column);
     // The same for a table view, descending when that column is already sorted ascending.
@@ -126,6 +130,8 @@ protected:
     void retranslateUi() override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // Esc never closes a list screen: in the list it cancels the edit of the current row.
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

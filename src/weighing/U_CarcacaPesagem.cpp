@@ -17,13 +17,16 @@
 #include "platform/ui/QueryModel.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "weighing/PesagemStatements.h"
+#include "weighing/PesoCellDelegate.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace velko {
@@ -49,6 +52,13 @@ enum Column {
     ColQualidade = 8,
     ColClassificacao = 9,
 };
+
+// Width of a column that shows at most `sample`, or its title when that is wider.
+int widthFor(const QFontMetrics& metrics, const char* title, const char* sample) {
+    return std::max(metrics.horizontalAdvance(QString::fromUtf8(title)),
+                    metrics.horizontalAdvance(QString::fromUtf8(sample))) +
+           10;
+}
 
 ui::GridColumn column(const char* field, const char* title, bool editable = false) {
     ui::GridColumn c;
@@ -122,6 +132,11 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
     for (ui::ToolButton* b : {SpeedButton3, bGerarCarcacas, bImportarCarcaca, bConfigurarImportacao})
         b->setMinimumWidth(b->sizeHint().width());
     SpeedButton3->setEnabled(false);
+    // Screens still to come in a later version: shown, but not offered.
+    for (ui::ToolButton* b : {bGerarCarcacas, bConfigurarImportacao}) {
+        b->setEnabled(false);
+        b->setToolTip(QStringLiteral("Ainda não disponível nesta versão"));
+    }
 
     buildQueries();
 
@@ -142,6 +157,10 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
          column("DESCRICAO_TIPIFICACAO", "Destino"), column("DESCRICAO_DESTINO_B", "Destino B"),
          column("DESCRICAO_QUALIDADE", "Qualidade"), column("DESCRICAO_CLASSIFICACAO", "Classificação")});
     DBGrid1->setEnterMovesColumn(true); // Enter acts as Tab in the list
+    auto* pesos = new PesoCellDelegate(DBGrid1);
+    DBGrid1->setItemDelegateForColumn(ColPeso1, pesos);
+    DBGrid1->setItemDelegateForColumn(ColPeso2, pesos);
+    ajustaColunas();
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(pos)); });
@@ -220,6 +239,29 @@ void TF_CarcacaPesagem::buildQueries() {
     Q_ImportacaoCarcaca->setUpdateObject(UPD_ImportacaoCarcaca);
 }
 
+void TF_CarcacaPesagem::ajustaColunas() {
+    // Numbers get the room their largest value needs; the descriptions share what is left, so the
+    // ten columns fit the window.
+    const QFontMetrics metrics = DBGrid1->fontMetrics();
+    const std::pair<Column, int> fixed[] = {
+        {ColEspecie, widthFor(metrics, "Gênero", "NOVILHA")},
+        {ColCarcaca1, widthFor(metrics, "Número", "0000")},
+        {ColPeso1, widthFor(metrics, "Peso1", "9.999,99")},
+        {ColCarcaca2, widthFor(metrics, "Número", "0000")},
+        {ColPeso2, widthFor(metrics, "Peso2", "9.999,99")},
+        {ColTotal, widthFor(metrics, "Total", "99.999,99")},
+    };
+    QHeaderView* header = DBGrid1->horizontalHeader();
+    for (const auto& [c, width] : fixed) {
+        DBGrid1->column(c).width = width;
+        header->setSectionResizeMode(c, QHeaderView::Interactive);
+    }
+    for (Column c : {ColTipificacao, ColDestinoB, ColQualidade, ColClassificacao})
+        header->setSectionResizeMode(c, QHeaderView::Stretch);
+    header->setMinimumSectionSize(metrics.horizontalAdvance(QStringLiteral("Destino")) + 16);
+    DBGrid1->applyColumns();
+}
+
 void TF_CarcacaPesagem::buildHeader(QWidget* header) {
     auto* grid = new QGridLayout(header);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -238,6 +280,7 @@ void TF_CarcacaPesagem::buildHeader(QWidget* header) {
     NumEdit1->setShowSeparator(false);
     NumEdit1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     NumEdit1->setValue(0);
+    NumEdit1->setMinimumWidth(NumEdit1->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
     SpeedButton1 = new ui::ToolButton(header);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setAutoRaise(true);
@@ -259,6 +302,9 @@ void TF_CarcacaPesagem::buildHeader(QWidget* header) {
     lot->addWidget(NumEdit1);
     lot->addWidget(SpeedButton1);
     grid->addLayout(lot, 1, 2);
+    Label_SituacaoLote = label(QString(), "Label_SituacaoLote", header);
+    Label_SituacaoLote->setWordWrap(true);
+    grid->addWidget(Label_SituacaoLote, 2, 2, 2, 2, Qt::AlignLeft | Qt::AlignVCenter);
     grid->addWidget(Label_HorarioInicio, 2, 0);
     grid->addWidget(Label_HorarioTermino, 2, 1);
     grid->addWidget(E_HorarioInicio, 3, 0);
@@ -272,6 +318,8 @@ void TF_CarcacaPesagem::buildHeader(QWidget* header) {
         text->setObjectName(QLatin1String(name));
         text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         text->setMinimumWidth(110);
+        // As high as the fields beside it, whatever the row holds.
+        text->setFixedHeight(E_HorarioInicio->sizeHint().height());
         text->setFrameShape(QFrame::StyledPanel);
         text->setField(Q_Total, QLatin1String(field));
     };
@@ -343,7 +391,24 @@ void TF_CarcacaPesagem::DBLookupComboBox1CloseUp(QObject*) {
 }
 
 void TF_CarcacaPesagem::E_DataAbateExit(QObject*) {
+    confereDataAbate();
     Verifica_Parametros();
+}
+
+void TF_CarcacaPesagem::confereDataAbate() {
+    if (dataAbate().isValid())
+        return;
+    const QString typed = E_DataAbate->text();
+    ui::messageBox(
+        QStringLiteral("Data do abate inválida: %1\nInforme uma data existente (dia/mês/ano).").arg(typed),
+        ui::MessageKind::Warning);
+    // Back into the field once the box has given the focus back.
+    QTimer::singleShot(0, E_DataAbate, [field = E_DataAbate]() {
+        field->window()->activateWindow();
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+    });
+    throw db::Abort();
 }
 
 void TF_CarcacaPesagem::NumEdit1Exit(QObject*) {
@@ -415,6 +480,7 @@ void TF_CarcacaPesagem::SpeedButton1Click(QObject*) {
 
 void TF_CarcacaPesagem::B_LocalizaClick(QObject* sender) {
     TF_EntryGrid5::B_LocalizaClick(sender);
+    m_loteCarregado = lote();
     MainTable->close();
     MainTable->open();
     reopenTotal();
@@ -451,14 +517,31 @@ void TF_CarcacaPesagem::mostraSituacaoLote() {
     }
     if (MainTable->isEmpty())
         SpeedButton3->setEnabled(false);
+
+    const db::Variant encerramento = Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).value();
+    if (m_loteCarregado == 0 || encerramento.isNull()) {
+        Label_SituacaoLote->setText(m_loteCarregado == 0 ? QString() : QStringLiteral("Lote aberto"));
+        Label_SituacaoLote->setStyleSheet({});
+    } else {
+        QString text = QStringLiteral("Lote encerrado em ") +
+                       encerramento.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+        if (!aberto)
+            if (const QString user =
+                    MainTable->fieldByName(QStringLiteral("USUARIO_ENCERRAMENTO")).asString();
+                !user.isEmpty())
+                text += QStringLiteral(" por ") + user;
+        Label_SituacaoLote->setText(text);
+        Label_SituacaoLote->setStyleSheet(QStringLiteral("QLabel { color: #a00000; font-weight: bold; }"));
+    }
 }
 
 void TF_CarcacaPesagem::AtualizaBotaoImportacao() {
     const double importadas = Q_loteAbate->fieldByName(QStringLiteral("PESAGENS_IMPORTADAS")).asFloat();
-    if (importadas == 0 || (importadas == 1 && MainTable->isEmpty()))
-        bImportarCarcaca->setText(QStringLiteral("&Importar Carcaças"));
-    else
+    m_importacaoDesfazivel = !(importadas == 0 || (importadas == 1 && MainTable->isEmpty()));
+    if (m_importacaoDesfazivel)
         bImportarCarcaca->setText(QStringLiteral("&Desfazer Importação"));
+    else
+        bImportarCarcaca->setText(QStringLiteral("&Importar Carcaças"));
     bImportarCarcaca->setMinimumWidth(bImportarCarcaca->sizeHint().width());
 }
 
@@ -476,6 +559,22 @@ void TF_CarcacaPesagem::MainTableBeforeInsert(db::Query&) {
 }
 
 void TF_CarcacaPesagem::MainTableBeforePost(db::Query& dataSet) {
+    // A half weight is a number of 0 or more (generated carcasses start at 0).
+    for (const char* name : {"PESO1", "PESO2"}) {
+        const db::Field& peso = dataSet.fieldByName(QLatin1String(name));
+        const QString title =
+            name == QByteArrayView("PESO1") ? QStringLiteral("Peso1") : QStringLiteral("Peso2");
+        QString problem;
+        if (peso.isNull())
+            problem = QStringLiteral("O %1 da carcaça não foi informado.").arg(title);
+        else if (peso.asFloat() < 0)
+            problem = QStringLiteral("O %1 da carcaça não pode ser negativo.").arg(title);
+        if (!problem.isEmpty()) {
+            ui::messageBox(problem + QStringLiteral("\nInforme um peso igual ou maior que zero."),
+                           ui::MessageKind::Warning);
+            throw db::Abort();
+        }
+    }
     peso_total = dataSet.fieldByName(QStringLiteral("PESO1")).asFloat() +
                  dataSet.fieldByName(QStringLiteral("PESO2")).asFloat();
     const db::Variant percentual =
@@ -580,8 +679,14 @@ void TF_CarcacaPesagem::Q_TotalAfterOpen(db::Query& dataSet) {
     dataSet.fieldByName(QStringLiteral("MEDIA_PESO")).displayFormat = kWeightFormat;
 }
 
-bool TF_CarcacaPesagem::loteSelecionado() const {
-    if (lote() != 0)
+double TF_CarcacaPesagem::loteDaTela() {
+    if (lote() != m_loteCarregado)
+        NumEdit1Exit(NumEdit1);
+    return lote() == m_loteCarregado ? m_loteCarregado : 0;
+}
+
+bool TF_CarcacaPesagem::loteSelecionado() {
+    if (loteDaTela() != 0)
         return true;
     ui::messageBox(QStringLiteral("Atenção! Lote não selecionado!"), ui::MessageKind::Warning);
     return false;
@@ -596,13 +701,25 @@ void TF_CarcacaPesagem::bGerarCarcacasClick(QObject*) {
 void TF_CarcacaPesagem::bImportarCarcacaClick(QObject*) {
     if (!loteSelecionado())
         return;
-    if (bImportarCarcaca->text() != QLatin1String("&Importar Carcaças"))
+    // Decided by the state of the loaded lot, never by the button's caption.
+    if (m_importacaoDesfazivel) {
         desfazImportacao();
-    // The import screen is opened here once it exists.
+        return;
+    }
+    ui::messageBox(
+        QStringLiteral("A importação de arquivos de pesagem ainda não está disponível nesta versão."),
+        ui::MessageKind::Information);
 }
 
 void TF_CarcacaPesagem::bConfigurarImportacaoClick(QObject*) {
-    // The import layout screen is opened here once it exists.
+    loteDaTela(); // a lot typed and not checked is checked first, as for every action
+}
+
+void TF_CarcacaPesagem::Ativa_Desativa_Botoes() {
+    TF_EntryGrid5::Ativa_Desativa_Botoes();
+    // The carcass detail screen behind "E&xclui" is not part of this version yet.
+    B_Exclui->setEnabled(false);
+    Exclui1->setEnabled(false);
 }
 
 void TF_CarcacaPesagem::Verifica_Parametros() {

@@ -45,6 +45,8 @@ public:
     QLineEdit* E_HorarioInicio;
     QLabel* Label_HorarioTermino;
     QLineEdit* E_HorarioTermino;
+    // Beside the lot: whether the loaded lot is closed, when and by whom.
+    QLabel* Label_SituacaoLote;
 
     // Totals
     QLabel* Label_TotalCabecas;
@@ -87,6 +89,7 @@ public:
     void bGerarCarcacasClick(QObject* sender);
     void bImportarCarcacaClick(QObject* sender);
     void bConfigurarImportacaoClick(QObject* sender);
+    void Ativa_Desativa_Botoes() override;
 
     // Shows the "Destino B" column when the company works with a band B destination.
     void Verifica_Parametros();
@@ -100,6 +103,14 @@ public:
 
     // The lot in the lot field; 0 is no lot.
     double lote() const;
+    // The lot that every lot action works on: the one loaded on the screen. A number typed in the
+    // lot field and not yet checked is checked first, as leaving the field does (a refusal stops
+    // the action). 0 when no lot is loaded.
+    double loteDaTela();
+    // The lot whose carcasses, totals and header the screen shows; 0 is none.
+    double loteCarregado() const { return m_loteCarregado; }
+    // The lot's weighings came from a file and it still has carcasses: the import button undoes.
+    bool importacaoDesfazivel() const { return m_importacaoDesfazivel; }
     // The slaughter date typed; invalid while the field is empty or incomplete.
     QDate dataAbate() const;
     void setDataAbate(QDate day);
@@ -112,16 +123,22 @@ protected:
 private:
     void buildHeader(QWidget* header);
     void buildQueries();
+    void ajustaColunas();
     void reopenTotal();
     void reopenImportacao();
-    // False, after telling the user, when no lot is chosen.
-    bool loteSelecionado() const;
+    // False, after telling the user, when no lot is loaded.
+    bool loteSelecionado();
     // Lot state shown on the buttons and in the list: open, closed or none.
     void mostraSituacaoLote();
     void quarteioLote(const QStringList& block);
     void desfazImportacao();
 
+    // Leaving the slaughter date with a date that does not exist is refused.
+    void confereDataAbate();
+
     QObject* m_dataAbateExit = nullptr;
+    double m_loteCarregado = 0;
+    bool m_importacaoDesfazivel = false;
 };
 
 // The screen that Ex_F_CarcacaPesagem opened last; companion screens reach it here.

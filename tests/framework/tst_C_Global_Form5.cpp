@@ -22,14 +22,16 @@ void tst_C_Global_Form5::bareLayout() {
     QCOMPARE(form.windowTitle(), QStringLiteral("<Inserir um Título>"));
     QCOMPARE(form.size(), QSize(398, 210));
     QCOMPARE(form.minimumSize(), form.maximumSize()); // fixed size
-    QCOMPARE(form.Panel_ToolBar->geometry(), QRect(0, 0, 398, 37));
+    QCOMPARE(form.Panel_ToolBar->geometry(), QRect(0, 0, 398, velko::ui::ToolBarStrip::stripHeight()));
+    QVERIFY(velko::ui::ToolBarStrip::stripHeight() >= 37);
     QCOMPARE(form.Panel_TopToolBar->height(), 5);
     QCOMPARE(form.Bevel_Panel->height(), 3);
-    QCOMPARE(form.Bevel_Panel->geometry().bottom(), 36); // along the lower edge of the strip
+    QCOMPARE(form.Bevel_Panel->geometry().bottom(),
+             velko::ui::ToolBarStrip::stripHeight() - 1); // along the lower edge of the strip
     QCOMPARE(form.Panel_ToolBar->palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(form.ToolBar1->palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(form.Panel_Separator_1->width(), 1);
-    QCOMPARE(form.clientArea()->geometry().top(), 37);
+    QCOMPARE(form.clientArea()->geometry().top(), velko::ui::ToolBarStrip::stripHeight());
 }
 
 void tst_C_Global_Form5::toolbarButtonLook() {
@@ -37,7 +39,11 @@ void tst_C_Global_Form5::toolbarButtonLook() {
     auto* b = form.Panel_ToolBar->addButton(QStringLiteral("B_Teste"), QStringLiteral("&Teste"),
                                             QStringLiteral("Uma dica"));
     QCOMPARE(b->objectName(), QStringLiteral("B_Teste"));
-    QCOMPARE(b->size(), QSize(65, 26));
+    // 65 by 26, taller when the caption needs it: glyph and caption both whole, the underline too.
+    QCOMPARE(b->width(), 65);
+    QVERIFY(b->height() >= 26);
+    QVERIFY(b->height() >= b->iconSize().height() + b->fontMetrics().height() + 2);
+    QVERIFY(b->parentWidget()->height() >= b->height());
     QVERIFY(b->font().bold());
     QCOMPARE(b->font().pointSize(), 8);
     QCOMPARE(b->palette().color(QPalette::ButtonText), QColor(0, 0, 128));

@@ -94,7 +94,7 @@ void tst_C_Single_Form5::namedElements() {
     QCOMPARE(form.Sair1->shortcut(), QKeySequence(Qt::Key_Escape));
     QVERIFY(form.PopupMenu3->actions().contains(form.Sair1));
     QCOMPARE(form.Panel_ToolBar->objectName(), QStringLiteral("Panel_ToolBar"));
-    QCOMPARE(form.Panel_ToolBar->height(), 37);
+    QCOMPARE(form.Panel_ToolBar->height(), velko::ui::ToolBarStrip::stripHeight());
     QVERIFY(form.findChild<QWidget*>(QStringLiteral("Panel_TopToolBar")));
     QVERIFY(form.findChild<QWidget*>(QStringLiteral("ToolBar1")));
     QVERIFY(form.findChild<QWidget*>(QStringLiteral("Bevel_Panel")));

@@ -41,8 +41,19 @@ private slots:
     void lotThatCannotBeWeighed_data();
     void lotThatCannotBeWeighed();
     void lotSearchFillsTheLot();
-    void companionScreensNeedALot_data();
     void companionScreensNeedALot();
+    void importButtonOnAGeneratedLot();
+    void escapeInTheList_data();
+    void escapeInTheList();
+    void typedWeightIsKept_data();
+    void typedWeightIsKept();
+    void badWeights_data();
+    void badWeights();
+    void slaughterDateThatDoesNotExist();
+    void actionOnATypedLot_data();
+    void actionOnATypedLot();
+    void closedLotShowsItself();
+    void stockControlVersion2ListsOnlyWeighedCarcasses();
     void listTakesNoNewRow();
     void weightCorrection_data();
     void weightCorrection();
@@ -58,6 +69,9 @@ private:
     void show(int company);
     // Types the lot and leaves the field, as the operator does.
     void typeLot(const QString& lot);
+    // Types into a weight cell of the list through its cell editor, which stays open.
+    void typeWeight(int row, int column, const QString& text);
+    double stored(const char* column, int carcass);
     TestDatabase& db() { return m_library->database(); }
 
     std::unique_ptr<velko::test::LibraryDatabase> m_library;
@@ -93,13 +107,35 @@ void tst_U_CarcacaPesagem::typeLot(const QString& lot) {
     m_screen->E_HorarioInicio->setFocus(); // leaving the field runs its exit
 }
 
+void tst_U_CarcacaPesagem::typeWeight(int row, int column, const QString& text) {
+    velko::ui::DbGrid* grid = m_screen->DBGrid1;
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row, column));
+    QTest::keyClick(grid, Qt::Key_F2); // opens the cell editor
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor && grid->isAncestorOf(editor));
+    editor->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Delete);
+    else
+        QTest::keyClicks(editor, text);
+}
+
+double tst_U_CarcacaPesagem::stored(const char* column, int carcass) {
+    return db()
+        .value(QStringLiteral("select %1 from VELKO_PEC.CARCACA_PESAGEM where ID_CARCACA_PESAGEM = %2")
+                   .arg(QLatin1String(column))
+                   .arg(carcass))
+        .toDouble();
+}
+
 void tst_U_CarcacaPesagem::showChoosesTheCurrentCompanysLine_data() {
     QTest::addColumn<int>("company");
     QTest::addColumn<bool>("deactivateItsLine");
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("bandB");
     QTest::newRow("first company") << 1 << false << "ABATE BOVINOS" << true;
-    QTest::newRow("second company") << 2 << false << "ABATE BOVINOS" << false;
+    QTest::newRow("second company") << 2 << false << "ABATE BOVINOS - CAMPOS ALTOS" << false;
     QTest::newRow("no active line of the company") << 2 << true << "ABATE BOVINOS" << true;
 }
 
@@ -137,7 +173,7 @@ void tst_U_CarcacaPesagem::choosingAnotherLine() {
     // The second company's slaughter line, listed after the current company's lines.
     int second = -1;
     for (int i = lines->currentIndex() + 1; i < lines->count() && second < 0; ++i)
-        if (lines->itemText(i) == QLatin1String("ABATE BOVINOS"))
+        if (lines->itemText(i) == QLatin1String("ABATE BOVINOS - CAMPOS ALTOS"))
             second = i;
     QVERIFY(second > 0);
     lines->setCurrentIndex(second);
@@ -298,27 +334,27 @@ void tst_U_CarcacaPesagem::lotSearchFillsTheLot() {
     QVERIFY(answered);
     // Lots of today's slaughter on the chosen line that have a slaughter schedule.
     offered.sort();
-    QCOMPARE(offered, (QStringList{"1", "2", "3", "4"}));
+    QCOMPARE(offered, (QStringList{"1", "2", "3", "4", "7"}));
     QCOMPARE(m_screen->NumEdit1->value(), 2.0);
     QCOMPARE(m_screen->MainTable->recordCount(), 12);
     QCOMPARE(m_screen->DBText_TotalCabecas->text(), QStringLiteral("12"));
 }
 
-void tst_U_CarcacaPesagem::companionScreensNeedALot_data() {
-    QTest::addColumn<QString>("button");
-    QTest::newRow("generation") << "bGerarCarcacas";
-    QTest::newRow("import") << "bImportarCarcaca";
-}
-
 void tst_U_CarcacaPesagem::companionScreensNeedALot() {
-    QFETCH(QString, button);
     show(1);
     velko::test::SeenBox box;
     velko::test::answerMessageBox(QMessageBox::Ok, &box);
-    m_screen->findChild<QAbstractButton*>(button)->click();
+    m_screen->bImportarCarcaca->click();
     QVERIFY(box.shown);
     QCOMPARE(box.text, QStringLiteral("Atenção! Lote não selecionado!"));
     QCOMPARE(box.icon, QMessageBox::Warning);
+    // Screens of a later version are shown, not offered, and say why.
+    for (QAbstractButton* later : {static_cast<QAbstractButton*>(m_screen->bGerarCarcacas),
+                                   static_cast<QAbstractButton*>(m_screen->bConfigurarImportacao)}) {
+        QVERIFY(later->isVisible());
+        QVERIFY(!later->isEnabled());
+        QVERIFY(!later->toolTip().isEmpty());
+    }
 }
 
 void tst_U_CarcacaPesagem::listTakesNoNewRow() {
@@ -494,6 +530,256 @@ void tst_U_CarcacaPesagem::goesAwayWithTheFocusInAField() {
     QVERIFY(widget->hasFocus());
     m_screen.reset();
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// Lot 2's carcasses were generated: the import button imports (a later version) and must never
+// undo anything, whatever its caption reads.
+void tst_U_CarcacaPesagem::importButtonOnAGeneratedLot() {
+    show(1);
+    typeLot(QStringLiteral("2"));
+    QVERIFY(!m_screen->importacaoDesfazivel());
+    const auto count = [this](const char* table) {
+        return db()
+            .value(
+                QStringLiteral("select count(*) from %1 where ID_LOTE_ABATE = 2").arg(QLatin1String(table)))
+            .toInt();
+    };
+    const int slaughterRecords = count("VELKO_PEC.REGISTRO_ABATE");
+    velko::test::SeenBox box;
+    velko::test::answerMessageBox(QMessageBox::Yes, &box);
+    m_screen->bImportarCarcaca->click();
+    QVERIFY(box.shown);
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QVERIFY(box.text.contains(QStringLiteral("não está disponível")));
+    QCOMPARE(count("VELKO_PEC.CARCACA_PESAGEM"), 12);
+    QCOMPARE(count("VELKO_PEC.REGISTRO_ABATE"), slaughterRecords);
+    QCOMPARE(m_screen->MainTable->recordCount(), 12);
+}
+
+void tst_U_CarcacaPesagem::escapeInTheList_data() {
+    QTest::addColumn<bool>("pendingWeight");
+    QTest::newRow("weight typed, editor open") << true;
+    QTest::newRow("nothing typed") << false;
+}
+
+// Esc never closes the list screen; in the list it drops what is typed in the current row only.
+void tst_U_CarcacaPesagem::escapeInTheList() {
+    QFETCH(bool, pendingWeight);
+    show(1);
+    typeLot(QStringLiteral("2"));
+    velko::db::Query* list = m_screen->MainTable;
+    if (pendingWeight) {
+        // Peso1 written into the row, then Peso2 typed and still in its editor.
+        QVERIFY(m_screen->DBGrid1->model()->setData(m_screen->DBGrid1->model()->index(0, 2),
+                                                    QStringLiteral("150")));
+        typeWeight(0, 4, QStringLiteral("160"));
+        QCOMPARE(list->state(), velko::db::DatasetState::Edit);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // the editor drops Peso2
+        QVERIFY(m_screen->isVisible());
+        QCOMPARE(list->state(), velko::db::DatasetState::Edit);
+    }
+    m_screen->DBGrid1->setFocus();
+    QTest::keyClick(m_screen->DBGrid1, Qt::Key_Escape);
+    QVERIFY(m_screen->isVisible());
+    QCOMPARE(list->state(), velko::db::DatasetState::Browse);
+    QCOMPARE(list->fieldByName(QStringLiteral("PESO1")).asFloat(), 131.2);
+    QCOMPARE(list->fieldByName(QStringLiteral("PESO2")).asFloat(), 129.8);
+    // Elsewhere on the screen Esc does nothing either.
+    m_screen->NumEdit1->setFocus();
+    QTest::keyClick(m_screen->NumEdit1, Qt::Key_Escape);
+    QVERIFY(m_screen->isVisible());
+    QCOMPARE(stored("PESO1", 1), 131.2);
+}
+
+void tst_U_CarcacaPesagem::typedWeightIsKept_data() {
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<bool>("refused"); // no weight class for the weight
+    for (const char* then : {"Localiza", "another lot", "Sair"}) {
+        QTest::addRow("%s", then) << then << false;
+        QTest::addRow("%s, refused", then) << then << true;
+    }
+}
+
+// A weight typed and never confirmed by a move to another row is posted, through its checks, by
+// every way of leaving the list: refresh, another lot, exit.
+void tst_U_CarcacaPesagem::typedWeightIsKept() {
+    QFETCH(QString, then);
+    QFETCH(bool, refused);
+    if (refused)
+        db().exec(
+            QStringLiteral("update VELKO_PEC.CLASSIFICACAO_PESAGEM set ATIVO = 0 where ID_ESPECIE_GADO = 1 "
+                           "and CODIGO_EMPRESA = 1 and PESO_FINAL > 1000"));
+    show(1);
+    typeLot(QStringLiteral("2"));
+    typeWeight(0, 2, refused ? QStringLiteral("1000") : QStringLiteral("150.5"));
+    velko::test::SeenBox box;
+    if (refused)
+        velko::test::answerMessageBox(QMessageBox::Ok, &box);
+    if (then == QLatin1String("Localiza")) {
+        m_screen->B_Localiza->click();
+    } else if (then == QLatin1String("another lot")) {
+        m_screen->NumEdit1->setFocus(); // the cell editor hands its text over to the row
+        m_screen->NumEdit1->selectAll();
+        QTest::keyClicks(m_screen->NumEdit1, QStringLiteral("4"));
+        m_screen->E_HorarioInicio->setFocus();
+    } else {
+        m_screen->B_Sair->click();
+    }
+    if (refused) {
+        QVERIFY(QTest::qWaitFor([&box] { return box.shown; }, 5000));
+        QCOMPARE(box.text,
+                 QStringLiteral("Classificação Pesagem não cadastrada para a empresa selecionada."));
+        // The operator stays on the row, with what was typed; nothing was written.
+        QVERIFY(m_screen->isVisible());
+        QCOMPARE(m_screen->MainTable->state(), velko::db::DatasetState::Edit);
+        QCOMPARE(m_screen->MainTable->fieldByName(QStringLiteral("ID_LOTE_ABATE")).asInteger(), 2);
+        QCOMPARE(m_screen->MainTable->fieldByName(QStringLiteral("PESO1")).asFloat(), 1000.0);
+        QCOMPARE(stored("PESO1", 1), 131.2);
+        return;
+    }
+    QVERIFY(!box.shown);
+    QCOMPARE(stored("PESO1", 1), 150.5);
+    QCOMPARE(stored("ID_CLASSIFICACAO_PESAGEM", 1), 112.0); // 280.3 less 2.5 %: 273.29
+    QCOMPARE(m_screen->isVisible(), then != QLatin1String("Sair"));
+}
+
+void tst_U_CarcacaPesagem::badWeights_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message"); // empty: accepted
+    QTest::addColumn<double>("storedWeight");
+    QTest::newRow("blank Peso1") << 2 << ""
+                                 << "O Peso1 da carcaça não foi informado." << 131.2;
+    QTest::newRow("blank Peso2") << 4 << ""
+                                 << "O Peso2 da carcaça não foi informado." << 129.8;
+    QTest::newRow("negative") << 2 << "-5"
+                              << "O Peso1 da carcaça não pode ser negativo." << 131.2;
+    QTest::newRow("zero, as generated") << 4 << "0"
+                                        << "" << 0.0;
+    QTest::newRow("decimal point") << 2 << "140.5"
+                                   << "" << 140.5;
+    QTest::newRow("decimal comma") << 2 << "140,5"
+                                   << "" << 140.5;
+    QTest::newRow("thousands mark and comma") << 2 << "1.040,5"
+                                              << "" << 1040.5;
+}
+
+void tst_U_CarcacaPesagem::badWeights() {
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(double, storedWeight);
+    show(1);
+    typeLot(QStringLiteral("2"));
+    typeWeight(0, column, typed);
+    velko::test::SeenBox box;
+    if (!message.isEmpty())
+        velko::test::answerMessageBox(QMessageBox::Ok, &box);
+    m_screen->B_Localiza->click();
+    const char* name = column == 2 ? "PESO1" : "PESO2";
+    QCOMPARE(stored(name, 1), storedWeight);
+    if (message.isEmpty()) {
+        QVERIFY(!box.shown);
+        QCOMPARE(m_screen->MainTable->state(), velko::db::DatasetState::Browse);
+        return;
+    }
+    QVERIFY(box.shown);
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.text, message + QStringLiteral("\nInforme um peso igual ou maior que zero."));
+    QCOMPARE(m_screen->MainTable->state(), velko::db::DatasetState::Edit);
+    QCOMPARE(
+        db().value(QStringLiteral("select count(*) from VELKO_PEC.CARCACA_PESAGEM where PESO1 is null or "
+                                  "PESO2 is null or PESO1 < 0 or PESO2 < 0"))
+            .toInt(),
+        0);
+}
+
+void tst_U_CarcacaPesagem::slaughterDateThatDoesNotExist() {
+    show(1);
+    m_screen->E_DataAbate->setFocus();
+    m_screen->E_DataAbate->selectAll();
+    QTest::keyClicks(m_screen->E_DataAbate, QStringLiteral("31022026"));
+    QCOMPARE(m_screen->E_DataAbate->text(), QStringLiteral("31/02/2026"));
+    velko::test::SeenBox box;
+    velko::test::answerMessageBox(QMessageBox::Ok, &box);
+    m_screen->NumEdit1->setFocus();
+    QVERIFY(QTest::qWaitFor([&box] { return box.shown; }, 5000));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QVERIFY(box.text.startsWith(QStringLiteral("Data do abate inválida: 31/02/2026")));
+    QVERIFY(QTest::qWaitFor([this] { return m_screen->E_DataAbate->hasFocus(); }, 5000));
+    // A date that exists leaves the field without a word (a box would hold the focus change).
+    m_screen->E_DataAbate->selectAll();
+    QTest::keyClicks(m_screen->E_DataAbate, QDate::currentDate().toString(QStringLiteral("ddMMyyyy")));
+    m_screen->NumEdit1->setFocus();
+    QVERIFY(m_screen->NumEdit1->hasFocus());
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(m_screen->dataAbate(), QDate::currentDate());
+}
+
+void tst_U_CarcacaPesagem::actionOnATypedLot_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("loaded");
+    // Lot 3 was imported: the import button of lot 2's list must undo lot 3's import, never lot 2's.
+    QTest::newRow("a lot that can be weighed") << "3"
+                                               << "Confirma a exclusão das Carcaças Importadas? " << 3;
+    QTest::newRow("a lot without slaughter schedule")
+        << "6"
+        << "Operação não permitida!\nÉ necessário fazer a escala de abate antes da pesagem." << 2;
+}
+
+// A lot typed in the lot field and never checked (the toolbar takes no focus, so its exit did not
+// run) is checked before a toolbar action; the action works on what is then loaded.
+void tst_U_CarcacaPesagem::actionOnATypedLot() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(int, loaded);
+    show(1);
+    typeLot(QStringLiteral("2"));
+    m_screen->NumEdit1->setFocus();
+    m_screen->NumEdit1->selectAll();
+    QTest::keyClicks(m_screen->NumEdit1, typed);
+    QCOMPARE(m_screen->loteCarregado(), 2.0);
+    velko::test::SeenBox box;
+    velko::test::answerMessageBox(QMessageBox::No, &box);
+    m_screen->bImportarCarcaca->click();
+    QVERIFY(box.shown);
+    QCOMPARE(box.text, message);
+    QCOMPARE(m_screen->loteCarregado(), double(loaded));
+    QCOMPARE(
+        db().value(QStringLiteral("select count(*) from VELKO_PEC.CARCACA_PESAGEM where ID_LOTE_ABATE = 2"))
+            .toInt(),
+        12);
+    QCOMPARE(
+        db().value(QStringLiteral("select count(*) from VELKO_PEC.CARCACA_PESAGEM where ID_LOTE_ABATE = 3"))
+            .toInt(),
+        6);
+}
+
+void tst_U_CarcacaPesagem::closedLotShowsItself() {
+    show(1);
+    typeLot(QStringLiteral("7"));
+    QVERIFY(m_screen->Label_SituacaoLote->text().startsWith(QStringLiteral("Lote encerrado em ")));
+    QVERIFY(m_screen->Label_SituacaoLote->text().contains(QStringLiteral(" por ")));
+    // The demo's lot 7 is not held by a settlement: it can be reopened.
+    QCOMPARE(m_screen->SpeedButton3->text(), QStringLiteral("Li&berar"));
+    QVERIFY(m_screen->SpeedButton3->isEnabled());
+    typeLot(QStringLiteral("2"));
+    QCOMPARE(m_screen->Label_SituacaoLote->text(), QStringLiteral("Lote aberto"));
+}
+
+// With stock control version 2 the list holds only the carcasses weighed here (origin "M"); the
+// totals count every carcass of the lot.
+void tst_U_CarcacaPesagem::stockControlVersion2ListsOnlyWeighedCarcasses() {
+    db().exec(QStringLiteral(
+        "update VELKO_PEC.CARCACA_PESAGEM set ORIGEM = 'T' where ID_CARCACA_PESAGEM in (2, 5)"));
+    show(1);
+    typeLot(QStringLiteral("2"));
+    QCOMPARE(m_screen->MainTable->recordCount(), 10);
+    QCOMPARE(m_screen->DBText_TotalCabecas->text(), QStringLiteral("12"));
+    db().exec(QStringLiteral("update VELKO.CONFIG_VELKO set VERSAO_CONTROLE_ESTOQUE = 1"));
+    m_screen->B_Localiza->click();
+    QCOMPARE(m_screen->MainTable->recordCount(), 12);
 }
 
 QTEST_MAIN(tst_U_CarcacaPesagem)

@@ -24,6 +24,9 @@ struct CommandRegistrar {
 QString option(const QStringList& args, const QString& name);
 // Every value of a repeated option.
 QStringList options(const QStringList& args, const QString& name);
+// A sqlite: URL must name an existing file (opening it would create an empty database); other
+// URLs pass. Throws an error that names `velko-admin init`.
+void requireExistingDatabase(const QString& url);
 // Arguments that are neither options nor option values (options given in `valued` take a value).
 QStringList positional(const QStringList& args, const QStringList& valued);
 

@@ -65,6 +65,7 @@ int runSql(const QStringList& args) {
         statement = rest.join(QLatin1Char(' '));
     }
 
+    requireExistingDatabase(url);
     db::Connection connection;
     connection.open(url);
     db::Query q(&connection);

@@ -4,6 +4,8 @@
 #include "platform/db/dataset/DbError.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstdio>
@@ -28,6 +30,15 @@ QStringList options(const QStringList& args, const QString& name) {
     return values;
 }
 
+void requireExistingDatabase(const QString& url) {
+    if (!url.startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive))
+        return;
+    const QString path = url.mid(7);
+    if (!QFileInfo::exists(path))
+        throw db::AppError(QStringLiteral("no database at %1; create one with: velko-admin init --db %2")
+                               .arg(QDir::toNativeSeparators(path), url));
+}
+
 QStringList positional(const QStringList& args, const QStringList& valued) {
     QStringList rest;
     for (int i = 0; i < args.size(); ++i) {
@@ -46,11 +57,18 @@ QStringList positional(const QStringList& args, const QStringList& valued) {
 
 namespace {
 
-int usage() {
-    QTextStream err(stderr);
-    err << "usage: velko-admin COMMAND [options]\n";
+void printUsage(FILE* to) {
+    QTextStream out(to);
+    out << "usage: velko-admin COMMAND [options]\n"
+        << "Sets up and inspects the databases of the weighing module. URL: sqlite:PATH or "
+           "postgres:CONNINFO.\n"
+        << "Commands:\n";
     for (const auto& c : velko::admin::commands())
-        err << "  " << c.name << " " << c.usage << "\n";
+        out << "  " << c.name << " " << c.usage << "\n";
+}
+
+int usage() {
+    printUsage(stderr);
     return 2;
 }
 
@@ -67,6 +85,10 @@ int main(int argc, char** argv) {
     if (args.isEmpty())
         return usage();
     const QString name = args.takeFirst();
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
+        printUsage(stdout);
+        return 0;
+    }
     for (const auto& c : velko::admin::commands()) {
         if (name == QLatin1String(c.name)) {
             try {

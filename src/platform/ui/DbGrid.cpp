@@ -19,13 +19,37 @@ DbGrid::DbGrid(QWidget* parent) : QTableView(parent), m_model(new QueryModel(thi
                     QAbstractItemView::AnyKeyPressed);
     setTabKeyNavigation(true);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    verticalHeader()->setFixedWidth(12);
+    fitRowIndicator();
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { emit titleClicked(column); });
     connect(m_model, &QueryModel::currentRowChanged, this, [this](int row) { followQuery(row); });
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this]() { applyColumns(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this]() {
+        applyColumns();
+        fitRowIndicator();
+    });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this]() { fitRowIndicator(); });
+}
+
+int DbGrid::titleWidth(int column) const {
+    return horizontalHeader()->fontMetrics().horizontalAdvance(
+               m_model->headerData(column, Qt::Horizontal).toString()) +
+           2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
+}
+
+void DbGrid::fitColumn(int column) {
+    // As wide as its title and the rows in view, within reason: a long text is cut, not the grid.
+    const int title = titleWidth(column);
+    const int cap = std::max(title, fontMetrics().averageCharWidth() * 40);
+    setColumnWidth(column, std::min(std::max(title, sizeHintForColumn(column)), cap));
+}
+
+void DbGrid::fitRowIndicator() {
+    // The row indicator shows the row numbers: wide enough for the largest one.
+    const int digits = static_cast<int>(QString::number(std::max(9, m_model->rowCount())).size());
+    verticalHeader()->setFixedWidth(
+        verticalHeader()->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0'))) + 10);
 }
 
 void DbGrid::setQuery(db::Query* query) {
@@ -69,7 +93,10 @@ void DbGrid::applyColumns() {
         if (c.width > 0)
             setColumnWidth(i, c.width);
         else if (f && f->displayWidth > 0)
-            setColumnWidth(i, f->displayWidth * fontMetrics().averageCharWidth() + 8);
+            setColumnWidth(i,
+                           std::max(f->displayWidth * fontMetrics().averageCharWidth() + 8, titleWidth(i)));
+        else if (f && !isColumnHidden(i))
+            fitColumn(i);
     }
     m_model->columnsChanged();
 }

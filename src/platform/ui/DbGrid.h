@@ -60,6 +60,9 @@ protected:
 
 private:
     void followQuery(int row);
+    void fitRowIndicator();
+    void fitColumn(int column);
+    int titleWidth(int column) const;
 
     QueryModel* m_model;
     bool m_enterMovesColumn = true;

@@ -1,6 +1,7 @@
 #include "platform/ui/ToolBarStrip.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -12,6 +13,15 @@ namespace velko::ui {
 namespace {
 
 const QColor navy(0, 0, 128);
+constexpr int kGlyphSize = 14;
+
+QFont captionFont() {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSize(8);
+    f.setBold(true);
+    return f;
+}
 
 QWidget* whitePanel(QWidget* parent, const QString& name) {
     auto* w = new QWidget(parent);
@@ -44,18 +54,27 @@ ToolButton::ToolButton(QWidget* parent) : QToolButton(parent) {
     setAutoRaise(true);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setFocusPolicy(Qt::NoFocus); // speed buttons never take the focus from the fields
-    setIconSize(QSize(14, 14));
-    setFixedSize(DefaultWidth, DefaultHeight);
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSize(8);
-    f.setBold(true);
-    setFont(f);
+    setIconSize(QSize(kGlyphSize, kGlyphSize));
+    setFont(captionFont());
+    setFixedSize(DefaultWidth, defaultHeight());
     QPalette p = palette();
-    p.setColor(QPalette::ButtonText, navy);
-    p.setColor(QPalette::WindowText, navy);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::ButtonText, navy);
+        p.setColor(g, QPalette::WindowText, navy);
+    }
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::gray);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, Qt::gray);
     setPalette(p);
     setStyleSheet(QStringLiteral("QToolButton { padding: 0px; margin: 0px; }"));
+}
+
+int ToolButton::defaultHeight() {
+    static const int height = std::max(26, kGlyphSize + QFontMetrics(captionFont()).height() + 4);
+    return height;
+}
+
+int ToolBarStrip::stripHeight() {
+    return 37 + ToolButton::defaultHeight() - 26;
 }
 
 ToolBarStrip::ToolBarStrip(QWidget* parent) : QWidget(parent) {
@@ -64,7 +83,7 @@ ToolBarStrip::ToolBarStrip(QWidget* parent) : QWidget(parent) {
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
-    setFixedHeight(StripHeight);
+    setFixedHeight(stripHeight());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     auto* column = new QVBoxLayout(this);
@@ -74,7 +93,7 @@ ToolBarStrip::ToolBarStrip(QWidget* parent) : QWidget(parent) {
     m_topBand->setFixedHeight(5);
     column->addWidget(m_topBand);
     m_row = whitePanel(this, QStringLiteral("ToolBar1"));
-    m_row->setFixedHeight(StripHeight - 5 - 3);
+    m_row->setFixedHeight(stripHeight() - 5 - 3);
     m_rowLayout = new QHBoxLayout(m_row);
     m_rowLayout->setContentsMargins(0, 0, 0, 0);
     m_rowLayout->setSpacing(0);

@@ -18,7 +18,9 @@ public:
     explicit ToolButton(QWidget* parent = nullptr);
 
     static constexpr int DefaultWidth = 65;
-    static constexpr int DefaultHeight = 26;
+    // 26 pixels, or more when the caption's font needs it under the glyph (descenders, cedillas
+    // and the accelerator's underline stay visible).
+    static int defaultHeight();
 };
 
 // The white strip across the top of every screen: a 5-pixel band, the row of buttons and a
@@ -29,7 +31,8 @@ class ToolBarStrip : public QWidget {
 public:
     explicit ToolBarStrip(QWidget* parent = nullptr);
 
-    static constexpr int StripHeight = 37;
+    // 37 pixels, plus what taller buttons need.
+    static int stripHeight();
 
     QWidget* topBand() const { return m_topBand; }
     QWidget* buttonRow() const { return m_row; }

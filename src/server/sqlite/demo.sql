@@ -31,7 +31,7 @@ INSERT INTO VELKO_PCP__LINHA_PRODUCAO (ID_LINHA_PRODUCAO, CODIGO_EMPRESA, DESCRI
     (1, 1, 'ABATE BOVINOS', 10, 1, 0, 1, 'M'),
     (2, 1, 'DESOSSA', 10, NULL, 0, 1, 'D'),
     (3, 1, 'ABATE BOVINOS - LINHA ANTIGA', 10, NULL, 0, 0, 'M'),
-    (4, 2, 'ABATE BOVINOS', 20, 12, 0, 1, 'M'),
+    (4, 2, 'ABATE BOVINOS - CAMPOS ALTOS', 20, 12, 0, 1, 'M'),
     (5, 2, 'MIUDOS', 20, NULL, 0, 1, 'D'),
     (6, 2, 'ABATE BUBALINOS', 20, NULL, 0, 0, 'M');
 
@@ -200,13 +200,15 @@ INSERT INTO VELKO_PEC__ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA, 
     (2, 1, 2, 1, date('{{DIA}}', '-3 days') || ' 00:00:00'),
     (3, 1, 3, 1, date('{{DIA}}', '-2 days') || ' 00:00:00'),
     (4, 1, 4, 1, date('{{DIA}}', '-2 days') || ' 00:00:00'),
-    (5, 2, 2, 4, date('{{DIA}}', '-2 days') || ' 00:00:00');
+    (5, 2, 2, 4, date('{{DIA}}', '-2 days') || ' 00:00:00'),
+    (6, 1, 3, 1, date('{{DIA}}', '-2 days') || ' 00:00:00');
 INSERT INTO VELKO_PEC__RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO, ID_ENTIDADE_PROPRIETARIO, DATA) VALUES
     (1, 1, 1, date('{{DIA}}', '-1 day') || ' 06:30:00'),
     (2, 2, 2, date('{{DIA}}', '-1 day') || ' 07:10:00'),
     (3, 3, 3, date('{{DIA}}', '-1 day') || ' 09:45:00'),
     (4, 4, 4, date('{{DIA}}', '-1 day') || ' 10:20:00'),
-    (5, 5, 2, date('{{DIA}}', '-1 day') || ' 08:00:00');
+    (5, 5, 2, date('{{DIA}}', '-1 day') || ' 08:00:00'),
+    (6, 6, 3, date('{{DIA}}', '-1 day') || ' 08:00:00');
 INSERT INTO VELKO_PEC__ITEM_RECEBIMENTO_GADO (ID_ITEM_RECEBIMENTO_GADO, ID_RECEBIMENTO_GADO, ID_ESPECIE_GADO, QUANTIDADE) VALUES
     (1, 1, 1, 6),
     (2, 1, 3, 4),
@@ -214,10 +216,12 @@ INSERT INTO VELKO_PEC__ITEM_RECEBIMENTO_GADO (ID_ITEM_RECEBIMENTO_GADO, ID_RECEB
     (4, 2, 2, 15),
     (5, 3, 1, 6),
     (6, 4, 2, 8),
-    (7, 5, 1, 20);
+    (7, 5, 1, 20),
+    (8, 6, 1, 4);
 
 -- Lots of the day: 1 without carcasses (the sample scale file imports into it), 2 with generated
--- carcasses, 3 imported, 4 closed and settled, 5 of the second company, 6 without a slaughter schedule.
+-- carcasses, 3 imported, 4 closed and settled, 5 of the second company, 6 without a slaughter schedule,
+-- 7 closed and not settled (it can be reopened).
 INSERT INTO VELKO_PEC__LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, DATA, NUMERO_LOTE, SEQUENCIA, PESAGENS_IMPORTADAS,
                                    DATA_INICIO, DATA_FIM) VALUES
     (1, 1, '{{DIA}} 00:00:00', 1, 1, 0, NULL, NULL),
@@ -225,7 +229,8 @@ INSERT INTO VELKO_PEC__LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, DATA, NU
     (3, 3, '{{DIA}} 00:00:00', 3, 3, 1, NULL, NULL),
     (4, 4, '{{DIA}} 00:00:00', 4, 4, 0, '{{DIA}} 06:00:00', '{{DIA}} 06:30:00'),
     (5, 5, '{{DIA}} 00:00:00', 1, 1, 0, NULL, NULL),
-    (6, 1, '{{DIA}} 00:00:00', 5, 5, 0, NULL, NULL);
+    (6, 1, '{{DIA}} 00:00:00', 5, 5, 0, NULL, NULL),
+    (7, 6, '{{DIA}} 00:00:00', 6, 6, 0, '{{DIA}} 05:00:00', '{{DIA}} 05:20:00');
 
 INSERT INTO VELKO_PEC__LOTE_ABATE_CURRAL (ID_LOTE_ABATE_CURRAL, ID_LOTE_ABATE, ID_ITEM_RECEBIMENTO_GADO, CURRAL,
                                           QUANTIDADE, QUANTIDADE_MORTO) VALUES
@@ -235,7 +240,8 @@ INSERT INTO VELKO_PEC__LOTE_ABATE_CURRAL (ID_LOTE_ABATE_CURRAL, ID_LOTE_ABATE, I
     (4, 2, 4, 'CURRAL 04', 15, 0),
     (5, 3, 5, 'CURRAL 05', 6, 0),
     (6, 4, 6, 'CURRAL 06', 8, 0),
-    (7, 5, 7, 'CURRAL 01', 20, 0);
+    (7, 5, 7, 'CURRAL 01', 20, 0),
+    (8, 7, 8, 'CURRAL 07', 4, 0);
 
 -- ------------------------------------------------------------------ carcasses
 -- Lot 2: generated on the weighing screen, weights corrected; one dead in transit (destination 3,
@@ -305,7 +311,20 @@ INSERT INTO VELKO_PEC__LOTE_ABATE_PRECO (ID_LOTE_ABATE, ID_ESPECIE_GADO, PRECO_K
 SELECT VELKO_PCP__PKG_QUARTEIO__GERA_QUARTEIO_PESAGEM_CARCACA(ID_CARCACA_PESAGEM, 0)
   FROM VELKO_PEC__CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 4;
 
-UPDATE VELKO_SEQUENCES SET LAST_VALUE = 26 WHERE SEQUENCE_NAME = 'VELKO_PEC.SQ_CARCACA_PESAGEM';
+-- Lot 7: weighed and closed, no settlement yet: it can be reopened.
+INSERT INTO VELKO_PEC__CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, ID_ESPECIE_GADO, CARCACA1, CARCACA2, PESO1,
+        PESO2, ID_CLASSIFICACAO_PESAGEM, ID_QUALIDADE_CARCACA, ID_TIPIFICACAO_GADO, ID_TIPIFICACAO_CARCACA,
+        ID_ENDERECO_ALMOXARIFADO, ID_ENDERECO_ALMOXARIFADO_B, ORIGEM, MODIFICADO, TARA, NOME_TERMINAL,
+        PERCENTUAL_DESCONTO_PESO, LIBERADO_ENTRADA) VALUES
+    (27, 7, 1, 1, 2, 128.4, 127.9, 112, 1, 1, 1, 2, 2, 'M', 0, 1.5, 'BALANCA01', 2.5, 1),
+    (28, 7, 1, 3, 4, 142.2, 141.5, 113, 1, 1, 1, 2, 2, 'M', 0, 1.5, 'BALANCA01', 2.5, 1),
+    (29, 7, 1, 5, 6, 97.6, 96.8, 111, 2, 1, 1, 2, 2, 'M', 0, 1.5, 'BALANCA01', 2.5, 1),
+    (30, 7, 1, 7, 8, 118.3, 117.7, 112, 1, 1, 1, 2, 2, 'M', 0, 1.5, 'BALANCA01', 2.5, 1);
+SELECT VELKO_PEC__PKG_LOTE_ABATE__ENCERRAR_PESAGEM(7, 1);
+SELECT VELKO_PCP__PKG_QUARTEIO__GERA_QUARTEIO_PESAGEM_CARCACA(ID_CARCACA_PESAGEM, 0)
+  FROM VELKO_PEC__CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 7;
+
+UPDATE VELKO_SEQUENCES SET LAST_VALUE = 30 WHERE SEQUENCE_NAME = 'VELKO_PEC.SQ_CARCACA_PESAGEM';
 UPDATE VELKO_SEQUENCES SET LAST_VALUE = 6 WHERE SEQUENCE_NAME = 'VELKO_PEC.SQ_CARCACA_PESAGEM_IMPORTACAO';
 UPDATE VELKO_SEQUENCES SET LAST_VALUE = 1 WHERE SEQUENCE_NAME = 'VELKO_PEC.SQ_LOTE_ABATE_ARQUIVO';
 

@@ -92,6 +92,17 @@ void tst_DbGrid::defaultColumnsFollowTheFields() {
     f.query.open();
     QVERIFY(f.grid.isColumnHidden(3));
     QCOMPARE(f.grid.model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Sexo"));
+    // Without a width of their own, columns are as wide as their title and their values.
+    for (int c = 0; c < f.grid.model()->columnCount(); ++c) {
+        if (f.grid.isColumnHidden(c))
+            continue;
+        const QString title = f.grid.model()->headerData(c, Qt::Horizontal).toString();
+        QVERIFY2(f.grid.columnWidth(c) >= f.grid.fontMetrics().horizontalAdvance(title), qPrintable(title));
+        for (int r = 0; r < f.grid.model()->rowCount(); ++r)
+            QVERIFY(f.grid.columnWidth(c) >= f.grid.fontMetrics().horizontalAdvance(f.cell(r, c)));
+    }
+    // The row indicator shows whole row numbers.
+    QVERIFY(f.grid.verticalHeader()->width() >= f.grid.fontMetrics().horizontalAdvance(QStringLiteral("99")));
 }
 
 void tst_DbGrid::fixedColumns() {
