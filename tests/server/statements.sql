@@ -1149,7 +1149,7 @@ SELECT *
   where id_lote_abate = :id_lote_abate 
 
 -- @statement SpeedButton6Click.insert
--- @param ID_CARCACA_PESAGEM number 27
+-- @param ID_CARCACA_PESAGEM number 31
 -- @param ID_CLASSIFICACAO_PESAGEM number 111
 -- @param CARCACA1 number 25
 -- @param CARCACA2 number 26
@@ -1589,7 +1589,7 @@ ID_CARCACA_PESAGEM = :OLD_ID_CARCACA_PESAGEM
  END;      
 
 -- @statement Importar.insertCarcaca
--- @param ID_CARCACA_PESAGEM number 27
+-- @param ID_CARCACA_PESAGEM number 31
 -- @param ID_CLASSIFICACAO_PESAGEM number 112
 -- @param CARCACA1 number 1
 -- @param CARCACA2 number 2

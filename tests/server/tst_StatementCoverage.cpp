@@ -247,8 +247,8 @@ void tst_StatementCoverage::lotSearchListsScheduledLotsOfTheDayAndLine() {
     Query q(&db.connection());
     run(db, q, find(QStringLiteral("SpeedButton1Click.lotSearchDialogSorted")));
     // Lot 6 has no pens (no slaughter schedule), lot 5 is of the other company's line.
-    QCOMPARE(column(q, QStringLiteral("Cabeças")), (QList<double>{6, 8, 10, 40}));
-    QCOMPARE(column(q, QStringLiteral("Número")), (QList<double>{3, 4, 1, 2}));
+    QCOMPARE(column(q, QStringLiteral("Cabeças")), (QList<double>{4, 6, 8, 10, 40}));
+    QCOMPARE(column(q, QStringLiteral("Número")), (QList<double>{7, 3, 4, 1, 2}));
     QVERIFY(q.locate(QStringLiteral("Número"), Variant(2)));
     QCOMPARE(q.fieldByName(QStringLiteral("Pecuarista")).asString(),
              QStringLiteral("AGROPECUARIA SANTA LUZIA LTDA"));

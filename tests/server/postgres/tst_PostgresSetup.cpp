@@ -86,7 +86,7 @@ void tst_PostgresSetup::schemaRunsAgainWithoutChange() {
     QVERIFY(!velko::server::demoIsOf(db.connection(), kDay.addDays(1)));
     // Sequences go on after the demo's rows.
     QCOMPARE(db.value(QStringLiteral("SELECT VELKO_PEC.SQ_CARCACA_PESAGEM.NEXTVAL FROM DUAL")).toDouble(),
-             27.0);
+             31.0);
 }
 
 QTEST_GUILESS_MAIN(tst_PostgresSetup)

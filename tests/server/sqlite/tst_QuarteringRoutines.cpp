@@ -119,17 +119,17 @@ void tst_QuarteringRoutines::enteringTwiceDoesNotDuplicate() {
 void tst_QuarteringRoutines::reversalRemovesOnlyThatCarcass() {
     VELKO_FETCH_ENGINE(kind);
     TestDatabase db(kind);
-    // The closed demo lot 4 is in stock.
-    QCOMPARE(quarters(db), 32);
+    // The closed demo lots 4 and 7 are in stock.
+    QCOMPARE(quarters(db), 48);
     reverse(db, 19);
     QCOMPARE(quarters(db, QStringLiteral("ID_CARCACA_PESAGEM = 19")), 0);
-    QCOMPARE(quarters(db), 28);
+    QCOMPARE(quarters(db), 44);
     // Reversing twice is no error and changes nothing.
     reverse(db, 19);
-    QCOMPARE(quarters(db), 28);
+    QCOMPARE(quarters(db), 44);
     // Entered again after the reversal.
     enter(db, 19);
-    QCOMPARE(quarters(db), 32);
+    QCOMPARE(quarters(db), 48);
 }
 
 void tst_QuarteringRoutines::reversingWhatIsNotInStockDoesNothing() {
@@ -137,7 +137,7 @@ void tst_QuarteringRoutines::reversingWhatIsNotInStockDoesNothing() {
     TestDatabase db(kind);
     reverse(db, 1);    // a carcass never quartered
     reverse(db, 9999); // a carcass that does not exist
-    QCOMPARE(quarters(db), 32);
+    QCOMPARE(quarters(db), 48);
 }
 
 void tst_QuarteringRoutines::unknownCarcassIsRefused() {
@@ -149,7 +149,7 @@ void tst_QuarteringRoutines::unknownCarcassIsRefused() {
     } catch (const DbError& e) {
         QCOMPARE(e.message(), QStringLiteral("Carcaça 9999 não encontrada."));
     }
-    QCOMPARE(quarters(db), 32);
+    QCOMPARE(quarters(db), 48);
 }
 
 QTEST_GUILESS_MAIN(tst_QuarteringRoutines)

@@ -63,8 +63,8 @@ void tst_SqliteSetup::schemaScriptIsIdempotent() {
 void tst_SqliteSetup::slaughterRecordComesWithEachCarcass_data() {
     QTest::addColumn<int>("lot");
     QTest::addColumn<double>("position");
-    // Line 1 slaughtered 26 carcasses on the demo day; line 4 none.
-    QTest::newRow("line already at work") << 1 << 27.0;
+    // Line 1 slaughtered 30 carcasses on the demo day; line 4 none.
+    QTest::newRow("line already at work") << 1 << 31.0;
     QTest::newRow("first carcass of the line") << 5 << 1.0;
 }
 
@@ -98,7 +98,7 @@ void tst_SqliteSetup::slaughterRecordGoesWithItsCarcass() {
             TestDatabase::params({{QStringLiteral("OLD_ID"), 5}}));
     QCOMPARE(count(db, QStringLiteral("VELKO_PEC.REGISTRO_ABATE"), QStringLiteral("ID_CARCACA_PESAGEM = 5")),
              0);
-    QCOMPARE(count(db, QStringLiteral("VELKO_PEC.REGISTRO_ABATE")), 25);
+    QCOMPARE(count(db, QStringLiteral("VELKO_PEC.REGISTRO_ABATE")), 29);
 }
 
 void tst_SqliteSetup::datesCompareAndSortAsDates() {
@@ -115,18 +115,18 @@ void tst_SqliteSetup::datesCompareAndSortAsDates() {
     QCOMPARE(db.value(QStringLiteral("SELECT COUNT(*) FROM VELKO_PEC.LOTE_ABATE WHERE DATA = :d"),
                       TestDatabase::params({{QStringLiteral("d"), Variant(kDay)}}))
                  .toInt(),
-             6);
+             7);
     QCOMPARE(db.value(QStringLiteral("SELECT COUNT(*) FROM VELKO_PEC.RECEBIMENTO_GADO WHERE DATA < :d"),
                       TestDatabase::params({{QStringLiteral("d"), Variant(kDay)}}))
                  .toInt(),
-             5);
+             6);
 }
 
 void tst_SqliteSetup::sequencesFollowTheDemoRows() {
     TestDatabase db(TestDatabase::Content::Demo, kDay);
     QCOMPARE(db.value(QStringLiteral("SELECT VELKO_PEC.SQ_CARCACA_PESAGEM.NEXTVAL SEQUENCIAL FROM DUAL"))
                  .toDouble(),
-             27.0);
+             31.0);
     QCOMPARE(db.value(QStringLiteral(
                           "SELECT velko_pec.sq_carcaca_pesagem_importacao.NEXTVAL SEQUENCIAL FROM DUAL"))
                  .toDouble(),
@@ -154,7 +154,7 @@ void tst_SqliteSetup::demoCarcassesCarryTheirWeightClass() {
                        "WHERE C.ID_LOTE_ABATE = L.ID_LOTE_ABATE "
                        "AND L.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO"));
     carcasses.open();
-    QCOMPARE(carcasses.recordCount(), 26);
+    QCOMPARE(carcasses.recordCount(), 30);
     Query cls(&db.connection());
     cls.setSql(QStringList{"SELECT C.ID_CLASSIFICACAO_PESAGEM,", "C.DESCRICAO",
                            "FROM VELKO_PEC.CLASSIFICACAO_PESAGEM C",
@@ -302,7 +302,7 @@ void tst_SqliteSetup::seedingRequiresAnEmptyDatabase() {
     TestDatabase db(TestDatabase::Content::Demo, kDay);
     QVERIFY_THROWS_EXCEPTION(DbError, velko::server::seedDemo(db.connection(), kDay));
     // Nothing of the failed load stayed.
-    QCOMPARE(count(db, QStringLiteral("VELKO_PEC.CARCACA_PESAGEM")), 26);
+    QCOMPARE(count(db, QStringLiteral("VELKO_PEC.CARCACA_PESAGEM")), 30);
 }
 
 QTEST_GUILESS_MAIN(tst_SqliteSetup)
