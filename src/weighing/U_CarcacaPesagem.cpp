@@ -482,8 +482,7 @@ void TF_CarcacaPesagem::B_LocalizaClick(QObject* sender) {
     TF_EntryGrid5::B_LocalizaClick(sender);
     m_loteCarregado = lote();
     MainTable->close();
-    MainTable->open();
-    reopenTotal();
+    MainTable->open(); // its first scroll reopens Q_Total with the lot
     Q_loteAbate->close();
     Q_loteAbate->paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote());
     Q_loteAbate->open();

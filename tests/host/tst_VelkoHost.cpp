@@ -43,6 +43,7 @@ private slots:
     void opensTheWeighingScreen_data();
     void opensTheWeighingScreen();
     void createsTheDemoDatabaseOnFirstRun();
+    void entersTheLotGiven();
     void tellsWhyTheModuleDoesNotLoad_data();
     void tellsWhyTheModuleDoesNotLoad();
     void tellsWhyTheDatabaseDoesNotOpen_data();
@@ -74,6 +75,29 @@ void tst_VelkoHost::opensTheWeighingScreen() {
     db.connection().open(db.url());
     // The module consumed the hand-over rows.
     QCOMPARE(db.value(QStringLiteral("select count(*) from velko.velko_session")).toInt(), 0);
+}
+
+// --lot types the lot into the lot field as an operator does: the screen checks and loads it itself,
+// here the closed lot 4, whose closing shows on the close button's place in the picture.
+void tst_VelkoHost::entersTheLotGiven() {
+    TestDatabase db(velko::db::EngineKind::Sqlite);
+    db.connection().close();
+    QTemporaryDir dir;
+    const QString withLot = dir.filePath(QStringLiteral("lot.png"));
+    const QString withoutLot = dir.filePath(QStringLiteral("nolot.png"));
+    Run run = runHost({QStringLiteral("--db"), db.url(), QStringLiteral("--lot"), QStringLiteral("4"),
+                       QStringLiteral("--screenshot"), withLot});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    run = runHost({QStringLiteral("--db"), db.url(), QStringLiteral("--screenshot"), withoutLot});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    // The loaded lot fills the list: the two pictures differ in the list's area.
+    const QImage a(withLot), b(withoutLot);
+    QCOMPARE(a.size(), b.size());
+    const QRect list(0, a.height() / 2, a.width(), a.height() / 4);
+    QVERIFY(a.copy(list) != b.copy(list));
+    run = runHost({QStringLiteral("--db"), db.url(), QStringLiteral("--lot"), QStringLiteral("x")});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.errors.contains(QStringLiteral("--lot")));
 }
 
 void tst_VelkoHost::createsTheDemoDatabaseOnFirstRun() {

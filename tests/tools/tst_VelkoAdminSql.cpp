@@ -15,6 +15,7 @@ private slots:
     void cleanupTestCase();
     void runs_data();
     void runs();
+    void helpAndAMissingDatabase();
 
 private:
     struct Result {
@@ -58,6 +59,22 @@ QString tst_VelkoAdminSql::database(EngineKind kind, QString* why) {
     }
     db = std::move(fresh);
     return db->url();
+}
+
+// --help prints every command; a sqlite: URL without a file is refused, naming the command that creates
+// one, and no empty database file is left behind.
+void tst_VelkoAdminSql::helpAndAMissingDatabase() {
+    const Result help = admin({"--help"});
+    QCOMPARE(help.exitCode, 0);
+    for (const char* command : {"init", "seed-demo", "sql", "gallery"})
+        QVERIFY2(help.out.contains(QLatin1String("  ") + QLatin1String(command) + QLatin1Char(' ')),
+                 qPrintable(help.out));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("nowhere.db"));
+    const Result sql = admin({"sql", "--db", QStringLiteral("sqlite:") + path, "select 1 from dual"});
+    QCOMPARE(sql.exitCode, 1);
+    QVERIFY2(sql.err.contains(QStringLiteral("velko-admin init --db sqlite:") + path), qPrintable(sql.err));
+    QVERIFY(!QFile::exists(path));
 }
 
 void tst_VelkoAdminSql::cleanupTestCase() {

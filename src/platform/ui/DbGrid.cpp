@@ -95,7 +95,7 @@ void DbGrid::applyColumns() {
         else if (f && f->displayWidth > 0)
             setColumnWidth(i,
                            std::max(f->displayWidth * fontMetrics().averageCharWidth() + 8, titleWidth(i)));
-        else if (f && !isColumnHidden(i))
+        else if (f && !isColumnHidden(i) && horizontalHeader()->sectionResizeMode(i) != QHeaderView::Stretch)
             fitColumn(i);
     }
     m_model->columnsChanged();

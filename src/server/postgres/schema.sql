@@ -397,6 +397,8 @@ CREATE TABLE IF NOT EXISTS velko_pec.carcaca_pesagem (
     DATA_BAIXA TIMESTAMP(0)
 );
 CREATE INDEX IF NOT EXISTS carcaca_pesagem_lote ON velko_pec.carcaca_pesagem (ID_LOTE_ABATE);
+-- The list counts and weighs the lot's dead carcasses by destination on every row.
+CREATE INDEX IF NOT EXISTS carcaca_pesagem_lote_destino ON velko_pec.carcaca_pesagem (ID_LOTE_ABATE, ID_TIPIFICACAO_GADO);
 CREATE INDEX IF NOT EXISTS carcaca_pesagem_end_a ON velko_pec.carcaca_pesagem (ID_ENDERECO_ALMOXARIFADO);
 CREATE INDEX IF NOT EXISTS carcaca_pesagem_end_b ON velko_pec.carcaca_pesagem (ID_ENDERECO_ALMOXARIFADO_B);
 

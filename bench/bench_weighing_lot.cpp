@@ -1,0 +1,218 @@
+// Opening a lot of 1,000 carcasses on the weighing screen (list, totals, header and the company's
+// import layout, as a refresh loads them), against the bare engine running the same translated
+// statements and reading every value, on SQLite and on PostgreSQL (when VELKO_TEST_PG names one).
+#include "LineReporter.h"
+
+#include "data/U_Datamodule_Library.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/NumEdit.h"
+#include "platform/db/dataset/Connection.h"
+#include "platform/db/dataset/Query.h"
+#include "platform/db/dialect/OracleTranslator.h"
+#include "platform/db/engines/postgres/PostgresEngine.h"
+#include "platform/db/engines/sqlite/SqliteEngine.h"
+#include "support/LibraryDatabase.h"
+#include "weighing/PesagemStatements.h"
+#include "platform/ui/ToolBarStrip.h"
+#include "weighing/U_CarcacaPesagem.h"
+
+#include <QApplication>
+#include <QMap>
+
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+using velko::db::EngineKind;
+
+constexpr int kCarcasses = 1000;
+constexpr int kLot = 1;
+
+bool available(EngineKind kind) {
+    return kind == EngineKind::Sqlite || !qEnvironmentVariableIsEmpty("VELKO_TEST_PG");
+}
+
+// A demo database whose lot 1 holds 1,000 carcasses, the library attached to it, and the weighing
+// screen shown with that lot in its lot field.
+struct Plant {
+    velko::test::LibraryDatabase library;
+    std::unique_ptr<velko::TF_PesquisaGlobal5> search;
+    std::unique_ptr<velko::TF_CarcacaPesagem> screen;
+
+    explicit Plant(EngineKind kind) : library(kind) {
+        velko::db::Connection& c = library.database().connection();
+        velko::db::Transaction transaction(c);
+        velko::db::Query insert(&c);
+        insert.setSql(QStringLiteral(
+            "INSERT INTO VELKO_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, ID_ESPECIE_GADO, "
+            "CARCACA1,"
+            " CARCACA2, PESO1, PESO2, ID_CLASSIFICACAO_PESAGEM, ID_QUALIDADE_CARCACA, ID_TIPIFICACAO_GADO,"
+            " ID_TIPIFICACAO_CARCACA, ORIGEM, MODIFICADO, TARA, NOME_TERMINAL, LIBERADO_ENTRADA)"
+            " VALUES (:ID, 1, 1, :C1, :C2, :P1, :P2, 112, 1, 1, 1, 'M', 0, 1.5, 'BALANCA01', 0)"));
+        for (int i = 1; i <= kCarcasses; ++i) {
+            insert.paramByName(QStringLiteral("ID")).setAsFloat(1000 + i);
+            insert.paramByName(QStringLiteral("C1")).setAsFloat(2 * i - 1);
+            insert.paramByName(QStringLiteral("C2")).setAsFloat(2 * i);
+            insert.paramByName(QStringLiteral("P1")).setAsFloat(120 + (i % 40) * 0.5);
+            insert.paramByName(QStringLiteral("P2")).setAsFloat(119 + (i % 40) * 0.5);
+            insert.execSql();
+        }
+        transaction.commit();
+        // As the server's own statistics daemon would have done by the time an operator opens the lot.
+        if (kind == EngineKind::Postgres)
+            library.engine().executeScript(QStringLiteral("ANALYZE"));
+        library.dataModule().SetEmpresa(1);
+        search = std::make_unique<velko::TF_PesquisaGlobal5>();
+        velko::F_PesquisaGlobal5 = search.get();
+        screen = std::make_unique<velko::TF_CarcacaPesagem>();
+        screen->show();
+        QCoreApplication::processEvents();
+        screen->NumEdit1->setValue(kLot);
+    }
+    ~Plant() { velko::F_PesquisaGlobal5 = nullptr; }
+};
+
+// Kept until the benchmarks end; the screens must go before the application object.
+std::map<EngineKind, std::unique_ptr<Plant>> plants;
+
+Plant& plant(EngineKind kind) {
+    auto& p = plants[kind];
+    if (!p)
+        p = std::make_unique<Plant>(kind);
+    return *p;
+}
+
+// What a refresh runs, with the values it binds.
+struct Statement {
+    QStringList oracle;
+    QMap<QString, double> values; // by upper-case parameter name
+};
+
+std::vector<Statement> refreshStatements() {
+    return {{velko::pesagem::mainTable(), {{QStringLiteral("ID_LOTE_ABATE"), kLot}}},
+            {velko::pesagem::total(), {{QStringLiteral("ID_LOTE_ABATE"), kLot}}},
+            {velko::pesagem::loteAbate(), {{QStringLiteral("ID_LOTE_ABATE"), kLot}}},
+            {velko::pesagem::importacaoCarcaca(), {{QStringLiteral("CODIGO_EMPRESA"), 1}}}};
+}
+
+void BM_OpenLot1000_Screen(benchmark::State& state, EngineKind kind) {
+    if (!available(kind)) {
+        state.SkipWithError("no PostgreSQL server (VELKO_TEST_PG)");
+        return;
+    }
+    Plant& p = plant(kind);
+    for (auto _ : state)
+        p.screen->B_LocalizaClick(p.screen->B_Localiza);
+    if (p.screen->MainTable->recordCount() != kCarcasses)
+        state.SkipWithError("the lot did not load whole");
+}
+
+void BM_OpenLot1000_BareSqlite(benchmark::State& state) {
+    Plant& p = plant(EngineKind::Sqlite);
+    sqlite3* db = static_cast<velko::db::SqliteEngine&>(p.library.engine()).handle();
+    struct Prepared {
+        sqlite3_stmt* stmt;
+        std::vector<double> binds;
+    };
+    std::vector<Prepared> prepared;
+    for (const Statement& s : refreshStatements()) {
+        auto t = velko::db::OracleTranslator::translate(s.oracle.join(QLatin1Char('\n')), EngineKind::Sqlite);
+        sqlite3_stmt* stmt = nullptr;
+        const QByteArray sql = t->sql.toUtf8();
+        sqlite3_prepare_v3(db, sql.constData(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+        std::vector<double> binds;
+        for (const QString& name : t->params)
+            binds.push_back(s.values.value(name));
+        prepared.push_back({stmt, binds});
+    }
+    double sum = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        rows = 0;
+        for (Prepared& pr : prepared) {
+            sqlite3_reset(pr.stmt);
+            for (size_t i = 0; i < pr.binds.size(); ++i)
+                sqlite3_bind_double(pr.stmt, int(i) + 1, pr.binds[i]);
+            const int n = sqlite3_column_count(pr.stmt);
+            while (sqlite3_step(pr.stmt) == SQLITE_ROW) {
+                ++rows;
+                for (int c = 0; c < n; ++c) {
+                    if (sqlite3_column_type(pr.stmt, c) == SQLITE_TEXT)
+                        sum +=
+                            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(pr.stmt, c)),
+                                              sqlite3_column_bytes(pr.stmt, c))
+                                .size();
+                    else
+                        sum += sqlite3_column_double(pr.stmt, c);
+                }
+            }
+        }
+    }
+    for (Prepared& pr : prepared)
+        sqlite3_finalize(pr.stmt);
+    benchmark::DoNotOptimize(sum);
+    if (rows < kCarcasses)
+        state.SkipWithError("the bare statements did not read the lot");
+}
+
+void BM_OpenLot1000_BarePostgres(benchmark::State& state) {
+    if (!available(EngineKind::Postgres)) {
+        state.SkipWithError("no PostgreSQL server (VELKO_TEST_PG)");
+        return;
+    }
+    Plant& p = plant(EngineKind::Postgres);
+    PGconn* conn = static_cast<velko::db::PostgresEngine&>(p.library.engine()).handle();
+    struct Prepared {
+        QByteArray sql;
+        std::vector<QByteArray> binds;
+    };
+    std::vector<Prepared> prepared;
+    for (const Statement& s : refreshStatements()) {
+        auto t =
+            velko::db::OracleTranslator::translate(s.oracle.join(QLatin1Char('\n')), EngineKind::Postgres);
+        Prepared pr{t->sql.toUtf8(), {}};
+        for (const QString& name : t->params)
+            pr.binds.push_back(QByteArray::number(s.values.value(name)));
+        prepared.push_back(pr);
+    }
+    double sum = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        rows = 0;
+        for (const Prepared& pr : prepared) {
+            std::vector<const char*> values;
+            for (const QByteArray& b : pr.binds)
+                values.push_back(b.constData());
+            PGresult* r = PQexecParams(conn, pr.sql.constData(), int(values.size()), nullptr, values.data(),
+                                       nullptr, nullptr, 0);
+            const int n = PQnfields(r);
+            for (int row = 0; row < PQntuples(r); ++row, ++rows)
+                for (int c = 0; c < n; ++c)
+                    sum += QString::fromUtf8(PQgetvalue(r, row, c), PQgetlength(r, row, c)).size();
+            PQclear(r);
+        }
+    }
+    benchmark::DoNotOptimize(sum);
+    if (rows < kCarcasses)
+        state.SkipWithError("the bare statements did not read the lot");
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_OpenLot1000_Screen, sqlite, EngineKind::Sqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenLot1000_BareSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenLot1000_Screen, postgres, EngineKind::Postgres)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenLot1000_BarePostgres)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int result = velko::bench::runWithLines(argc, argv);
+    plants.clear();
+    return result;
+}
