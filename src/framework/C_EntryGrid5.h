@@ -98,7 +98,7 @@ public:
 
     QString Log_Velko;
 
-    virtual void Ativa_Desativa_Botoes();
+    void Ativa_Desativa_Botoes();
 
     virtual void FormShow(QObject* sender);
     virtual void FormClose(QObject* sender);

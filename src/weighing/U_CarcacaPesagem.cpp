@@ -18,6 +18,7 @@
 #include "platform/ui/ToolBarStrip.h"
 #include "weighing/PesagemStatements.h"
 #include "weighing/PesoCellDelegate.h"
+#include "weighing/U_CarcacaPesagemDetalhe.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -169,6 +170,13 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
     layout->addWidget(DBGrid1, 1);
     Grid = DBGrid1;
 
+    connect(B_Novo, &QAbstractButton::clicked, this, ui::guarded(this, [this]() { B_NovoClick(B_Novo); }));
+    // Change is reached from the list itself: a double click on a row of an open lot, off the weights.
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
+            ui::guarded(this, [this](const QModelIndex& index) {
+                if (!DBGrid1->isReadOnly() && !(DBGrid1->model()->flags(index) & Qt::ItemIsEditable))
+                    B_NovoClick(DBGrid1);
+            }));
     connect(SpeedButton1, &QAbstractButton::clicked, this,
             ui::guarded(this, [this]() { SpeedButton1Click(SpeedButton1); }));
     connect(bGerarCarcacas, &QAbstractButton::clicked, this,
@@ -197,6 +205,7 @@ TF_CarcacaPesagem::~TF_CarcacaPesagem() {
     MainTable->beforeOpen = nullptr;
     MainTable->beforeInsert = nullptr;
     MainTable->beforePost = nullptr;
+    MainTable->beforeDelete = nullptr;
     MainTable->afterScroll = nullptr;
     Q_Total->afterOpen = nullptr;
 }
@@ -222,6 +231,7 @@ void TF_CarcacaPesagem::buildQueries() {
     };
     MainTable->beforeInsert = [this](db::Query& q) { MainTableBeforeInsert(q); };
     MainTable->beforePost = [this](db::Query& q) { MainTableBeforePost(q); };
+    MainTable->beforeDelete = [this](db::Query& q) { MainTableBeforeDelete(q); };
     UPD_MainTable->modifySql = pesagem::modificaCarcaca();
     UPD_MainTable->deleteSql = pesagem::excluiCarcaca();
     MainTable->afterScroll = [this](db::Query& q) { MainTableAfterScroll(q); };
@@ -605,6 +615,10 @@ void TF_CarcacaPesagem::MainTableBeforePost(db::Query& dataSet) {
 
 void TF_CarcacaPesagem::MainTableAfterPost(db::Query& dataSet) {
     TF_EntryGrid5::MainTableAfterPost(dataSet);
+    // A save that runs in a transaction of its own (the carcass detail screen's) writes the row in
+    // that transaction itself.
+    if (sharedConnection().inTransaction())
+        return;
     // The correction is written at once: the list never holds a change the server does not have.
     db::Transaction transaction(sharedConnection());
     dataSet.applyUpdates();
@@ -623,6 +637,15 @@ void TF_CarcacaPesagem::EstornaQuarteioLote() {
 void TF_CarcacaPesagem::quarteioLote(const QStringList& block) {
     const QString configuracao = LeConfiguracao(QStringLiteral("gerar_estoque_abate")).toString();
     const int current = MainTable->recNo();
+    // The row the operator chose is the current one again, whatever happens on the way.
+    struct Volta {
+        db::Query* list;
+        int row;
+        ~Volta() {
+            if (row >= 0 && row < list->recordCount() && list->recNo() != row)
+                list->setRecNo(row);
+        }
+    } volta{MainTable, current};
     db::Query quarteio(&sharedConnection());
     quarteio.setSql(block);
     for (MainTable->first(); !MainTable->eof(); MainTable->next()) {
@@ -637,9 +660,6 @@ void TF_CarcacaPesagem::quarteioLote(const QStringList& block) {
             .setValue(MainTable->fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).value());
         quarteio.execSql();
     }
-    // The row the operator chose is the current one again.
-    if (current >= 0 && current < MainTable->recordCount())
-        MainTable->setRecNo(current);
 }
 
 void TF_CarcacaPesagem::desfazImportacao() {
@@ -714,11 +734,70 @@ void TF_CarcacaPesagem::bConfigurarImportacaoClick(QObject*) {
     loteDaTela(); // a lot typed and not checked is checked first, as for every action
 }
 
-void TF_CarcacaPesagem::Ativa_Desativa_Botoes() {
-    TF_EntryGrid5::Ativa_Desativa_Botoes();
-    // The carcass detail screen behind "E&xclui" is not part of this version yet.
-    B_Exclui->setEnabled(false);
-    Exclui1->setEnabled(false);
+void TF_CarcacaPesagem::B_AlteraClick(QObject* sender) {
+    B_NovoClick(sender);
+}
+
+void TF_CarcacaPesagem::B_ExcluiClick(QObject* sender) {
+    B_NovoClick(sender);
+}
+
+void TF_CarcacaPesagem::B_NovoClick(QObject* sender) {
+    if (loteDaTela() == 0) {
+        ui::messageBox(QStringLiteral("É necessário informar o lote!"), ui::MessageKind::Information);
+        return;
+    }
+    {
+        db::Query encerramento(&sharedConnection());
+        encerramento.setSql(QStringList{QStringLiteral(" Select l.data_encerramento "),
+                                        QStringLiteral("   from velko_pec.lote_abate l "),
+                                        QStringLiteral("  where l.id_lote_abate = :id_lote_abate ")});
+        encerramento.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(m_loteCarregado);
+        encerramento.open();
+        if (!encerramento.fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull()) {
+            ui::messageBox(
+                QStringLiteral("Atenção!\nEste Lote já está encerrado. Portanto não pode ser alterado.\n"
+                               "Para alterá-lo, clique no botão \"Liberar\"."),
+                QStringLiteral("Atenção"), QMessageBox::Warning);
+            return;
+        }
+    }
+    auto detalhe = std::make_unique<TF_CarcacaPesagemDetalhe>(this);
+    try {
+        if (sender == B_Novo) {
+            detalhe->NovoRegistro(*MainTable);
+        } else if (sender == B_Exclui) {
+            if (Q_loteAbate->fieldByName(QStringLiteral("PESAGENS_IMPORTADAS")).asFloat() == 1)
+                throw db::AppError(QStringLiteral("Atenção! Utilize a opção Desfazer Importação para Lotes "
+                                                  "com Pesagens de Abate Importadas "));
+            detalhe->ExcluiRegistro(*MainTable, true, 0);
+        } else {
+            detalhe->AlteraRegistro(*MainTable);
+        }
+    } catch (...) {
+        // The screen goes and the list shows what the server holds before the failure is shown.
+        detalhe.reset();
+        ui::runGuarded([this]() { B_LocalizaClick(B_Localiza); });
+        throw;
+    }
+    detalhe.reset();
+    B_LocalizaClick(B_Localiza);
+}
+
+void TF_CarcacaPesagem::MainTableBeforeDelete(db::Query& dataSet) {
+    if (LeConfiguracao(QStringLiteral("GERAR_ESTOQUE_ABATE")).toString() != QLatin1String("P") ||
+        dataSet.fieldByName(QStringLiteral("LIBERADO_ENTRADA")).asFloat() != 1)
+        return;
+    try {
+        EstornaQuarteioLote();
+    } catch (const db::Abort&) {
+        throw;
+    } catch (...) {
+        // The delete goes on; the operator learns that the stock was not reversed.
+        ui::messageBox(QStringLiteral("Erro ao Estornar o Quarteio das Carcaças") +
+                           ui::exceptionMessage(std::current_exception()),
+                       ui::MessageKind::Error);
+    }
 }
 
 void TF_CarcacaPesagem::Verifica_Parametros() {

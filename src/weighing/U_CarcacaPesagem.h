@@ -89,7 +89,11 @@ public:
     void bGerarCarcacasClick(QObject* sender);
     void bImportarCarcacaClick(QObject* sender);
     void bConfigurarImportacaoClick(QObject* sender);
-    void Ativa_Desativa_Botoes() override;
+    // New, change and delete through the carcass detail screen; the sender tells which.
+    void B_NovoClick(QObject* sender);
+    void B_AlteraClick(QObject* sender) override;
+    void B_ExcluiClick(QObject* sender) override;
+    void MainTableBeforeDelete(db::Query& dataSet);
 
     // Shows the "Destino B" column when the company works with a band B destination.
     void Verifica_Parametros();

@@ -75,27 +75,7 @@ public:
 };
 
 // Answers every message box that shows up while it lives and records its text.
-class BoxWatch {
-public:
-    explicit BoxWatch(QMessageBox::StandardButton answer) {
-        auto* poll = new QTimer(&m_context);
-        QObject::connect(poll, &QTimer::timeout, &m_context, [this, answer]() {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            texts << box->text();
-            if (QAbstractButton* b = box->button(answer))
-                b->click();
-            else
-                box->close();
-        });
-        poll->start(5);
-    }
-    QStringList texts;
-
-private:
-    QObject m_context;
-};
+using velko::test::BoxWatch;
 
 void waitActive(QWidget* w) {
     QApplication::setActiveWindow(w);

@@ -57,4 +57,20 @@ void answerMessageBox(QMessageBox::StandardButton button, SeenBox* seen) {
     });
 }
 
+BoxWatch::BoxWatch(QMessageBox::StandardButton answer) {
+    auto* poll = new QTimer(&m_context);
+    QObject::connect(poll, &QTimer::timeout, &m_context, [this, answer]() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        texts << box->text();
+        titles << box->windowTitle();
+        if (QAbstractButton* b = box->button(answer))
+            b->click();
+        else
+            box->close();
+    });
+    poll->start(5);
+}
+
 } // namespace velko::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -26,5 +27,17 @@ struct SeenBox {
 
 // Clicks `button` of the next message box and records it in *seen.
 void answerMessageBox(QMessageBox::StandardButton button, SeenBox* seen = nullptr);
+
+// Answers every message box shown while it lives with `answer` (a box without that button is
+// closed) and records what each said, in order.
+class BoxWatch {
+public:
+    explicit BoxWatch(QMessageBox::StandardButton answer);
+    QStringList texts;
+    QStringList titles;
+
+private:
+    QObject m_context;
+};
 
 } // namespace velko::test

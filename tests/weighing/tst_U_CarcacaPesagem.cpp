@@ -4,6 +4,7 @@
 #include "platform/db/dataset/Connection.h"
 #include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Query.h"
+#include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/DbLookupComboBox.h"
 #include "platform/ui/DbText.h"
@@ -13,6 +14,7 @@
 #include "support/ModalAnswer.h"
 #include "support/ScratchDatabase.h"
 #include "weighing/U_CarcacaPesagem.h"
+#include "weighing/U_CarcacaPesagemDetalhe.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -54,6 +56,16 @@ private slots:
     void actionOnATypedLot();
     void closedLotShowsItself();
     void stockControlVersion2ListsOnlyWeighedCarcasses();
+    void newOpensNothing();
+    void changeOrDeleteOnAClosedLot_data();
+    void changeOrDeleteOnAClosedLot();
+    void deleteOnAnImportedLot();
+    void deleteReversesTheQuartering_data();
+    void deleteReversesTheQuartering();
+    void detailSave_data();
+    void detailSave();
+    void detailExitChecks_data();
+    void detailExitChecks();
     void listTakesNoNewRow();
     void weightCorrection_data();
     void weightCorrection();
@@ -780,6 +792,265 @@ void tst_U_CarcacaPesagem::stockControlVersion2ListsOnlyWeighedCarcasses() {
     db().exec(QStringLiteral("update VELKO.CONFIG_VELKO set VERSAO_CONTROLE_ESTOQUE = 1"));
     m_screen->B_Localiza->click();
     QCOMPARE(m_screen->MainTable->recordCount(), 12);
+}
+
+// New (Ins) on an open lot: the list refuses every insert, so no screen ever shows.
+void tst_U_CarcacaPesagem::newOpensNothing() {
+    show(1);
+    typeLot(QStringLiteral("2"));
+    velko::test::BoxWatch boxes(QMessageBox::Ok);
+    QVERIFY(m_screen->Novo1->isEnabled());
+    m_screen->Novo1->trigger();
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!m_screen->findChild<velko::TF_CarcacaPesagemDetalhe*>());
+    QVERIFY(boxes.texts.isEmpty());
+    QCOMPARE(m_screen->MainTable->recordCount(), 12);
+}
+
+void tst_U_CarcacaPesagem::changeOrDeleteOnAClosedLot_data() {
+    QTest::addColumn<QString>("typed"); // a lot typed and not confirmed before the action, or none
+    QTest::newRow("closed lot loaded") << "";
+    QTest::newRow("closed lot typed over an open one") << "7";
+}
+
+// Delete and change on a closed lot show the three-line box and change nothing; a closed lot only
+// typed over the loaded open one is checked first, and nothing of the open lot is touched.
+void tst_U_CarcacaPesagem::changeOrDeleteOnAClosedLot() {
+    QFETCH(QString, typed);
+    show(1);
+    typeLot(typed.isEmpty() ? QStringLiteral("7") : QStringLiteral("2"));
+    if (!typed.isEmpty()) {
+        m_screen->NumEdit1->setFocus();
+        m_screen->NumEdit1->selectAll();
+        QTest::keyClicks(m_screen->NumEdit1, typed);
+    }
+    const auto count = [this](int lot) {
+        return db()
+            .value(QStringLiteral("select count(*) from VELKO_PEC.CARCACA_PESAGEM where ID_LOTE_ABATE = %1")
+                       .arg(lot))
+            .toInt();
+    };
+    velko::test::BoxWatch boxes(QMessageBox::Yes);
+    QTest::keyClick(m_screen->DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(boxes.titles, QStringList{QStringLiteral("Atenção")});
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral(
+                              "Atenção!\nEste Lote já está encerrado. Portanto não pode ser alterado.\n"
+                              "Para alterá-lo, clique no botão \"Liberar\".")});
+    QCOMPARE(m_screen->loteCarregado(), 7.0);
+    QCOMPARE(count(7), 4);
+    QCOMPARE(count(2), 12);
+}
+
+void tst_U_CarcacaPesagem::deleteOnAnImportedLot() {
+    show(1);
+    typeLot(QStringLiteral("3"));
+    velko::test::BoxWatch boxes(QMessageBox::Yes);
+    QVERIFY_THROWS_EXCEPTION(velko::db::AppError, m_screen->B_NovoClick(m_screen->B_Exclui));
+    QVERIFY(boxes.texts.isEmpty()); // not even asked
+    QCOMPARE(
+        db().value(QStringLiteral("select count(*) from VELKO_PEC.CARCACA_PESAGEM where ID_LOTE_ABATE = 3"))
+            .toInt(),
+        6);
+    QVERIFY(!m_screen->findChild<velko::TF_CarcacaPesagemDetalhe*>());
+}
+
+void tst_U_CarcacaPesagem::deleteReversesTheQuartering_data() {
+    QTest::addColumn<bool>("reversalFails"); // on carcass 9, after the chosen one
+    QTest::newRow("reversal succeeds") << false;
+    QTest::newRow("reversal fails on a later row") << true;
+}
+
+// With "P" and a released carcass, deleting it reverses the quartering of every qualifying carcass
+// of the list and deletes only the chosen one, also when the reversal fails half way.
+void tst_U_CarcacaPesagem::deleteReversesTheQuartering() {
+    QFETCH(bool, reversalFails);
+    db().exec(
+        QStringLiteral("update VELKO_PEC.CARCACA_PESAGEM set LIBERADO_ENTRADA = 1 where ID_LOTE_ABATE = 2"));
+    show(1);
+    typeLot(QStringLiteral("2"));
+    m_screen->GeraQuarteioLote();
+    const auto quarters = [this](const QString& where) {
+        return db()
+            .value(QStringLiteral("select count(*) from VELKO_PCP.QUARTEIO_CARCACA where ") + where)
+            .toInt();
+    };
+    QCOMPARE(quarters(QStringLiteral("ID_LOTE_ABATE = 2")), 48);
+    if (reversalFails) {
+        if (db().kind() == velko::db::EngineKind::Sqlite)
+            db().connection().engine().executeScript(QStringLiteral(
+                "CREATE TRIGGER FALHA_ESTORNO BEFORE DELETE ON VELKO_PCP__QUARTEIO_CARCACA "
+                "WHEN OLD.ID_CARCACA_PESAGEM = 9 BEGIN SELECT RAISE(ABORT, 'estoque bloqueado'); END;"));
+        else
+            db().connection().engine().executeScript(QStringLiteral(
+                "CREATE FUNCTION velko_pcp.falha_estorno() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                "IF OLD.id_carcaca_pesagem = 9 THEN RAISE EXCEPTION 'estoque bloqueado'; END IF; RETURN OLD; "
+                "END $$;"
+                "CREATE TRIGGER falha_estorno BEFORE DELETE ON velko_pcp.quarteio_carcaca "
+                "FOR EACH ROW EXECUTE FUNCTION velko_pcp.falha_estorno();"));
+    }
+    m_screen->MainTable->setRecNo(4); // carcass 5
+    QCOMPARE(m_screen->MainTable->fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).asInteger(), 5);
+    velko::test::BoxWatch boxes(QMessageBox::Yes);
+    m_screen->B_Exclui->click();
+    QCOMPARE(boxes.texts.value(0), QStringLiteral("Deseja excluir registro?"));
+    QCOMPARE(db().value(QStringLiteral(
+                            "select count(*) from VELKO_PEC.CARCACA_PESAGEM where ID_CARCACA_PESAGEM = 5"))
+                 .toInt(),
+             0);
+    QCOMPARE(
+        db().value(QStringLiteral("select count(*) from VELKO_PEC.CARCACA_PESAGEM where ID_LOTE_ABATE = 2"))
+            .toInt(),
+        11);
+    QCOMPARE(m_screen->MainTable->recordCount(), 11);
+    if (reversalFails) {
+        QCOMPARE(boxes.texts.size(), 2);
+        QVERIFY2(boxes.texts[1].startsWith(QStringLiteral("Erro ao Estornar o Quarteio das Carcaças")),
+                 qPrintable(boxes.texts[1]));
+        QVERIFY(boxes.texts[1].contains(QStringLiteral("estoque bloqueado")));
+        // The rows before the failure were reversed, each in its own commit; carcass 9 stays in stock.
+        QCOMPARE(quarters(QStringLiteral("ID_CARCACA_PESAGEM < 9")), 0);
+        QCOMPARE(quarters(QStringLiteral("ID_CARCACA_PESAGEM = 9")), 4);
+    } else {
+        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(quarters(QStringLiteral("ID_LOTE_ABATE = 2")), 0);
+    }
+}
+
+void tst_U_CarcacaPesagem::detailSave_data() {
+    QTest::addColumn<QString>("peso1");
+    QTest::addColumn<QString>("message"); // empty: saved
+    QTest::addColumn<double>("stored");
+    QTest::newRow("saved") << "150"
+                           << "" << 150.0;
+    QTest::newRow("weight in no band")
+        << "1000"
+        << "Classificação Pesagem não cadastrada para a empresa selecionada." << 131.2;
+    QTest::newRow("negative weight")
+        << "-3"
+        << "O Peso1 da carcaça não pode ser negativo.\nInforme um peso igual ou maior que zero." << 131.2;
+}
+
+// Change through the detail screen, opened by a double click on a row: one transaction per save,
+// the weighing screen's post rules refusing what they refuse with nothing written.
+void tst_U_CarcacaPesagem::detailSave() {
+    QFETCH(QString, peso1);
+    QFETCH(QString, message);
+    QFETCH(double, stored);
+    db().exec(QStringLiteral("update VELKO_PEC.CLASSIFICACAO_PESAGEM set ATIVO = 0 where ID_ESPECIE_GADO = 1 "
+                             "and CODIGO_EMPRESA = 1 and PESO_FINAL > 1000"));
+    show(1);
+    typeLot(QStringLiteral("2"));
+    QStringList seen;
+    bool opened = false;
+    bool firstFocus = false;
+    velko::test::whenModal([&](QWidget* modal) {
+        auto* detail = qobject_cast<velko::TF_CarcacaPesagemDetalhe*>(modal);
+        if (!detail) {
+            modal->close();
+            return;
+        }
+        opened = true;
+        QApplication::setActiveWindow(detail);
+        (void)QTest::qWaitForWindowActive(detail);
+        firstFocus = detail->DBEdit1->hasFocus();
+        detail->DBEdit5->setFocus();
+        detail->DBEdit5->selectAll();
+        QTest::keyClicks(detail->DBEdit5, peso1);
+        {
+            velko::test::BoxWatch boxes(QMessageBox::Ok);
+            QTest::keyClick(detail->DBEdit5, Qt::Key_S, Qt::ControlModifier);
+            QTest::qWait(50);
+            seen = boxes.texts;
+        }
+        if (detail->isVisible()) {
+            velko::test::BoxWatch discard(QMessageBox::No);
+            detail->close();
+            QTest::qWait(50);
+        }
+    });
+    emit m_screen->DBGrid1->doubleClicked(
+        m_screen->DBGrid1->model()->index(0, 0)); // on "Gênero" of the first row
+    QVERIFY(opened);
+    QVERIFY(firstFocus);
+    QCOMPARE(seen, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(this->stored("PESO1", 1), stored);
+    QVERIFY(!db().connection().inTransaction());
+    QCOMPARE(m_screen->MainTable->state(), velko::db::DatasetState::Browse);
+    QCOMPARE(m_screen->MainTable->fieldByName(QStringLiteral("PESO1")).asFloat(), stored);
+    // The descriptions are read-only again for the list.
+    QVERIFY(m_screen->MainTable->fieldByName(QStringLiteral("DESCRICAO_CLASSIFICACAO")).readOnly);
+}
+
+void tst_U_CarcacaPesagem::detailExitChecks_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("descriptionField");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("inactive species") << "DBEdit1"
+                                      << "6"
+                                      << "Atenção! Esta espécie BUFALO está inativado no sistema!"
+                                      << "DESCRICAO_ESPECIE"
+                                      << "";
+    QTest::newRow("active species") << "DBEdit1"
+                                    << "2"
+                                    << ""
+                                    << "DESCRICAO_ESPECIE"
+                                    << "VACA";
+    QTest::newRow("unknown typification") << "DBEdit2"
+                                          << "99"
+                                          << ""
+                                          << "DESCRICAO_TIPIFICACAO"
+                                          << "";
+    QTest::newRow("quality") << "DBEdit3"
+                             << "3"
+                             << ""
+                             << "DESCRICAO_QUALIDADE"
+                             << "TERCEIRA";
+    QTest::newRow("weight 2 in no band") << "DBEdit7"
+                                         << "5000"
+                                         << ""
+                                         << "DESCRICAO_CLASSIFICACAO"
+                                         << "";
+    QTest::newRow("weight 2 proposes the class") << "DBEdit7"
+                                                 << "60"
+                                                 << ""
+                                                 << "DESCRICAO_CLASSIFICACAO"
+                                                 << "BOI LEVE";
+}
+
+void tst_U_CarcacaPesagem::detailExitChecks() {
+    QFETCH(QString, edit);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, descriptionField);
+    QFETCH(QString, description);
+    // Oxen heavier than the medium class fall in no active class of any company.
+    db().exec(QStringLiteral("update VELKO_PEC.CLASSIFICACAO_PESAGEM set ATIVO = 0 where ID_ESPECIE_GADO = 1 "
+                             "and PESO_FINAL > 1000"));
+    show(1);
+    typeLot(QStringLiteral("2"));
+    velko::TF_CarcacaPesagemDetalhe detail(m_screen.get());
+    velko::db::Query* list = m_screen->MainTable;
+    list->edit();
+    auto* field = detail.findChild<velko::ui::DbEdit*>(edit);
+    QVERIFY(field);
+    detail.show();
+    QApplication::setActiveWindow(&detail);
+    QVERIFY(QTest::qWaitForWindowActive(&detail));
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, typed);
+    velko::test::BoxWatch boxes(QMessageBox::Ok);
+    detail.DBEdit4->setFocus(); // leaving the edit runs its check
+    QTest::qWait(50);
+    QCOMPARE(boxes.texts, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(list->fieldByName(descriptionField).asString(), description);
+    if (!message.isEmpty())
+        QVERIFY(QTest::qWaitFor([field] { return field->hasFocus(); }, 2000));
+    if (edit == QLatin1String("DBEdit7") && description.isEmpty())
+        QCOMPARE(list->fieldByName(QStringLiteral("ID_CLASSIFICACAO_PESAGEM")).asFloat(), 0.0);
+    list->cancel();
 }
 
 QTEST_MAIN(tst_U_CarcacaPesagem)

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "framework/C_DetailGrid5.h"
+
+class QLabel;
+
+namespace velko::db {
+class Query;
+class Variant;
+} // namespace velko::db
+
+namespace velko::ui {
+class DbEdit;
+class DbText;
+class ToolButton;
+} // namespace velko::ui
+
+namespace velko {
+
+class TF_CarcacaPesagem;
+
+// One carcass of the weighing screen's list, changed or deleted on its own screen. It edits the
+// weighing screen's list query in place; the rules of the post and the delete are the weighing
+// screen's.
+class TF_CarcacaPesagemDetalhe : public TF_DetailGrid5 {
+    Q_OBJECT
+public:
+    explicit TF_CarcacaPesagemDetalhe(TF_CarcacaPesagem* owner);
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    QLabel* Label8;
+    ui::DbEdit* DBEdit1; // species
+    ui::DbEdit* DBEdit2; // typification
+    ui::DbEdit* DBEdit3; // quality
+    ui::DbEdit* DBEdit4; // half carcass 1
+    ui::DbEdit* DBEdit5; // weight 1
+    ui::DbEdit* DBEdit6; // half carcass 2
+    ui::DbEdit* DBEdit7; // weight 2
+    ui::DbEdit* DBEdit8; // weight class
+    ui::ToolButton* SpeedButton1;
+    ui::ToolButton* SpeedButton2;
+    ui::ToolButton* SpeedButton3;
+    ui::ToolButton* SpeedButton4;
+    ui::DbText* DBText1;
+    ui::DbText* DBText2;
+    ui::DbText* DBText3;
+    ui::DbText* DBText4;
+    db::Query* Query1; // declared by the screen, used by nothing
+
+    void SpeedButton1Click(QObject* sender);
+    void SpeedButton2Click(QObject* sender);
+    void SpeedButton3Click(QObject* sender);
+    void SpeedButton4Click(QObject* sender);
+    void DBEdit1Exit(QObject* sender);
+    void DBEdit2Exit(QObject* sender);
+    void DBEdit3Exit(QObject* sender);
+    void DBEdit7Exit(QObject* sender);
+    void DBEdit8Exit(QObject* sender);
+    void DBEditKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers modifiers);
+
+private:
+    db::Query& registro() const;
+    // Writes a description column of the list, lifting its read-only mark for the write only.
+    void escreveDescricao(const char* field, const db::Variant& value);
+    // Opens the search and, when a row is chosen, puts its first column into the field and runs the
+    // edit's exit check.
+    void pesquisa(ui::DbEdit* edit, const QString& sql, const char* field,
+                  void (TF_CarcacaPesagemDetalhe::*exit)(QObject*), QObject* sender);
+    void descricaoPorCodigo(const char* table, const char* key, const char* description);
+
+    TF_CarcacaPesagem* m_owner;
+};
+
+} // namespace velko
