@@ -66,6 +66,7 @@ private slots:
     void detailSave();
     void detailExitChecks_data();
     void detailExitChecks();
+    void detailSearches();
     void listTakesNoNewRow();
     void weightCorrection_data();
     void weightCorrection();
@@ -1050,6 +1051,52 @@ void tst_U_CarcacaPesagem::detailExitChecks() {
         QVERIFY(QTest::qWaitFor([field] { return field->hasFocus(); }, 2000));
     if (edit == QLatin1String("DBEdit7") && description.isEmpty())
         QCOMPARE(list->fieldByName(QStringLiteral("ID_CLASSIFICACAO_PESAGEM")).asFloat(), 0.0);
+    list->cancel();
+}
+
+// F3 in a code field opens its search; the chosen code goes into the record with its description.
+// In the number and weight fields F3 does nothing.
+void tst_U_CarcacaPesagem::detailSearches() {
+    show(1);
+    typeLot(QStringLiteral("2"));
+    velko::TF_CarcacaPesagemDetalhe detail(m_screen.get());
+    velko::db::Query* list = m_screen->MainTable;
+    list->edit();
+    detail.show();
+    QApplication::setActiveWindow(&detail);
+    QVERIFY(QTest::qWaitForWindowActive(&detail));
+    QStringList offered;
+    velko::test::whenModal([&](QWidget*) {
+        velko::db::Query* found = m_search->Query;
+        for (found->first(); !found->eof(); found->next())
+            offered << found->field(1).asString();
+        found->locate(QStringLiteral("Código"), velko::db::Variant(2));
+        m_search->B_OK->click();
+    });
+    detail.DBEdit2->setFocus();
+    QTest::keyClick(detail.DBEdit2, Qt::Key_F3);
+    QVERIFY(offered.contains(QStringLiteral("EXPORTACAO")));
+    QCOMPARE(list->fieldByName(QStringLiteral("ID_TIPIFICACAO_GADO")).asInteger(), 2);
+    QCOMPARE(list->fieldByName(QStringLiteral("DESCRICAO_TIPIFICACAO")).asString(),
+             QStringLiteral("EXPORTACAO"));
+    // The classes offered are those of the record's species only.
+    offered.clear();
+    velko::test::whenModal([&](QWidget*) {
+        velko::db::Query* found = m_search->Query;
+        for (found->first(); !found->eof(); found->next())
+            offered << found->field(1).asString();
+        m_search->B_Cancela->click();
+    });
+    detail.DBEdit8->setFocus();
+    QTest::keyClick(detail.DBEdit8, Qt::Key_F3);
+    QVERIFY(!offered.isEmpty());
+    for (const QString& c : offered)
+        QVERIFY2(c.startsWith(QStringLiteral("BOI")), qPrintable(c));
+    for (velko::ui::DbEdit* e : {detail.DBEdit4, detail.DBEdit5, detail.DBEdit6, detail.DBEdit7}) {
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_F3);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
     list->cancel();
 }
 
