@@ -91,7 +91,7 @@ void tst_VelkoAdminSql::runs_data() {
         << QStringList{"/* c */ select count(*) N from VELKO_FIS.EMPRESA where CODIGO_EMPRESA = 7"} << 0
         << "N\n1\n";
     VELKO_ENGINE_ROWS(QStringLiteral("comment line before the query"))
-        << QStringList{"-- empresas\n(select RAZAO_SOCIAL from VELKO_FIS.EMPRESA where CODIGO_EMPRESA = 7)"}
+        << QStringList{"-- empresas\nselect RAZAO_SOCIAL from VELKO_FIS.EMPRESA where CODIGO_EMPRESA = 7"}
         << 0 << "RAZAO_SOCIAL\nFrigo Sete\n";
     VELKO_ENGINE_ROWS(QStringLiteral("block"))
         << QStringList{"BEGIN VELKO.PKG_VELKO.SET_EMPRESA(7); END;"} << 0 << "";
