@@ -113,6 +113,10 @@ void append(Seq& out, const Seq& s) {
     out.insert(out.end(), s.begin(), s.end());
 }
 
+void append(Seq& out, Seq&& s) {
+    out.insert(out.end(), std::make_move_iterator(s.begin()), std::make_move_iterator(s.end()));
+}
+
 // DECODE(e, s1, r1, s2, r2, ..., default): null-safe equality, as Oracle compares Nulls here.
 Seq decodeToCase(const Node& group, Context& ctx) {
     std::vector<Seq> args = arguments(group);
@@ -209,24 +213,25 @@ Seq sqliteCast(const Node& group, Context& ctx) {
     const Node* size =
         as + 2 < count(c) && c[static_cast<size_t>(as + 2)].group ? &c[static_cast<size_t>(as + 2)] : nullptr;
     if (type == QLatin1String("INTEGER") || type == QLatin1String("INT") || type == QLatin1String("SMALLINT"))
-        return makeCall(QStringLiteral("VELKO_ROUND"), {std::move(value)});
+        return makeCall(QStringLiteral("VELKO_ROUND"), movedArguments(std::move(value)));
     if (type == QLatin1String("NUMBER") || type == QLatin1String("NUMERIC") ||
         type == QLatin1String("DECIMAL") || type == QLatin1String("DEC")) {
         if (!size)
-            return makeCall(QStringLiteral("VELKO_TO_NUMBER"), {std::move(value)});
+            return makeCall(QStringLiteral("VELKO_TO_NUMBER"), movedArguments(std::move(value)));
         std::vector<Seq> precision = arguments(*size);
         Seq scale = precision.size() > 1 ? precision[1] : Seq{makeNumber(QStringLiteral("0"))};
-        return makeCall(QStringLiteral("VELKO_ROUND"), {std::move(value), std::move(scale)});
+        return makeCall(QStringLiteral("VELKO_ROUND"), movedArguments(std::move(value), std::move(scale)));
     }
     if (type == QLatin1String("FLOAT") || type == QLatin1String("REAL") || type == QLatin1String("DOUBLE") ||
         type == QLatin1String("BINARY_DOUBLE") || type == QLatin1String("BINARY_FLOAT"))
-        return makeCall(QStringLiteral("VELKO_TO_NUMBER"), {std::move(value)});
+        return makeCall(QStringLiteral("VELKO_TO_NUMBER"), movedArguments(std::move(value)));
     if (type == QLatin1String("DATE") || type == QLatin1String("TIMESTAMP"))
-        return makeCall(QStringLiteral("VELKO_CAST_DATE"), {std::move(value)}, Node::DateValued);
+        return makeCall(QStringLiteral("VELKO_CAST_DATE"), movedArguments(std::move(value)),
+                        Node::DateValued);
     if (type == QLatin1String("VARCHAR2") || type == QLatin1String("VARCHAR") ||
         type == QLatin1String("CHAR") || type == QLatin1String("NVARCHAR2") ||
         type == QLatin1String("NCHAR") || type == QLatin1String("CLOB"))
-        return makeCall(QStringLiteral("VELKO_TO_CHAR"), {std::move(value)});
+        return makeCall(QStringLiteral("VELKO_TO_CHAR"), movedArguments(std::move(value)));
     ctx.unsupported(QStringLiteral("CAST to %1").arg(type));
 }
 
@@ -473,20 +478,21 @@ void binaryOperators(Seq& seq, Context& ctx) {
                 // a || b || c: one call
                 call = std::move(left);
                 call[1].children.push_back(makeOp(QStringLiteral(",")));
-                append(call[1].children, pg ? postgresText(std::move(right)) : right);
+                append(call[1].children, pg ? postgresText(std::move(right)) : std::move(right));
             } else if (pg) {
-                call = makeCall(concatName, {postgresText(std::move(left)), postgresText(std::move(right))});
+                call = makeCall(concatName, movedArguments(postgresText(std::move(left)),
+                                                           postgresText(std::move(right))));
             } else {
-                call = makeCall(concatName, {std::move(left), std::move(right)});
+                call = makeCall(concatName, movedArguments(std::move(left), std::move(right)));
             }
         } else if (plus) {
-            call =
-                makeCall(pg ? QStringLiteral("velko_sql.add") : QStringLiteral("VELKO_ADD"),
-                         {std::move(left), std::move(right)}, leftDate || rightDate ? Node::DateValued : 0u);
+            call = makeCall(pg ? QStringLiteral("velko_sql.add") : QStringLiteral("VELKO_ADD"),
+                            movedArguments(std::move(left), std::move(right)),
+                            leftDate || rightDate ? Node::DateValued : 0u);
         } else {
-            call =
-                makeCall(pg ? QStringLiteral("velko_sql.sub") : QStringLiteral("VELKO_SUB"),
-                         {std::move(left), std::move(right)}, leftDate && !rightDate ? Node::DateValued : 0u);
+            call = makeCall(pg ? QStringLiteral("velko_sql.sub") : QStringLiteral("VELKO_SUB"),
+                            movedArguments(std::move(left), std::move(right)),
+                            leftDate && !rightDate ? Node::DateValued : 0u);
         }
         replaceRange(seq, s, e, std::move(call));
         k = s;
@@ -569,7 +575,8 @@ void checkedDivisors(Seq& seq) {
         if (e == k + 1)
             continue;
         Seq divisor(std::make_move_iterator(seq.begin() + k + 1), std::make_move_iterator(seq.begin() + e));
-        replaceRange(seq, k + 1, e, makeCall(QStringLiteral("VELKO_DIVISOR"), {std::move(divisor)}));
+        replaceRange(seq, k + 1, e,
+                     makeCall(QStringLiteral("VELKO_DIVISOR"), movedArguments(std::move(divisor))));
     }
 }
 
@@ -585,7 +592,7 @@ void likeOperands(Seq& seq) {
         const int s = operandStart(seq, last);
         if (s > last)
             continue;
-        Seq left(seq.begin() + s, seq.begin() + last + 1);
+        Seq left(std::make_move_iterator(seq.begin() + s), std::make_move_iterator(seq.begin() + last + 1));
         const int before = count(seq);
         replaceRange(seq, s, last + 1, postgresText(std::move(left)));
         k += count(seq) - before;

@@ -51,6 +51,14 @@ Node makeNumber(const QString& text);
 Node makeGroup(Seq children);
 // name(args...): a function call made by a pass, arguments separated by commas.
 Seq makeCall(const QString& name, std::vector<Seq> args, unsigned flags = Node::Generated);
+// The argument list of makeCall with the seqs moved in: a braced list would copy every operand
+// whole, at every level of a nested expression.
+template <typename... Seqs> std::vector<Seq> movedArguments(Seqs&&... seqs) {
+    std::vector<Seq> out;
+    out.reserve(sizeof...(seqs));
+    (out.push_back(std::move(seqs)), ...);
+    return out;
+}
 
 // A string literal's value (quotes removed, doubled quotes undone) and back.
 QString literalValue(const QString& quoted);
