@@ -103,6 +103,13 @@ void tst_VelkoAdminSql::runs_data() {
         << "D\n15/12/2026 13:30:00\n";
     VELKO_ENGINE_ROWS(QStringLiteral("null parameter"))
         << QStringList{"--param", "X=null", "select NVL(:X, 'vazio') V from DUAL"} << 0 << "V\nvazio\n";
+    // a query is a query whatever comes before its first word
+    VELKO_ENGINE_ROWS(QStringLiteral("comment before the query"))
+        << QStringList{"/* c */ select count(*) N from VELKO_FIS.EMPRESA where CODIGO_EMPRESA = 7"} << 0
+        << "N\n1\n";
+    VELKO_ENGINE_ROWS(QStringLiteral("comment line before the query"))
+        << QStringList{"-- empresas\nselect RAZAO_SOCIAL from VELKO_FIS.EMPRESA where CODIGO_EMPRESA = 7"}
+        << 0 << "RAZAO_SOCIAL\nFrigo Sete\n";
     VELKO_ENGINE_ROWS(QStringLiteral("block"))
         << QStringList{"BEGIN VELKO.PKG_VELKO.SET_EMPRESA(7); END;"} << 0 << "";
     VELKO_ENGINE_ROWS(QStringLiteral("unknown column"))

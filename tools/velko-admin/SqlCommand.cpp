@@ -4,9 +4,9 @@
 #include "platform/db/dataset/Connection.h"
 #include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Query.h"
+#include "platform/db/dialect/OracleTranslator.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QTextStream>
 
 namespace velko::admin {
@@ -74,9 +74,10 @@ int runSql(const QStringList& args) {
         setParam(q.params(), given);
 
     QTextStream out(stdout);
-    static const QRegularExpression firstWord(QStringLiteral("^[\\s(]*(\\w+)"));
-    const QString verb = firstWord.match(statement).captured(1).toUpper();
-    if (verb != QLatin1String("SELECT") && verb != QLatin1String("WITH")) {
+    // What the statement is, as the translator reads it: comments and parentheses before the
+    // first word do not change it.
+    const db::StatementKind kind = db::OracleTranslator::translate(statement, connection.kind())->kind;
+    if (kind != db::StatementKind::Select) {
         q.execSql();
         QTextStream(stderr) << q.rowsAffected() << " row(s) affected\n";
         return 0;

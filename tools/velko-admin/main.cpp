@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <cstdio>
@@ -46,7 +47,9 @@ QStringList positional(const QStringList& args, const QStringList& valued) {
             ++i;
             continue;
         }
-        if (args[i].startsWith(QLatin1String("--")))
+        // an option is one word; a statement may begin with a "--" comment line
+        static const QRegularExpression optionName(QStringLiteral("^--[A-Za-z][A-Za-z0-9-]*$"));
+        if (optionName.match(args[i]).hasMatch())
             continue;
         rest.append(args[i]);
     }

@@ -147,7 +147,8 @@ CREATE OR REPLACE FUNCTION velko_sql.substr(s text, p numeric, n numeric DEFAULT
 LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
     len integer := length(s);
-    start integer := trunc(p);
+    -- positions and lengths beyond any text mean its ends (and stay in the range of integer)
+    start integer := greatest(least(trunc(p), 2147483647), -2147483647);
 BEGIN
     IF s IS NULL OR s = '' OR p IS NULL THEN
         RETURN NULL;
@@ -166,7 +167,7 @@ BEGIN
     IF trunc(n) < 1 THEN
         RETURN NULL;
     END IF;
-    RETURN substring(s FROM start FOR trunc(n)::integer);
+    RETURN substring(s FROM start FOR least(trunc(n), 2147483647)::integer);
 END $$;
 CREATE OR REPLACE FUNCTION velko_sql.substr(s numeric, p numeric, n numeric DEFAULT NULL) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT velko_sql.substr(velko_sql.to_text(s), p, n) $$;
@@ -176,7 +177,7 @@ RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
     pos integer := 0;
     found integer := 0;
-    start integer := trunc(p);
+    start integer := greatest(least(trunc(p), 2147483647), -2147483647);
     k integer;
 BEGIN
     IF s IS NULL OR s = '' OR sub IS NULL OR sub = '' OR p IS NULL OR occurrence IS NULL THEN
@@ -258,10 +259,11 @@ $$;
 CREATE OR REPLACE FUNCTION velko_sql.replace(s numeric, x text, y text DEFAULT NULL) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT velko_sql.replace(velko_sql.to_text(s), x, y) $$;
 
+-- Oracle's texts end at 4,000 bytes: a longer padding is cut there.
 CREATE OR REPLACE FUNCTION velko_sql.lpad(s text, n numeric, fill text DEFAULT ' ') RETURNS text
-LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN n < 1 THEN NULL ELSE nullif(lpad(s, trunc(n)::integer, fill), '') END $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN n < 1 THEN NULL ELSE nullif(lpad(s, least(trunc(n), 4000)::integer, fill), '') END $$;
 CREATE OR REPLACE FUNCTION velko_sql.rpad(s text, n numeric, fill text DEFAULT ' ') RETURNS text
-LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN n < 1 THEN NULL ELSE nullif(rpad(s, trunc(n)::integer, fill), '') END $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN n < 1 THEN NULL ELSE nullif(rpad(s, least(trunc(n), 4000)::integer, fill), '') END $$;
 CREATE OR REPLACE FUNCTION velko_sql.lpad(s numeric, n numeric, fill text DEFAULT ' ') RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT velko_sql.lpad(velko_sql.to_text(s), n, fill) $$;
 CREATE OR REPLACE FUNCTION velko_sql.rpad(s numeric, n numeric, fill text DEFAULT ' ') RETURNS text
@@ -273,14 +275,17 @@ CREATE OR REPLACE FUNCTION velko_sql.ascii(s text) RETURNS numeric
 LANGUAGE sql IMMUTABLE AS $$ SELECT ascii(nullif(s, ''))::numeric $$;
 
 -- ---------------------------------------------------------------- numbers
+-- More places than a number has change nothing: they are cut to what the server's numbers hold.
+CREATE OR REPLACE FUNCTION velko_sql.places(places numeric) RETURNS integer
+LANGUAGE sql IMMUTABLE AS $$ SELECT greatest(least(trunc(places), 1000), -1000)::integer $$;
 CREATE OR REPLACE FUNCTION velko_sql.trunc(v numeric, places numeric DEFAULT 0) RETURNS numeric
-LANGUAGE sql IMMUTABLE AS $$ SELECT trunc(v, trunc(places)::integer) $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT trunc(v, velko_sql.places(places)) $$;
 CREATE OR REPLACE FUNCTION velko_sql.round(v numeric, places numeric DEFAULT 0) RETURNS numeric
-LANGUAGE sql IMMUTABLE AS $$ SELECT round(v, trunc(places)::integer) $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT round(v, velko_sql.places(places)) $$;
 CREATE OR REPLACE FUNCTION velko_sql.trunc(v double precision, places numeric DEFAULT 0) RETURNS numeric
-LANGUAGE sql IMMUTABLE AS $$ SELECT trunc(v::numeric, trunc(places)::integer) $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT velko_sql.trunc(v::numeric, places) $$;
 CREATE OR REPLACE FUNCTION velko_sql.round(v double precision, places numeric DEFAULT 0) RETURNS numeric
-LANGUAGE sql IMMUTABLE AS $$ SELECT round(v::numeric, trunc(places)::integer) $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT velko_sql.round(v::numeric, places) $$;
 CREATE OR REPLACE FUNCTION velko_sql.mod(a numeric, b numeric) RETURNS numeric
 LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN b = 0 THEN a ELSE mod(a, b) END $$;
 

@@ -1,7 +1,7 @@
 #include "platform/db/dataset/Connection.h"
 #include "platform/db/dataset/DbError.h"
-#include "platform/db/dialect/OracleTranslator.h"
 #include "platform/db/dataset/Params.h"
+#include "platform/db/dialect/OracleTranslator.h"
 #include "platform/db/engines/sqlite/ServerRoutines.h"
 #include "server/Server.h"
 #include "support/ScratchDatabase.h"
@@ -9,11 +9,15 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <map>
+#include <thread>
 
 using namespace velko::db;
 using velko::test::ScratchDatabase;
 using velko::test::TestDatabase;
+
+Q_DECLARE_METATYPE(DbError::Category)
 
 // Oracle statements translated for each engine, judged by the rows they give on a small lot of
 // carcasses: a wrong translation gives other rows.
@@ -37,7 +41,12 @@ private slots:
     void sysdateFollowsTheSessionOffset();
     void untranslatableConstructsFail_data();
     void untranslatableConstructsFail();
+    void failsWhereOracleFails_data();
+    void failsWhereOracleFails();
+    void emptyValueReadsAsNull();
+    void deepNestingWithinTheLimitTranslates();
     void cacheReturnsTheSameTranslation();
+    void cacheServesThreadsAtOnce();
     void rolePasswordStaysOutOfTheSqlText_data();
     void rolePasswordStaysOutOfTheSqlText();
 
@@ -420,6 +429,60 @@ void tst_OracleTranslator::rows_data() {
            "velko_pec.lote_abate l\n) T \n/* Clausula WHERE */\nWHERE Upper(\"Descrição\") LIKE :P1\n"
            "/* Clausula ORDER BY */\nORDER BY \"Descrição\""
         << "P1=LOTE %" << QStringList{"2|Lote A", "1|Lote B", "3|Lote C"};
+    // ---- what a rewrite of operators or clauses must not change
+    VELKO_ENGINE_ROWS(QStringLiteral("+ - and || from left to right"))
+        << "SELECT 10 - 2 - :X R, 10 - 2 + L.SEQUENCIA S, 10 - 2 || 'x' T, 1 - 2 * 3 - 1 U FROM "
+           "VELKO_PEC.LOTE_ABATE L WHERE L.ID_LOTE_ABATE = 1"
+        << "X=1" << QStringList{"7|109|8x|-6"};
+    VELKO_ENGINE_ROWS(QStringLiteral("ROWNUM counts rows before COUNT"))
+        << "SELECT COUNT(*) N FROM VELKO_PEC.LOTE_ABATE WHERE ROWNUM <= 2"
+        << "" << QStringList{"2"};
+    VELKO_ENGINE_ROWS(QStringLiteral("ROWNUM before aggregation, with an alias and a condition"))
+        << "SELECT COUNT(*), MAX(L.CODIGO_EMPRESA) FROM VELKO_PEC.LOTE_ABATE L WHERE L.CODIGO_EMPRESA = :E "
+           "AND ROWNUM <= :N"
+        << "E=7;N=5" << QStringList{"2|7"};
+    VELKO_ENGINE_ROWS(QStringLiteral("ROWNUM <= Null parameter finds nothing"))
+        << "SELECT ID_LOTE_ABATE FROM VELKO_PEC.LOTE_ABATE WHERE ROWNUM <= :N"
+        << "N=null" << QStringList{};
+    VELKO_ENGINE_ROWS(QStringLiteral("ROWNUM <= a bound beyond every table"))
+        << "SELECT COUNT(*) FROM (SELECT ID_LOTE_ABATE FROM VELKO_PEC.LOTE_ABATE WHERE ROWNUM <= 1e19)"
+        << "" << QStringList{"3"};
+    VELKO_ENGINE_ROWS(QStringLiteral("(+) on a table alone only filters"))
+        << "SELECT L.ID_LOTE_ABATE FROM VELKO_PEC.LOTE_ABATE L WHERE L.CODIGO_EMPRESA(+) = 3"
+        << "" << QStringList{"2"};
+    VELKO_ENGINE_ROWS(QStringLiteral("|| of more parts than a function takes"))
+        << "SELECT LENGTH(" + QStringList(200, QStringLiteral("'a'")).join(QStringLiteral(" || ")) +
+               " || OBS) FROM VELKO_PEC.CARCACA_PESAGEM WHERE ID_CARCACA_PESAGEM = 101"
+        << "" << QStringList{"200"};
+
+    // ---- a dd/mm/yyyy literal is a date only where it meets a date
+    VELKO_ENGINE_ROWS(QStringLiteral("date literal against a text stays a text"))
+        << "SELECT ID_LOTE_ABATE FROM VELKO_PEC.LOTE_ABATE WHERE TO_CHAR(DATA, 'dd/mm/yyyy') = '15/12/2026' "
+           "OR '16/12/2026' = TO_CHAR(DATA, 'dd/mm/yyyy') ORDER BY 1"
+        << "" << QStringList{"1", "2"};
+    VELKO_ENGINE_ROWS(QStringLiteral("date literal in a concatenation or alone stays a text"))
+        << "SELECT 'Data: ' || '01/02/2024', '01/02/2024' || '', '01/02/2024' FROM DUAL"
+        << "" << QStringList{"Data: 01/02/2024|01/02/2024|01/02/2024"};
+    VELKO_ENGINE_ROWS(QStringLiteral("date literal among DECODE values"))
+        << "SELECT DECODE(TRUNC(DATA_ABATE), '15/12/2026', 'dia 15', 'outro') FROM VELKO_PEC.CARCACA_PESAGEM "
+           "ORDER BY ID_CARCACA_PESAGEM"
+        << "" << QStringList{"dia 15", "dia 15", "outro", "outro"};
+    VELKO_ENGINE_ROWS(QStringLiteral("date literal in NVL and IN"))
+        << "SELECT ID_LOTE_ABATE FROM VELKO_PEC.LOTE_ABATE WHERE NVL(DATA, '31/05/2026') < '01/07/2026' OR "
+           "DATA IN ('16/12/2026') ORDER BY 1"
+        << "" << QStringList{"2", "3"};
+
+    // ---- CAST and extreme arguments
+    VELKO_ENGINE_ROWS(QStringLiteral("CAST rounds and keeps dates whole"))
+        << "SELECT CAST(2.7 AS INTEGER), CAST(1.5 AS NUMBER(10)), CAST(2.345 AS NUMBER(5, 2)), "
+           "TO_CHAR(CAST(TO_DATE('15/12/2026 10:30', 'dd/mm/yyyy hh24:mi') AS DATE), 'dd/mm/yyyy hh24:mi'), "
+           "CAST(PESO1 AS VARCHAR2(10)) || '' FROM VELKO_PEC.CARCACA_PESAGEM WHERE ID_CARCACA_PESAGEM = 100"
+        << "" << QStringList{"3|2|2.35|15/12/2026 10:30|120.5"};
+    VELKO_ENGINE_ROWS(QStringLiteral("arguments beyond every text and number"))
+        << "SELECT ROUND(1.5, 2147483647), TRUNC(123.456, 1e10), SUBSTR('abcdef', 3, 1e10), "
+           "INSTR('abc', 'b', -3e9), LENGTH(LPAD('x', 900000000)), LENGTH(RPAD('x', 5000, 'ab')) FROM DUAL"
+        << "" << QStringList{"1.5|123.456|cdef|0|4000|4000"};
+
     VELKO_ENGINE_ROWS(QStringLiteral("window totals"))
         << "SELECT * FROM(\nSELECT distinct(sum((C.PESO1 + C.PESO2)) OVER()) PESO_TOTAL,\n"
            "COUNT(1) OVER() TOTAL_CABECAS,\nround(avg(c.peso1 + c.peso2) over()) media_peso\n"
@@ -464,6 +527,22 @@ void tst_OracleTranslator::statementsThatChangeData_data() {
         << "OLD_ID_LOTE_ABATE=3"
         << "SELECT DESCRICAO, TRUNC(DATA) - TRUNC(SYSDATE) FROM VELKO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 3"
         << QStringList{"Lote C*|0"};
+    VELKO_ENGINE_ROWS(
+        QStringLiteral("INSERT of a date literal: a date in a date column, a text in a text one"))
+        << "INSERT INTO VELKO_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, OBS, DATA_ABATE) "
+           "VALUES (200, 3, '01/02/2024', '01/02/2024')"
+        << ""
+        << "SELECT OBS, TO_CHAR(DATA_ABATE, 'yyyy-mm-dd') FROM VELKO_PEC.CARCACA_PESAGEM WHERE "
+           "ID_CARCACA_PESAGEM = 200"
+        << QStringList{"01/02/2024|2024-02-01"};
+    VELKO_ENGINE_ROWS(
+        QStringLiteral("UPDATE with a date literal: a date in a date column, a text in a text one"))
+        << "UPDATE VELKO_PEC.CARCACA_PESAGEM C SET OBS = '02/03/2025', DATA_ABATE = '02/03/2025 10:15' "
+           "WHERE ID_CARCACA_PESAGEM = 100"
+        << ""
+        << "SELECT OBS, TO_CHAR(DATA_ABATE, 'yyyy-mm-dd hh24:mi') FROM VELKO_PEC.CARCACA_PESAGEM WHERE "
+           "ID_CARCACA_PESAGEM = 100"
+        << QStringList{"02/03/2025|2025-03-02 10:15"};
     VELKO_ENGINE_ROWS(QStringLiteral("INSERT with a sequence, a constant and an empty text"))
         << "INSERT INTO VELKO_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, ORIGEM, OBS, "
            "DATA_ABATE) "
@@ -582,50 +661,114 @@ void tst_OracleTranslator::sysdateFollowsTheSessionOffset() {
 void tst_OracleTranslator::untranslatableConstructsFail_data() {
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QString>("construct");
+    QTest::addColumn<DbError::Category>("category");
+    const auto unsupported = DbError::Category::Unsupported;
+    const auto syntax = DbError::Category::Syntax;
 
     QTest::newRow("hierarchical query") << "SELECT LEVEL FROM DUAL CONNECT BY LEVEL < 3"
-                                        << "CONNECT BY";
+                                        << "CONNECT BY" << unsupported;
     QTest::newRow("(+) in an OR condition")
         << "SELECT 1 FROM VELKO_PEC.LOTE_ABATE L, VELKO_PEC.CARCACA_PESAGEM C WHERE C.ID_LOTE_ABATE(+) = "
            "L.ID_LOTE_ABATE OR L.SEQUENCIA = 1"
-        << "OR";
+        << "OR" << unsupported;
     QTest::newRow("(+) without a table name")
         << "SELECT 1 FROM VELKO_PEC.LOTE_ABATE L, VELKO_PEC.CARCACA_PESAGEM C WHERE ID_LOTE_ABATE(+) = 1"
-        << "(+)";
+        << "(+)" << unsupported;
     QTest::newRow("(+) outside WHERE") << "SELECT C.OBS(+) FROM VELKO_PEC.CARCACA_PESAGEM C"
-                                       << "(+)";
+                                       << "(+)" << unsupported;
     QTest::newRow("(+) with JOIN")
         << "SELECT 1 FROM VELKO_PEC.LOTE_ABATE L JOIN VELKO_PEC.CARCACA_PESAGEM C ON 1 = 1, "
            "VELKO_PEC.ESPECIE_GADO E WHERE E.ID_ESPECIE_GADO(+) = C.ID_CLASSIFICACAO_PESAGEM"
-        << "JOIN";
+        << "JOIN" << unsupported;
     QTest::newRow("ROWNUM and ORDER BY in one query")
         << "SELECT OBS FROM VELKO_PEC.CARCACA_PESAGEM WHERE ROWNUM <= 2 ORDER BY OBS"
-        << "ROWNUM";
+        << "ROWNUM" << unsupported;
     QTest::newRow("ROWNUM as a column") << "SELECT ROWNUM, OBS FROM VELKO_PEC.CARCACA_PESAGEM"
-                                        << "ROWNUM";
+                                        << "ROWNUM" << unsupported;
     QTest::newRow("ROWNUM >") << "SELECT OBS FROM VELKO_PEC.CARCACA_PESAGEM WHERE ROWNUM > 1"
-                              << "ROWNUM";
+                              << "ROWNUM" << unsupported;
     QTest::newRow("MERGE")
         << "MERGE INTO VELKO_PEC.LOTE_ABATE L USING DUAL ON (1 = 1) WHEN MATCHED THEN UPDATE SET "
            "L.SEQUENCIA = 1"
-        << "MERGE";
+        << "MERGE" << unsupported;
     QTest::newRow("database link") << "SELECT * FROM VELKO_PEC.LOTE_ABATE@REMOTO"
-                                   << "database link";
+                                   << "database link" << unsupported;
     QTest::newRow("unknown schema") << "SELECT * FROM OUTRO.TABELA"
-                                    << "OUTRO.TABELA";
+                                    << "OUTRO.TABELA" << unsupported;
+    QTest::newRow("ROWNUM with aggregates over a join")
+        << "SELECT COUNT(*) FROM VELKO_PEC.LOTE_ABATE L, VELKO_PEC.CARCACA_PESAGEM C WHERE C.ID_LOTE_ABATE = "
+           "L.ID_LOTE_ABATE AND ROWNUM <= 2"
+        << "aggregate" << unsupported;
+    QTest::newRow("CAST to an unknown type") << "SELECT CAST(1 AS XMLTYPE) FROM DUAL"
+                                             << "XMLTYPE" << unsupported;
+    // the outer-join rewrite once wrote past the statement on this one
+    QTest::newRow("WHERE before FROM with (+)") << "SELECT * WHERE A.X = B.Y(+) FROM A, B"
+                                                << "WHERE before FROM" << syntax;
+    QTest::newRow("ORDER BY before WHERE")
+        << "SELECT OBS FROM VELKO_PEC.CARCACA_PESAGEM ORDER BY OBS WHERE OBS IS NULL"
+        << "ORDER BY before WHERE" << syntax;
+    const auto nested = [](int depth) {
+        return QStringLiteral("SELECT ") + QString(depth, QLatin1Char('(')) + QLatin1Char('1') +
+               QString(depth, QLatin1Char(')')) + QStringLiteral(" FROM DUAL");
+    };
+    QTest::newRow("nesting past the limit")
+        << nested(1001) << "nested deeper than 1000 levels" << unsupported;
+    // (deep enough to have overflowed the stack)
+    QTest::newRow("nesting far past the limit")
+        << nested(120000) << "nested deeper than 1000 levels" << unsupported;
+    QTest::newRow("unterminated quoted bind") << "SELECT :\"x FROM DUAL"
+                                              << "unterminated quoted name" << syntax;
+    QTest::newRow("double quote inside a quoted name") << "SELECT \"a\"\"b\" FROM DUAL"
+                                                       << "double quote inside the quoted name" << syntax;
 }
 
 void tst_OracleTranslator::untranslatableConstructsFail() {
     QFETCH(QString, sql);
     QFETCH(QString, construct);
+    QFETCH(DbError::Category, category);
     try {
         OracleTranslator::translateUncached(sql, EngineKind::Sqlite);
         QFAIL("translated although it cannot be");
     } catch (const DbError& e) {
-        QCOMPARE(e.category(), DbError::Category::Unsupported);
+        QCOMPARE(e.category(), category);
         QVERIFY2(e.message().contains(construct), qPrintable(e.message()));
         QCOMPARE(e.statement(), sql);
     }
+}
+
+void tst_OracleTranslator::failsWhereOracleFails_data() {
+    QTest::addColumn<int>("engine");
+    QTest::addColumn<QString>("sql");
+    VELKO_ENGINE_ROWS(QStringLiteral("division by zero")) << "SELECT 1/0 FROM DUAL";
+    VELKO_ENGINE_ROWS(QStringLiteral("division by a column that is zero"))
+        << "SELECT L.SEQUENCIA / (L.CODIGO_EMPRESA - 7) * 2 FROM VELKO_PEC.LOTE_ABATE L WHERE "
+           "L.ID_LOTE_ABATE = 1";
+    VELKO_ENGINE_ROWS(QStringLiteral("CHR of a code beyond every character")) << "SELECT CHR(1e12) FROM DUAL";
+}
+
+void tst_OracleTranslator::failsWhereOracleFails() {
+    VELKO_FETCH_ENGINE(kind);
+    QFETCH(QString, sql);
+    openSharedFixture(kind);
+    try {
+        const QStringList rows = query(sql);
+        QFAIL(qPrintable(QStringLiteral("gave ") + rows.join(QLatin1Char(','))));
+    } catch (const DbError&) {
+    }
+}
+
+void tst_OracleTranslator::emptyValueReadsAsNull() {
+    // The embedded engine's CHAR() gives an empty text, which Oracle does not have.
+    openSharedFixture(EngineKind::Sqlite);
+    QCOMPARE(query(QStringLiteral("SELECT ROUND(CHAR()), SYSDATE + CHAR(), GREATEST(1, CHAR()) FROM DUAL")),
+             QStringList{"null|null|null"});
+}
+
+void tst_OracleTranslator::deepNestingWithinTheLimitTranslates() {
+    const QString sql = QStringLiteral("SELECT ") + QStringLiteral("1 + (").repeated(1000) +
+                        QLatin1Char('1') + QString(1000, QLatin1Char(')')) + QStringLiteral(" X FROM DUAL");
+    for (EngineKind kind : {EngineKind::Sqlite, EngineKind::Postgres})
+        QVERIFY(OracleTranslator::translateUncached(sql, kind).sql.count(QLatin1Char('(')) >= 1000);
 }
 
 void tst_OracleTranslator::cacheReturnsTheSameTranslation() {
@@ -640,6 +783,29 @@ void tst_OracleTranslator::cacheReturnsTheSameTranslation() {
     QCOMPARE(again->sql, first->sql);
     QCOMPARE(OracleTranslator::translate(QStringLiteral("BEGIN NULL; END;"), EngineKind::Sqlite)->kind,
              StatementKind::Block);
+}
+
+void tst_OracleTranslator::cacheServesThreadsAtOnce() {
+    // More texts than the cache keeps, so that it also starts afresh while others read it.
+    constexpr int kThreads = 4;
+    constexpr int kTexts = 3000;
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &wrong] {
+            for (int i = 0; i < kTexts; ++i) {
+                const int n = (i * 7 + t * 13) % kTexts;
+                const QString sql = QStringLiteral("SELECT :A + %1 FROM DUAL").arg(n);
+                const EngineKind kind = (i + t) % 2 ? EngineKind::Sqlite : EngineKind::Postgres;
+                if (OracleTranslator::translate(sql, kind)->sql !=
+                    OracleTranslator::translateUncached(sql, kind).sql)
+                    ++wrong;
+            }
+        });
+    }
+    for (std::thread& th : threads)
+        th.join();
+    QCOMPARE(wrong.load(), 0);
 }
 
 void tst_OracleTranslator::rolePasswordStaysOutOfTheSqlText_data() {

@@ -15,8 +15,8 @@ private slots:
     void tokens();
     void textIsRebuiltExactly_data();
     void textIsRebuiltExactly();
-    void unterminatedPartsFail_data();
-    void unterminatedPartsFail();
+    void malformedPartsFail_data();
+    void malformedPartsFail();
     void parameterNames_data();
     void parameterNames();
     void wordComparisonIgnoresCase();
@@ -100,23 +100,41 @@ void tst_SqlTokenizer::textIsRebuiltExactly() {
     QCOMPARE(rebuilt, sql);
 }
 
-void tst_SqlTokenizer::unterminatedPartsFail_data() {
+void tst_SqlTokenizer::malformedPartsFail_data() {
     QTest::addColumn<QString>("sql");
-    QTest::newRow("literal") << "SELECT 'abc FROM DUAL";
-    QTest::newRow("comment") << "SELECT 1 /* open";
-    QTest::newRow("quoted identifier") << "SELECT \"abc FROM DUAL";
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("namesWhileWriting"); // of the text followed by " :X"
+    QTest::newRow("literal") << "SELECT 'abc FROM DUAL"
+                             << "unterminated string literal at position 8" << QStringList{};
+    QTest::newRow("comment") << "SELECT 1 /* open"
+                             << "unterminated comment at position 10" << QStringList{};
+    QTest::newRow("quoted identifier") << "SELECT \"abc FROM DUAL"
+                                       << "unterminated quoted name at position 8" << QStringList{};
+    // the rest of the statement would become the bind's name
+    QTest::newRow("quoted bind") << "SELECT :\"x FROM DUAL"
+                                 << "unterminated quoted name at position 8" << QStringList{};
+    QTest::newRow("double quote inside a name")
+        << "SELECT \"a\"\"b\" FROM DUAL"
+        << "double quote inside the quoted name at position 8" << QStringList{"X"};
+    QTest::newRow("double quote inside a bind name")
+        << "SELECT :\"a\"\"b\" FROM DUAL"
+        << "double quote inside the quoted name at position 8" << QStringList{"a", "X"};
 }
 
-void tst_SqlTokenizer::unterminatedPartsFail() {
+void tst_SqlTokenizer::malformedPartsFail() {
     QFETCH(QString, sql);
+    QFETCH(QString, message);
+    QFETCH(QStringList, namesWhileWriting);
     try {
         tokenizeSql(sql);
-        QFAIL("an unterminated part must fail");
+        QFAIL("a malformed part must fail");
     } catch (const DbError& e) {
         QCOMPARE(e.category(), DbError::Category::Syntax);
+        QCOMPARE(e.message(), message);
     }
     // parameter lists are read while a statement is still being written: no failure there
-    QCOMPARE(sqlParameterNames(sql + QStringLiteral(" :X")), std::vector<QString>{});
+    const std::vector<QString> names = sqlParameterNames(sql + QStringLiteral(" :X"));
+    QCOMPARE(QStringList(names.begin(), names.end()), namesWhileWriting);
 }
 
 void tst_SqlTokenizer::parameterNames_data() {

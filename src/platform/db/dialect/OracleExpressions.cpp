@@ -2,12 +2,14 @@
 // bind parameters, "||" and date arithmetic, for one level of the tree.
 
 #include "platform/db/dialect/OracleTranslator.h"
-#include "platform/db/engines/sqlite/ServerRoutines.h"
 #include "platform/db/dialect/TranslateTree.h"
+#include "platform/db/engines/sqlite/ServerRoutines.h"
 
 #include <QDate>
 #include <QHash>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace velko::db::translate {
 
@@ -17,10 +19,6 @@ using std::size_t;
 
 int count(const Seq& s) {
     return static_cast<int>(s.size());
-}
-
-bool isNameNode(const Node& n) {
-    return !n.group && (n.kind == SqlToken::Kind::Word || n.kind == SqlToken::Kind::Quoted);
 }
 
 QString partName(const Node& n) {
@@ -81,28 +79,6 @@ bool isDateCall(const Seq& seq, int start, int end) {
            seq[static_cast<size_t>(start + 1)].group;
 }
 
-// 'dd/mm/yyyy' (and with a time) is how this system writes dates into statements: Oracle reads
-// such a literal as a date of the session's format. Dates are stored as 'yyyy-mm-dd hh:mm:ss'.
-bool dateLiteral(const QString& value, QString& iso) {
-    static const QRegularExpression re(
-        QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})(?: (\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?$"));
-    const QRegularExpressionMatch m = re.match(value);
-    if (!m.hasMatch())
-        return false;
-    const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-    const int hh = m.captured(4).isEmpty() ? 0 : m.captured(4).toInt();
-    const int mi = m.captured(5).isEmpty() ? 0 : m.captured(5).toInt();
-    const int ss = m.captured(6).isEmpty() ? 0 : m.captured(6).toInt();
-    if (!d.isValid() || hh > 23 || mi > 59 || ss > 59)
-        return false;
-    iso = QStringLiteral("%1 %2:%3:%4")
-              .arg(d.toString(QStringLiteral("yyyy-MM-dd")))
-              .arg(hh, 2, 10, QLatin1Char('0'))
-              .arg(mi, 2, 10, QLatin1Char('0'))
-              .arg(ss, 2, 10, QLatin1Char('0'));
-    return true;
-}
-
 // ANSI DATE 'yyyy-mm-dd' / TIMESTAMP 'yyyy-mm-dd hh:mi:ss'
 bool ansiDateLiteral(const QString& value, QString& iso) {
     static const QRegularExpression re(QStringLiteral(
@@ -135,6 +111,10 @@ Seq parenthesised(Seq s) {
 
 void append(Seq& out, const Seq& s) {
     out.insert(out.end(), s.begin(), s.end());
+}
+
+void append(Seq& out, Seq&& s) {
+    out.insert(out.end(), std::make_move_iterator(s.begin()), std::make_move_iterator(s.end()));
 }
 
 // DECODE(e, s1, r1, s2, r2, ..., default): null-safe equality, as Oracle compares Nulls here.
@@ -221,6 +201,40 @@ Seq trimCall(const Node& group, Context& ctx) {
     return makeCall(name, {text, Seq(c.begin() + k, c.begin() + from)});
 }
 
+// CAST(value AS type) as Oracle converts: the engine's own CAST truncates to integers, reads
+// "NUMBER(10)" as no rounding at all and a date text as the number of its year.
+Seq sqliteCast(const Node& group, Context& ctx) {
+    const Seq& c = group.children;
+    const int as = findWord(c, u"AS");
+    if (as <= 0 || as + 1 >= count(c) || !c[static_cast<size_t>(as + 1)].isWord())
+        ctx.syntax(QStringLiteral("CAST needs the form CAST(value AS type)"));
+    Seq value(c.begin(), c.begin() + as);
+    const QString type = c[static_cast<size_t>(as + 1)].upper;
+    const Node* size =
+        as + 2 < count(c) && c[static_cast<size_t>(as + 2)].group ? &c[static_cast<size_t>(as + 2)] : nullptr;
+    if (type == QLatin1String("INTEGER") || type == QLatin1String("INT") || type == QLatin1String("SMALLINT"))
+        return makeCall(QStringLiteral("VELKO_ROUND"), movedArguments(std::move(value)));
+    if (type == QLatin1String("NUMBER") || type == QLatin1String("NUMERIC") ||
+        type == QLatin1String("DECIMAL") || type == QLatin1String("DEC")) {
+        if (!size)
+            return makeCall(QStringLiteral("VELKO_TO_NUMBER"), movedArguments(std::move(value)));
+        std::vector<Seq> precision = arguments(*size);
+        Seq scale = precision.size() > 1 ? precision[1] : Seq{makeNumber(QStringLiteral("0"))};
+        return makeCall(QStringLiteral("VELKO_ROUND"), movedArguments(std::move(value), std::move(scale)));
+    }
+    if (type == QLatin1String("FLOAT") || type == QLatin1String("REAL") || type == QLatin1String("DOUBLE") ||
+        type == QLatin1String("BINARY_DOUBLE") || type == QLatin1String("BINARY_FLOAT"))
+        return makeCall(QStringLiteral("VELKO_TO_NUMBER"), movedArguments(std::move(value)));
+    if (type == QLatin1String("DATE") || type == QLatin1String("TIMESTAMP"))
+        return makeCall(QStringLiteral("VELKO_CAST_DATE"), movedArguments(std::move(value)),
+                        Node::DateValued);
+    if (type == QLatin1String("VARCHAR2") || type == QLatin1String("VARCHAR") ||
+        type == QLatin1String("CHAR") || type == QLatin1String("NVARCHAR2") ||
+        type == QLatin1String("NCHAR") || type == QLatin1String("CLOB"))
+        return makeCall(QStringLiteral("VELKO_TO_CHAR"), movedArguments(std::move(value)));
+    ctx.unsupported(QStringLiteral("CAST to %1").arg(type));
+}
+
 QString routineFunctionName(const QString& qualified, const Context& ctx) {
     if (ctx.engine == EngineKind::Sqlite)
         return ServerRoutines::sqliteFunctionName(qualified);
@@ -250,8 +264,7 @@ int translateName(Seq& seq, int i, Context& ctx) {
     const int n = count(seq);
     std::vector<QString> parts{partName(seq[static_cast<size_t>(i)])};
     int e = i + 1;
-    while (e + 1 < n && seq[static_cast<size_t>(e)].isOp(u".") &&
-           isNameNode(seq[static_cast<size_t>(e + 1)])) {
+    while (e + 1 < n && seq[static_cast<size_t>(e)].isOp(u".") && seq[static_cast<size_t>(e + 1)].isName()) {
         parts.push_back(partName(seq[static_cast<size_t>(e + 1)]));
         e += 2;
     }
@@ -310,6 +323,8 @@ int translateName(Seq& seq, int i, Context& ctx) {
                 return e + 1;
             return replaceRange(seq, i, e + 1, extractCall(args, ctx));
         }
+        if (!pg && w == QLatin1String("CAST"))
+            return replaceRange(seq, i, e + 1, sqliteCast(args, ctx));
         if (pg && w == QLatin1String("CONCAT"))
             return replaceRange(seq, i, e + 1, postgresConcat(arguments(args)));
         if (w == QLatin1String("TRIM"))
@@ -411,6 +426,14 @@ bool isOperandEnd(const Node& n) {
     }
 }
 
+// Parts of one concatenation call; a longer chain nests calls (SQLite takes up to 127 arguments,
+// the server 100).
+constexpr long kConcatArguments = 64;
+
+bool isAdditive(const Node& n) {
+    return !n.has(Node::Generated) && (n.isOp(u"+") || n.isOp(u"-") || n.isOp(u"||"));
+}
+
 // The operators of one precedence level, + - and ||, from left to right:
 //   a || b || c  ->  VELKO_CONCAT(a, b, c): Oracle keeps the text when a part is Null, and writes
 //                    numbers and dates as it does;
@@ -433,36 +456,127 @@ void binaryOperators(Seq& seq, Context& ctx) {
                 ctx.syntax(QStringLiteral("'||' without an operand"));
             continue;
         }
-        Seq left(seq.begin() + s, seq.begin() + k);
-        Seq right(seq.begin() + k + 1, seq.begin() + e);
+        // Two number literals alone need no help; next to another + - or || they are one operand
+        // of it, from left to right.
+        if (!concat && e - s == 3 && seq[static_cast<size_t>(s)].is(SqlToken::Kind::Number) &&
+            seq[static_cast<size_t>(k + 1)].is(SqlToken::Kind::Number) &&
+            !(s > 0 && isAdditive(seq[static_cast<size_t>(s - 1)])) &&
+            !(e < count(seq) && isAdditive(seq[static_cast<size_t>(e)])))
+            continue;
+        const bool plus = op.isOp(u"+");
+        const bool leftDate = !concat && isDateCall(seq, s, k);
+        const bool rightDate = !concat && isDateCall(seq, k + 1, e);
+        // moved, not copied: a copy at every level makes deep nesting quadratic
+        Seq left(std::make_move_iterator(seq.begin() + s), std::make_move_iterator(seq.begin() + k));
+        Seq right(std::make_move_iterator(seq.begin() + k + 1), std::make_move_iterator(seq.begin() + e));
         Seq call;
         if (concat) {
             if (left.size() == 2 && left[0].isWord() && left[0].text == concatName &&
-                left[0].has(Node::Generated) && left[1].group) {
+                left[0].has(Node::Generated) && left[1].group &&
+                std::count_if(left[1].children.begin(), left[1].children.end(),
+                              [](const Node& n) { return n.isOp(u","); }) < kConcatArguments - 1) {
                 // a || b || c: one call
                 call = std::move(left);
                 call[1].children.push_back(makeOp(QStringLiteral(",")));
-                append(call[1].children, pg ? postgresText(std::move(right)) : right);
+                append(call[1].children, pg ? postgresText(std::move(right)) : std::move(right));
             } else if (pg) {
-                call = makeCall(concatName, {postgresText(std::move(left)), postgresText(std::move(right))});
+                call = makeCall(concatName, movedArguments(postgresText(std::move(left)),
+                                                           postgresText(std::move(right))));
             } else {
-                call = makeCall(concatName, {left, right});
+                call = makeCall(concatName, movedArguments(std::move(left), std::move(right)));
             }
+        } else if (plus) {
+            call = makeCall(pg ? QStringLiteral("velko_sql.add") : QStringLiteral("VELKO_ADD"),
+                            movedArguments(std::move(left), std::move(right)),
+                            leftDate || rightDate ? Node::DateValued : 0u);
         } else {
-            if (e - s == 3 && seq[static_cast<size_t>(s)].is(SqlToken::Kind::Number) &&
-                seq[static_cast<size_t>(k + 1)].is(SqlToken::Kind::Number))
-                continue;
-            const bool leftDate = isDateCall(seq, s, k);
-            const bool rightDate = isDateCall(seq, k + 1, e);
-            if (op.isOp(u"+"))
-                call = makeCall(pg ? QStringLiteral("velko_sql.add") : QStringLiteral("VELKO_ADD"),
-                                {left, right}, leftDate || rightDate ? Node::DateValued : 0u);
-            else
-                call = makeCall(pg ? QStringLiteral("velko_sql.sub") : QStringLiteral("VELKO_SUB"),
-                                {left, right}, leftDate && !rightDate ? Node::DateValued : 0u);
+            call = makeCall(pg ? QStringLiteral("velko_sql.sub") : QStringLiteral("VELKO_SUB"),
+                            movedArguments(std::move(left), std::move(right)),
+                            leftDate && !rightDate ? Node::DateValued : 0u);
         }
         replaceRange(seq, s, e, std::move(call));
         k = s;
+    }
+}
+
+bool isComparison(const Node& n) {
+    return n.isOp(u"=") || n.isOp(u"<>") || n.isOp(u"<") || n.isOp(u">") || n.isOp(u"<=") || n.isOp(u">=");
+}
+
+// A call of a function that gives a text (already in the engine's name).
+bool isTextCall(const Seq& seq, int name) {
+    static const char16_t* const names[] = {u"VELKO_TO_CHAR", u"VELKO_SUBSTR", u"VELKO_UPPER", u"VELKO_LOWER",
+                                            u"VELKO_INITCAP", u"VELKO_TRIM",   u"VELKO_LTRIM", u"VELKO_RTRIM",
+                                            u"VELKO_REPLACE", u"VELKO_LPAD",   u"VELKO_RPAD",  u"VELKO_CHR",
+                                            u"VELKO_CONCAT"};
+    if (name < 0 || name + 1 >= count(seq) || !seq[static_cast<size_t>(name + 1)].group)
+        return false;
+    const Node& n = seq[static_cast<size_t>(name)];
+    for (const char16_t* t : names)
+        if (n.isWord(t))
+            return true;
+    return false;
+}
+
+// Whether the literal at i meets what may be a date: the other side of a comparison that is not
+// a text (a column, a date function, a parameter), or the bounds of a BETWEEN.
+bool meetsDate(const Seq& seq, int i) {
+    const auto node = [&seq](int k) -> const Node* {
+        return k >= 0 && k < count(seq) ? &seq[static_cast<size_t>(k)] : nullptr;
+    };
+    const auto text = [&seq, &node](int k) { // the operand ending or starting at k is a text
+        return (node(k) && node(k)->is(SqlToken::Kind::String)) ||
+               (node(k) && node(k)->group && isTextCall(seq, k - 1)) || isTextCall(seq, k);
+    };
+    if (node(i - 1) && node(i - 1)->isOp(u"||"))
+        return false;
+    if (node(i + 1) && node(i + 1)->isOp(u"||"))
+        return false;
+    if (node(i - 1) && isComparison(*node(i - 1)))
+        return !text(i - 2);
+    if (node(i + 1) && isComparison(*node(i + 1)))
+        return !text(i + 2);
+    // x BETWEEN 'a' AND 'b'
+    return (node(i - 1) && node(i - 1)->isWord(u"BETWEEN")) ||
+           (node(i - 1) && node(i - 1)->isWord(u"AND") && node(i - 3) && node(i - 3)->isWord(u"BETWEEN"));
+}
+
+// 'dd/mm/yyyy' (and with a time) is how this system writes dates into statements. Oracle reads
+// such a literal as a date where it meets a date and keeps it a text everywhere else. The embedded
+// engine stores dates as texts 'yyyy-mm-dd hh:mm:ss' and cannot tell by itself: a literal becomes
+// that form where it meets what may be a date (see meetsDate), and where it is a whole value among
+// `passedValues` (the values of DECODE, NVL, COALESCE..., an IN list), which meet a date when
+// their neighbours are dates. Where it is stored into a column, the column decides (see
+// storedDateLiterals). The server converts by itself, in the session's day-month order.
+void dateLiterals(Seq& seq, bool passedValues) {
+    for (int i = 0; i < count(seq); ++i) {
+        Node& nd = seq[static_cast<size_t>(i)];
+        if (!nd.is(SqlToken::Kind::String) || nd.has(Node::Generated))
+            continue;
+        const bool wholeValue = (i == 0 || seq[static_cast<size_t>(i - 1)].isOp(u",")) &&
+                                (i + 1 == count(seq) || seq[static_cast<size_t>(i + 1)].isOp(u","));
+        QString iso;
+        if (!(meetsDate(seq, i) || (passedValues && wholeValue)) || !dateLiteral(literalValue(nd.text), iso))
+            continue;
+        Node date = makeLiteral(quoteLiteral(iso));
+        date.flags |= Node::DateLiteral;
+        date.upper = nd.text; // as written, for a text column
+        nd = std::move(date);
+    }
+}
+
+// Oracle fails on a division by zero where the embedded engine gives Null: the divisor passes
+// through a function that fails on zero. (The server fails by itself.)
+void checkedDivisors(Seq& seq) {
+    for (int k = 0; k + 1 < count(seq); ++k) {
+        if (!seq[static_cast<size_t>(k)].isOp(u"/"))
+            continue;
+        const int e = factorEnd(seq, k + 1);
+        if (e == k + 1)
+            continue;
+        Seq divisor(std::make_move_iterator(seq.begin() + k + 1), std::make_move_iterator(seq.begin() + e));
+        replaceRange(seq, k + 1, e,
+                     makeCall(QStringLiteral("VELKO_DIVISOR"), movedArguments(std::move(divisor))));
     }
 }
 
@@ -478,7 +592,7 @@ void likeOperands(Seq& seq) {
         const int s = operandStart(seq, last);
         if (s > last)
             continue;
-        Seq left(seq.begin() + s, seq.begin() + last + 1);
+        Seq left(std::make_move_iterator(seq.begin() + s), std::make_move_iterator(seq.begin() + last + 1));
         const int before = count(seq);
         replaceRange(seq, s, last + 1, postgresText(std::move(left)));
         k += count(seq) - before;
@@ -487,17 +601,34 @@ void likeOperands(Seq& seq) {
 
 } // namespace
 
+bool dateLiteral(const QString& value, QString& iso) {
+    static const QRegularExpression re(
+        QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})(?: (\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?$"));
+    const QRegularExpressionMatch m = re.match(value);
+    if (!m.hasMatch())
+        return false;
+    const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    const int hh = m.captured(4).isEmpty() ? 0 : m.captured(4).toInt();
+    const int mi = m.captured(5).isEmpty() ? 0 : m.captured(5).toInt();
+    const int ss = m.captured(6).isEmpty() ? 0 : m.captured(6).toInt();
+    if (!d.isValid() || hh > 23 || mi > 59 || ss > 59)
+        return false;
+    iso = QStringLiteral("%1 %2:%3:%4")
+              .arg(d.toString(QStringLiteral("yyyy-MM-dd")))
+              .arg(hh, 2, 10, QLatin1Char('0'))
+              .arg(mi, 2, 10, QLatin1Char('0'))
+              .arg(ss, 2, 10, QLatin1Char('0'));
+    return true;
+}
+
 QString bindText(const Node& bind, const Context& ctx) {
-    QString name = bind.text.mid(1);
-    if (name.startsWith(QLatin1Char('"')))
-        name = name.mid(1, name.size() - 2);
-    const int index = ctx.paramIndex(name.toUpper());
+    const int index = ctx.paramIndex(bindName(bind.text).toUpper());
     if (ctx.engine == EngineKind::Postgres)
         return QLatin1Char('$') + QString::number(index + 1);
     return QLatin1Char('?') + QString::number(index + 1);
 }
 
-void translateExpressions(Seq& seq, Context& ctx, bool callArguments) {
+void translateExpressions(Seq& seq, Context& ctx, bool passedValues) {
     int i = 0;
     while (i < count(seq)) {
         Node& nd = seq[static_cast<size_t>(i)];
@@ -516,12 +647,6 @@ void translateExpressions(Seq& seq, Context& ctx, bool callArguments) {
             if (nd.text == QLatin1String("''")) {
                 // Oracle has no empty text: '' is Null
                 nd = makeWord(QStringLiteral("NULL"));
-            } else if (!(callArguments && (i == 0 || seq[static_cast<size_t>(i - 1)].isOp(u",")) &&
-                         (i + 1 == count(seq) || seq[static_cast<size_t>(i + 1)].isOp(u",")))) {
-                // (an argument of a function is left to the function: TO_DATE('01/02/2027 10:00', fmt))
-                QString iso;
-                if (dateLiteral(literalValue(nd.text), iso))
-                    nd = makeLiteral(quoteLiteral(iso));
             }
             ++i;
             break;
@@ -550,6 +675,10 @@ void translateExpressions(Seq& seq, Context& ctx, bool callArguments) {
             ++i;
             break;
         }
+    }
+    if (ctx.engine == EngineKind::Sqlite) {
+        dateLiterals(seq, passedValues);
+        checkedDivisors(seq);
     }
     binaryOperators(seq, ctx);
     if (ctx.engine == EngineKind::Postgres)

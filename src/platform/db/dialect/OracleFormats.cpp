@@ -2,6 +2,7 @@
 
 #include <QTimeZone>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -59,6 +60,9 @@ double toDouble(const Decimal& d) {
 
 // Keeps `decimals` digits after the point; away from zero when rounding.
 Decimal cut(Decimal d, int decimals, bool round) {
+    // a double has no digits beyond these: more places change nothing, and the sum below stays
+    // in range
+    decimals = std::clamp(decimals, -400, 400);
     const int keep = d.point + decimals; // digits kept
     if (keep >= d.digits.size())
         return d;

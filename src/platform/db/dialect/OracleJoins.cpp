@@ -19,10 +19,6 @@ struct FromItem {
     std::vector<Seq> onTerms;
 };
 
-bool isNameNode(const Node& n) {
-    return !n.group && (n.kind == SqlToken::Kind::Word || n.kind == SqlToken::Kind::Quoted);
-}
-
 QString nameOf(const Node& n) {
     if (n.kind == SqlToken::Kind::Quoted)
         return n.text.mid(1, n.text.size() - 2).toUpper();
@@ -34,12 +30,12 @@ QString itemName(const Seq& item) {
         return QString();
     // ... alias
     const Node& last = item.back();
-    if (item.size() >= 2 && isNameNode(last) && (!last.isWord() || !isKeyword(last.upper)))
+    if (item.size() >= 2 && last.isName() && (!last.isWord() || !isKeyword(last.upper)))
         return nameOf(last);
-    if (item.size() == 1 && isNameNode(last))
+    if (item.size() == 1 && last.isName())
         return nameOf(last);
     // SCHEMA.NAME without alias
-    if (item.size() == 3 && item[1].isOp(u".") && isNameNode(item[2]))
+    if (item.size() == 3 && item[1].isOp(u".") && item[2].isName())
         return nameOf(item[2]);
     return QString();
 }
@@ -63,7 +59,7 @@ void takeMarkers(Seq& s, QSet<QString>& qualifiers, bool& unqualified) {
         }
         if (!n.is(SqlToken::Kind::OuterJoin))
             continue;
-        if (k >= 3 && isNameNode(s[k - 1]) && s[k - 2].isOp(u".") && isNameNode(s[k - 3]))
+        if (k >= 3 && s[k - 1].isName() && s[k - 2].isOp(u".") && s[k - 3].isName())
             qualifiers.insert(nameOf(s[k - 3]));
         else
             unqualified = true;
@@ -91,7 +87,7 @@ void collectQualifiers(const Seq& s, QSet<QString>& names) {
             collectQualifiers(n.children, names);
             continue;
         }
-        if (k + 2 < s.size() && isNameNode(n) && s[k + 1].isOp(u".") && isNameNode(s[k + 2]))
+        if (k + 2 < s.size() && n.isName() && s[k + 1].isOp(u".") && s[k + 2].isName())
             names.insert(nameOf(n));
     }
 }
@@ -145,6 +141,14 @@ void rewriteOuterJoins(Seq& block, int fromIdx, int fromEnd, int whereIdx, int w
         }
         items[static_cast<size_t>(t)].optional = true;
         items[static_cast<size_t>(t)].onTerms.push_back(std::move(term));
+    }
+
+    // One table alone has nothing to be joined to: its (+) conditions only filter, as on Oracle.
+    if (items.size() == 1 && items.front().optional) {
+        for (Seq& term : items.front().onTerms)
+            kept.push_back(std::move(term));
+        items.front().onTerms.clear();
+        items.front().optional = false;
     }
 
     // Emit in the original order as far as the dependencies allow.
@@ -215,10 +219,19 @@ void rewriteOuterJoins(Seq& block, int fromIdx, int fromEnd, int whereIdx, int w
         Seq joined = joinWith(kept, makeWord(QStringLiteral("AND")));
         where.insert(where.end(), joined.begin(), joined.end());
     }
-    block.erase(block.begin() + whereIdx, block.begin() + whereEnd);
-    block.insert(block.begin() + whereIdx, where.begin(), where.end());
-    block.erase(block.begin() + fromIdx + 1, block.begin() + fromEnd);
-    block.insert(block.begin() + fromIdx + 1, from.begin(), from.end());
+    // The later clause first, so that the other's positions still hold whatever the order.
+    auto replace = [&block](int start, int end, Seq& with) {
+        block.erase(block.begin() + start, block.begin() + end);
+        block.insert(block.begin() + start, std::make_move_iterator(with.begin()),
+                     std::make_move_iterator(with.end()));
+    };
+    if (whereIdx > fromIdx) {
+        replace(whereIdx, whereEnd, where);
+        replace(fromIdx + 1, fromEnd, from);
+    } else {
+        replace(fromIdx + 1, fromEnd, from);
+        replace(whereIdx, whereEnd, where);
+    }
 }
 
 } // namespace velko::db::translate

@@ -67,7 +67,7 @@ void finishForPostgres(Seq& seq) {
 Seq postgresText(Seq part) {
     if (part.size() == 1 && part.front().is(SqlToken::Kind::String))
         return part;
-    return makeCall(QStringLiteral("velko_sql.to_text"), {std::move(part)});
+    return makeCall(QStringLiteral("velko_sql.to_text"), movedArguments(std::move(part)));
 }
 
 Seq postgresConcat(std::vector<Seq> parts) {

@@ -26,10 +26,6 @@ bool isSetOperator(const Node& n) {
     return n.isWord(u"UNION") || n.isWord(u"INTERSECT") || n.isWord(u"MINUS") || n.isWord(u"EXCEPT");
 }
 
-bool isNameNode(const Node& n) {
-    return !n.group && (n.kind == SqlToken::Kind::Word || n.kind == SqlToken::Kind::Quoted);
-}
-
 bool isJoinWord(const Node& n) {
     return n.isWord(u"JOIN") || n.isWord(u"INNER") || n.isWord(u"LEFT") || n.isWord(u"RIGHT") ||
            n.isWord(u"FULL") || n.isWord(u"CROSS") || n.isWord(u"NATURAL") || n.isWord(u"OUTER");
@@ -103,10 +99,10 @@ int mapTableReference(Seq& seq, int i, int end, Context& ctx, bool dmlTarget, in
             ++endAdjust;
             return i + 1;
         }
-    } else if (isNameNode(at(seq, i))) {
+    } else if (at(seq, i).isName()) {
         int e = i + 1;
         QStringList parts{at(seq, i).upper.isEmpty() ? at(seq, i).text : at(seq, i).upper};
-        while (e + 1 < end && at(seq, e).isOp(u".") && isNameNode(at(seq, e + 1))) {
+        while (e + 1 < end && at(seq, e).isOp(u".") && at(seq, e + 1).isName()) {
             const Node& p = at(seq, e + 1);
             parts.push_back(p.kind == SqlToken::Kind::Quoted ? p.text.mid(1, p.text.size() - 2) : p.upper);
             e += 2;
@@ -197,14 +193,19 @@ bool isRownum(const Node& n) {
     return n.isWord(u"ROWNUM");
 }
 
-bool containsRownum(const Seq& s) {
-    for (const Node& n : s) {
+bool containsRownum(const Seq& s, int from, int to) {
+    for (int i = from; i < to; ++i) {
+        const Node& n = at(s, i);
         if (isRownum(n))
             return true;
-        if (n.group && !isSubquery(n) && containsRownum(n.children))
+        if (n.group && !isSubquery(n) && containsRownum(n.children, 0, count(n.children)))
             return true;
     }
     return false;
+}
+
+bool containsRownum(const Seq& s) {
+    return containsRownum(s, 0, count(s));
 }
 
 // The LIMIT expression for "ROWNUM op bound" (op already turned so that ROWNUM is on the left).
@@ -228,9 +229,15 @@ Seq postgresLimitFor(const QString& op, const Node& bound) {
                 makeWord(QStringLiteral("END"))};
     Seq rounded =
         makeCall(op == QLatin1String("<") ? QStringLiteral("CEIL") : QStringLiteral("FLOOR"), {number});
+    // more rows than any table holds stay in the range of the limit; a Null bound, which no row
+    // number equals or exceeds, gives no rows (the server's LEAST would pass over it)
+    Seq capped =
+        makeCall(QStringLiteral("LEAST"),
+                 {makeCall(QStringLiteral("COALESCE"), {rounded, Seq{makeNumber(QStringLiteral("0"))}}),
+                  Seq{makeNumber(QStringLiteral("1000000000000000000"))}});
     Seq inner{makeWord(QStringLiteral("CAST")),
-              makeGroup(Seq{rounded[0], rounded[1], makeWord(QStringLiteral("AS")),
-                            makeWord(QStringLiteral("INTEGER"))})};
+              makeGroup(Seq{capped[0], capped[1], makeWord(QStringLiteral("AS")),
+                            makeWord(QStringLiteral("BIGINT"))})};
     if (op == QLatin1String("<")) {
         inner.push_back(makeOp(QStringLiteral("-")));
         inner.push_back(makeNumber(QStringLiteral("1")));
@@ -254,6 +261,12 @@ Seq limitFor(const QString& op, const Node& bound, Context& ctx) {
             rows = std::ceil(v) - 1;
         else
             rows = std::floor(v);
+        // more rows than any table holds: no limit (a cast would turn it negative)
+        if (rows >= 1.0e18) {
+            out.push_back(ctx.engine == EngineKind::Postgres ? makeWord(QStringLiteral("ALL"))
+                                                             : makeNumber(QStringLiteral("-1")));
+            return out;
+        }
         out.push_back(makeNumber(QString::number(static_cast<long long>(std::max(0.0, rows)))));
         return out;
     }
@@ -285,10 +298,67 @@ Seq limitFor(const QString& op, const Node& bound, Context& ctx) {
                  makeGroup(Seq{floor[0], floor[1], makeWord(QStringLiteral("AS")),
                                makeWord(QStringLiteral("INTEGER"))})};
     }
-    return makeCall(QStringLiteral("MAX"), {Seq{makeNumber(QStringLiteral("0"))}, inner});
+    // a Null bound compares true with no row: no rows, where the engine's LIMIT would fail
+    return makeCall(QStringLiteral("MAX"),
+                    {Seq{makeNumber(QStringLiteral("0"))},
+                     makeCall(QStringLiteral("COALESCE"), {inner, Seq{makeNumber(QStringLiteral("0"))}})});
 }
 
-// WHERE ... ROWNUM <= n becomes LIMIT n at the end of the block.
+// SELECT agg(...) FROM t a WHERE cond AND ROWNUM <= n
+//   -> SELECT agg(...) FROM (SELECT * FROM t a WHERE cond LIMIT n) a
+// The inner WHERE is no longer at this level: its expressions are translated here.
+void aggregateOverLimitedRows(Seq& b, int from, int where, int whereEnd, Seq newWhere, Seq limit,
+                              Context& ctx) {
+    const int fromEnd = where; // WHERE follows FROM (the order is checked)
+    const int items = fromEnd - from - 1;
+    const bool aliased = (items == 2 && at(b, from + 2).has(Node::Table)) ||
+                         (items == 3 && at(b, from + 2).isWord(u"AS") && at(b, from + 3).has(Node::Table));
+    if (!aliased || at(b, from + 1).group)
+        ctx.unsupported(QStringLiteral("ROWNUM in a query with aggregate functions over more than one named "
+                                       "table (Oracle numbers the rows before aggregating)"));
+    const Node alias = at(b, fromEnd - 1);
+    Seq inner{makeWord(QStringLiteral("SELECT")), makeOp(QStringLiteral("*")),
+              makeWord(QStringLiteral("FROM"))};
+    inner.insert(inner.end(), b.begin() + from + 1, b.begin() + fromEnd);
+    translateExpressions(newWhere, ctx, false);
+    inner.insert(inner.end(), std::make_move_iterator(newWhere.begin()),
+                 std::make_move_iterator(newWhere.end()));
+    inner.push_back(makeWord(QStringLiteral("LIMIT")));
+    inner.insert(inner.end(), std::make_move_iterator(limit.begin()), std::make_move_iterator(limit.end()));
+    Node group = makeGroup(std::move(inner));
+    group.flags = 0;
+    b.erase(b.begin() + from + 1, b.begin() + whereEnd);
+    b.insert(b.begin() + from + 1, {std::move(group), alias});
+}
+
+bool isAggregateName(const Node& n) {
+    static const char16_t* const names[] = {u"COUNT",   u"SUM",    u"AVG",      u"MIN",    u"MAX",
+                                            u"LISTAGG", u"STDDEV", u"VARIANCE", u"MEDIAN", u"WM_CONCAT"};
+    for (const char16_t* name : names)
+        if (n.isWord(name))
+            return true;
+    return false;
+}
+
+// Whether the nodes call an aggregate function of this query (not a window function, not in a
+// subquery).
+bool hasAggregate(const Seq& s, int from, int to) {
+    for (int i = from; i < to; ++i) {
+        const Node& n = at(s, i);
+        if (n.group) {
+            if (!isSubquery(n) && hasAggregate(n.children, 0, count(n.children)))
+                return true;
+            continue;
+        }
+        if (isAggregateName(n) && i + 1 < to && at(s, i + 1).group &&
+            !(i + 2 < to && (at(s, i + 2).isWord(u"OVER") || at(s, i + 2).isWord(u"KEEP"))))
+            return true;
+    }
+    return false;
+}
+
+// WHERE ... ROWNUM <= n becomes LIMIT n at the end of the block. Oracle numbers the rows before
+// aggregating: a query with aggregates reads its one table through a subquery with the limit.
 void rownumToLimit(Seq& b, bool inCompound, Context& ctx) {
     Clauses c = parseClauses(b);
     for (int i = 0; i < c.end; ++i) {
@@ -300,9 +370,9 @@ void rownumToLimit(Seq& b, bool inCompound, Context& ctx) {
     if (c.where < 0)
         return;
     const int whereEnd = c.endOf(c.where);
-    const Seq cond(b.begin() + c.where + 1, b.begin() + whereEnd);
-    if (!containsRownum(cond))
+    if (!containsRownum(b, c.where + 1, whereEnd))
         return;
+    const Seq cond(b.begin() + c.where + 1, b.begin() + whereEnd);
     if (inCompound)
         ctx.unsupported(QStringLiteral("ROWNUM in a query joined by UNION, INTERSECT or MINUS"));
     if (c.orderBy >= 0 || c.groupBy >= 0 || c.having >= 0 || (count(b) > 1 && at(b, 1).isWord(u"DISTINCT")))
@@ -359,6 +429,10 @@ void rownumToLimit(Seq& b, bool inCompound, Context& ctx) {
         Seq joined = joinWith(kept, makeWord(QStringLiteral("AND")));
         newWhere.insert(newWhere.end(), joined.begin(), joined.end());
     }
+    if (c.from >= 0 && hasAggregate(b, 1, c.from)) {
+        aggregateOverLimitedRows(b, c.from, c.where, whereEnd, std::move(newWhere), std::move(limit), ctx);
+        return;
+    }
     b.erase(b.begin() + c.where, b.begin() + whereEnd);
     b.insert(b.begin() + c.where, newWhere.begin(), newWhere.end());
     b.push_back(makeWord(QStringLiteral("LIMIT")));
@@ -377,7 +451,7 @@ void nameRowidColumns(Seq& b) {
             continue;
         const int len = i - itemStart;
         const bool bare = len == 1 && at(b, itemStart).isWord(u"ROWID");
-        const bool qualified = len == 3 && isNameNode(at(b, itemStart)) && at(b, itemStart + 1).isOp(u".") &&
+        const bool qualified = len == 3 && at(b, itemStart).isName() && at(b, itemStart + 1).isOp(u".") &&
                                at(b, itemStart + 2).isWord(u"ROWID");
         if (bare || qualified) {
             b.insert(b.begin() + i, {makeWord(QStringLiteral("AS")), makeWord(QStringLiteral("ROWID"))});
@@ -408,18 +482,46 @@ void rowidOverSubqueries(Seq& b) {
     }
 }
 
-bool hasOuterJoinMarker(const Seq& s) {
-    for (const Node& n : s) {
+bool hasOuterJoinMarker(const Seq& s, int from, int to) {
+    for (int i = from; i < to; ++i) {
+        const Node& n = at(s, i);
         if (n.is(SqlToken::Kind::OuterJoin))
             return true;
-        if (n.group && !isSubquery(n) && hasOuterJoinMarker(n.children))
+        if (n.group && !isSubquery(n) && hasOuterJoinMarker(n.children, 0, count(n.children)))
             return true;
     }
     return false;
 }
 
+// The clauses of a query come in one order (GROUP BY and HAVING either way round). The passes
+// rely on it, and the engine would read another order otherwise or not at all.
+void checkClauseOrder(const Clauses& c, const Context& ctx) {
+    const bool havingFirst = c.having >= 0 && (c.groupBy < 0 || c.having < c.groupBy);
+    const std::pair<int, const char*> order[] = {
+        {c.from, "FROM"},
+        {c.where, "WHERE"},
+        {c.connect, "CONNECT BY"},
+        {havingFirst ? c.having : c.groupBy, havingFirst ? "HAVING" : "GROUP BY"},
+        {havingFirst ? c.groupBy : c.having, havingFirst ? "GROUP BY" : "HAVING"},
+        {c.orderBy, "ORDER BY"},
+        {c.forUpdate, "FOR UPDATE"},
+    };
+    int last = -1;
+    const char* lastName = nullptr;
+    for (const auto& [pos, name] : order) {
+        if (pos < 0)
+            continue;
+        if (pos < last)
+            ctx.syntax(QStringLiteral("%1 before %2 in a query: the clauses are out of order")
+                           .arg(QLatin1String(name), QLatin1String(lastName)));
+        last = pos;
+        lastName = name;
+    }
+}
+
 void translateBlock(Seq& b, bool inCompound, Context& ctx) {
     Clauses c = parseClauses(b);
+    checkClauseOrder(c, ctx);
     if (c.connect >= 0)
         ctx.unsupported(QStringLiteral("a hierarchical query (CONNECT BY / START WITH)"));
     if (c.orderBy >= 0 && at(b, c.orderBy + 1).isWord(u"SIBLINGS"))
@@ -429,8 +531,7 @@ void translateBlock(Seq& b, bool inCompound, Context& ctx) {
 
     if (c.where >= 0) {
         const int whereEnd = c.endOf(c.where);
-        const Seq cond(b.begin() + c.where + 1, b.begin() + whereEnd);
-        if (hasOuterJoinMarker(cond)) {
+        if (hasOuterJoinMarker(b, c.where + 1, whereEnd)) {
             if (c.from < 0)
                 ctx.unsupported(QStringLiteral("(+) without a FROM list"));
             rewriteOuterJoins(b, c.from, c.endOf(c.from), c.where, whereEnd, ctx);
@@ -461,6 +562,72 @@ void translateBlock(Seq& b, bool inCompound, Context& ctx) {
         rowidOverSubqueries(b);
 }
 
+QString columnName(const Node& n) {
+    return n.kind == SqlToken::Kind::Quoted ? n.text.mid(1, n.text.size() - 2) : n.upper;
+}
+
+// A date literal stored into a column: the embedded engine asks the column's declared type
+// whether it is a date or the text as written.
+Seq columnValue(const QString& table, const QString& column, const Node& literal) {
+    const QString written = literal.has(Node::DateLiteral) ? literal.upper : literal.text;
+    QString iso;
+    dateLiteral(literalValue(written), iso);
+    return makeCall(QStringLiteral("VELKO_COLUMN_VALUE"),
+                    {Seq{makeLiteral(quoteLiteral(table))}, Seq{makeLiteral(quoteLiteral(column))},
+                     Seq{makeLiteral(written)}, Seq{makeLiteral(quoteLiteral(iso))}});
+}
+
+// A 'dd/mm/yyyy' literal, as written or already turned into a stored date.
+bool isDateLiteral(const Node& n) {
+    QString iso;
+    return n.has(Node::DateLiteral) || (n.is(SqlToken::Kind::String) && !n.has(Node::Generated) &&
+                                        dateLiteral(literalValue(n.text), iso));
+}
+
+void storedDateLiterals(Seq& seq, int table) {
+    const int n = count(seq);
+    const QString tableName = at(seq, table).text;
+    if (at(seq, 0).isWord(u"INSERT")) {
+        // INSERT INTO t (c1, c2) VALUES (v1, v2)
+        const int columns = table + 1;
+        if (columns + 2 >= n || !at(seq, columns).group || !at(seq, columns + 1).isWord(u"VALUES") ||
+            !at(seq, columns + 2).group)
+            return;
+        const std::vector<Seq> names = splitAt(at(seq, columns).children, u",");
+        std::vector<Seq> values = splitAt(at(seq, columns + 2).children, u",");
+        if (names.size() != values.size())
+            return;
+        bool changed = false;
+        for (size_t k = 0; k < values.size(); ++k) {
+            if (values[k].size() == 1 && isDateLiteral(values[k][0]) && names[k].size() == 1 &&
+                names[k][0].isName()) {
+                values[k] = columnValue(tableName, columnName(names[k][0]), values[k][0]);
+                changed = true;
+            }
+        }
+        if (changed)
+            at(seq, columns + 2).children = joinWith(values, makeOp(QStringLiteral(",")));
+        return;
+    }
+    // UPDATE t SET c1 = v1, a.c2 = v2 WHERE ...
+    const int set = findWord(seq, u"SET", table);
+    if (set < 0)
+        return;
+    int end = findWord(seq, u"WHERE", set);
+    if (end < 0)
+        end = n;
+    for (int k = set + 3; k < end; ++k) {
+        const Node& v = at(seq, k);
+        if (!isDateLiteral(v) || !at(seq, k - 1).isOp(u"=") || !at(seq, k - 2).isName() ||
+            !(k + 1 == end || at(seq, k + 1).isOp(u",")))
+            continue;
+        const Seq value = columnValue(tableName, columnName(at(seq, k - 2)), v);
+        seq.erase(seq.begin() + k);
+        seq.insert(seq.begin() + k, value.begin(), value.end());
+        end += count(value) - 1;
+    }
+}
+
 void translateDmlTarget(Seq& seq, Context& ctx) {
     if (seq.empty())
         return;
@@ -475,11 +642,15 @@ void translateDmlTarget(Seq& seq, Context& ctx) {
         mapTableReference(seq, 2, count(seq), ctx, true, adjust);
     } else if (at(seq, 0).isWord(u"UPDATE")) {
         mapTableReference(seq, 1, count(seq), ctx, true, adjust);
+        if (ctx.engine == EngineKind::Sqlite && count(seq) > 1 && at(seq, 1).has(Node::Table))
+            storedDateLiterals(seq, 1);
     } else if (at(seq, 0).isWord(u"INSERT")) {
         if (n > 1 && at(seq, 1).isWord(u"ALL"))
             ctx.unsupported(QStringLiteral("INSERT ALL"));
         if (n > 2 && at(seq, 1).isWord(u"INTO")) {
             mapTableReference(seq, 2, count(seq), ctx, true, adjust, false);
+            if (ctx.engine == EngineKind::Sqlite && at(seq, 2).has(Node::Table))
+                storedDateLiterals(seq, 2);
         }
     } else if (at(seq, 0).isWord(u"MERGE")) {
         ctx.unsupported(QStringLiteral("MERGE"));

@@ -1,11 +1,12 @@
 #include "platform/db/dialect/OracleTranslator.h"
 
 #include "platform/db/dataset/DbError.h"
-#include "platform/db/engines/sqlite/ServerRoutines.h"
 #include "platform/db/dialect/SqlTokenizer.h"
 #include "platform/db/dialect/TranslateTree.h"
+#include "platform/db/engines/sqlite/ServerRoutines.h"
 
 #include <QHash>
+#include <QMutex>
 
 #include <array>
 
@@ -28,20 +29,33 @@ std::array<Cache, 2>& caches() {
     return c;
 }
 
+// Connections of other threads (a report thread, a test's second connection) translate too.
+QMutex& cacheMutex() {
+    static QMutex m;
+    return m;
+}
+
 size_t cacheIndex(EngineKind engine) {
     return engine == EngineKind::Sqlite ? 0 : 1;
 }
 
-void translateLevel(Seq& seq, Context& ctx, bool top, bool callArguments) {
+// Lists of values that meet what their neighbours meet: the arguments of functions that give
+// back one of them (NVL(DATA, '31/05/2026') < '01/07/2026' compares dates), and IN lists.
+bool passesValues(const Node& before) {
+    return before.isWord(u"DECODE") || before.isWord(u"NVL") || before.isWord(u"NVL2") ||
+           before.isWord(u"COALESCE") || before.isWord(u"NULLIF") || before.isWord(u"GREATEST") ||
+           before.isWord(u"LEAST") || before.isWord(u"IN");
+}
+
+void translateLevel(Seq& seq, Context& ctx, bool top, bool passedValues) {
     for (size_t k = 0; k < seq.size(); ++k) {
         if (!seq[k].group)
             continue;
-        const bool call = k > 0 && seq[k - 1].isWord() && !translate::isKeyword(seq[k - 1].upper);
-        translateLevel(seq[k].children, ctx, false, call);
+        translateLevel(seq[k].children, ctx, false, k > 0 && passesValues(seq[k - 1]));
     }
     translate::translateQueryBlocks(seq, ctx, top);
     translate::applyNullOrdering(seq);
-    translate::translateExpressions(seq, ctx, callArguments);
+    translate::translateExpressions(seq, ctx, passedValues);
 }
 
 void rejectLeftovers(const Seq& seq, const Context& ctx) {
@@ -100,12 +114,17 @@ bool setRole(const Seq& seq, TranslatedStatement& out, EngineKind engine) {
 std::shared_ptr<const TranslatedStatement> OracleTranslator::translate(const QString& oracleSql,
                                                                        EngineKind engine) {
     Cache& cache = caches()[cacheIndex(engine)];
-    const auto it = cache.constFind(oracleSql);
-    if (it != cache.constEnd())
-        return it.value();
+    {
+        const QMutexLocker lock(&cacheMutex());
+        const auto it = cache.constFind(oracleSql);
+        if (it != cache.constEnd())
+            return it.value();
+    }
+    // translated outside the lock: two threads may translate one text at once, to the same result
     auto result = std::make_shared<const TranslatedStatement>(translateUncached(oracleSql, engine));
     if (!result->boundLiterals.empty())
         return result; // holds a secret: not kept
+    const QMutexLocker lock(&cacheMutex());
     if (cache.size() >= kCacheLimit)
         cache.clear();
     cache.insert(oracleSql, result);
@@ -122,10 +141,7 @@ TranslatedStatement OracleTranslator::translateUncached(const QString& oracleSql
     for (const SqlToken& t : tokens) {
         if (t.kind != SqlToken::Kind::Bind)
             continue;
-        QString name = t.text.mid(1);
-        if (name.startsWith(QLatin1Char('"')))
-            name = name.mid(1, name.size() - 2);
-        name = name.toUpper();
+        const QString name = bindName(t.text).toUpper();
         if (ctx.paramIndex(name) < 0)
             ctx.params.push_back(name);
     }
@@ -158,6 +174,7 @@ TranslatedStatement OracleTranslator::translateUncached(const QString& oracleSql
 }
 
 void OracleTranslator::clearCache() {
+    const QMutexLocker lock(&cacheMutex());
     for (Cache& c : caches())
         c.clear();
 }

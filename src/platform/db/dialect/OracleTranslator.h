@@ -32,11 +32,17 @@ struct TranslatedStatement {
 // function; SEQ.NEXTVAL / CURRVAL, SYSDATE, USER and Oracle's functions call the VELKO_* functions
 // of SqliteFunctions; DECODE (Null matches Null) and NVL2 become CASE; "(+)" joins become LEFT
 // JOINs; "WHERE ROWNUM <= n" becomes LIMIT; ORDER BY puts Nulls last ascending and first
-// descending; "||" keeps the text next to a Null; '' is Null; "/" divides exactly; a literal
-// 'dd/mm/yyyy[ hh:mi[:ss]]' outside a function's argument list is that date (dates are stored as
-// 'yyyy-mm-dd hh:mm:ss'); DELETE without FROM, MINUS, UNIQUE and FOR UPDATE are rewritten; a
-// trailing ';' is dropped; SET ROLE goes to the server's VELKO.SET_ROLE when there is one. Binary
-// + and - call VELKO_ADD / VELKO_SUB, which add days to dates and subtract dates by their values.
+// descending; "||" keeps the text next to a Null; '' is Null; "/" divides exactly and fails on
+// zero; a literal 'dd/mm/yyyy[ hh:mi[:ss]]' is that date where it meets a date (compared with a
+// column or a date, a BETWEEN bound, among DECODE/NVL/IN values, stored into a DATE column) and
+// stays a text elsewhere (dates are stored as 'yyyy-mm-dd hh:mm:ss'); CAST converts as Oracle
+// does; DELETE without FROM, MINUS, UNIQUE and FOR UPDATE are rewritten; a trailing ';' is
+// dropped; SET ROLE goes to the server's VELKO.SET_ROLE when there is one. Binary + and - call
+// VELKO_ADD / VELKO_SUB, which add days to dates and subtract dates by their values, from left to
+// right as Oracle groups them.
+//
+// Parentheses nested deeper than 1,000 levels are refused; the time of a translation grows with
+// the statement's length. The cache may be used from several threads at once.
 class OracleTranslator {
 public:
     static std::shared_ptr<const TranslatedStatement> translate(const QString& oracleSql, EngineKind engine);

@@ -97,14 +97,7 @@ private:
             return t;
         }
         if (c == QLatin1Char('"')) {
-            const int end = m_sql.indexOf(QLatin1Char('"'), m_i + 1);
-            if (end < 0) {
-                if (!m_lenient)
-                    unterminated("quoted identifier", start);
-                m_i = m_n;
-            } else {
-                m_i = end + 1;
-            }
+            quotedName(start, m_i);
             return make(SqlToken::Kind::Quoted, start);
         }
         if (isWordStart(c)) {
@@ -117,8 +110,7 @@ private:
         if (c == QLatin1Char(':') && (isWordChar(at(m_i + 1)) || at(m_i + 1) == QLatin1Char('"'))) {
             ++m_i;
             if (m_sql.at(m_i) == QLatin1Char('"')) {
-                const int end = m_sql.indexOf(QLatin1Char('"'), m_i + 1);
-                m_i = end < 0 ? m_n : end + 1;
+                quotedName(start, m_i);
             } else {
                 while (m_i < m_n && isWordChar(m_sql.at(m_i)))
                     ++m_i;
@@ -149,6 +141,22 @@ private:
         }
         ++m_i;
         return make(SqlToken::Kind::Operator, start);
+    }
+
+    // "name" of an identifier or a bind. A name holds no double quote: "a""b" is no name, and
+    // reading it as two would make another statement.
+    void quotedName(int start, int quote) {
+        const int end = m_sql.indexOf(QLatin1Char('"'), quote + 1);
+        if (end < 0) {
+            if (!m_lenient)
+                unterminated("quoted name", start);
+            m_i = m_n;
+            return;
+        }
+        m_i = end + 1;
+        if (at(m_i) == QLatin1Char('"') && !m_lenient)
+            throw DbError(QStringLiteral("double quote inside the quoted name at position %1").arg(start + 1),
+                          DbError::Category::Syntax, m_sql);
     }
 
     SqlToken quotedString(int start, int quote) {
@@ -241,15 +249,24 @@ std::vector<SqlToken> tokenizeSqlLenient(const QString& sql) {
     return Lexer(sql, true).run();
 }
 
+QString bindName(const QString& bindText) {
+    if (bindText.size() > 1 && bindText.at(1) == QLatin1Char('"')) {
+        if (bindText.size() > 2 && bindText.endsWith(QLatin1Char('"')))
+            return bindText.mid(2, bindText.size() - 3);
+        return QString(); // unterminated (read leniently): no name yet
+    }
+    return bindText.mid(1);
+}
+
 std::vector<QString> sqlParameterNames(const QString& sql) {
     std::vector<QString> names;
     // Statements are edited line by line: a half-written one must not fail here.
     for (const SqlToken& t : tokenizeSqlLenient(sql)) {
         if (t.kind != SqlToken::Kind::Bind)
             continue;
-        QString name = t.text.mid(1);
-        if (name.startsWith(QLatin1Char('"')))
-            name = name.mid(1, name.size() - 2);
+        const QString name = bindName(t.text);
+        if (name.isEmpty())
+            continue;
         bool seen = false;
         for (const QString& n : names) {
             if (n.compare(name, Qt::CaseInsensitive) == 0) {

@@ -32,10 +32,14 @@ struct SqlToken {
 
 // Splits a statement into tokens; whitespace and comments are kept so that the text can be
 // rebuilt exactly (except q'[...]' and N'...' literals, which come as plain '...' literals).
-// An unterminated literal or comment throws DbError (category Syntax).
+// An unterminated literal, comment or quoted name, or a double quote inside a quoted name, throws
+// DbError (category Syntax).
 std::vector<SqlToken> tokenizeSql(const QString& sql);
 // The same, but an unterminated literal or comment runs to the end of the text.
 std::vector<SqlToken> tokenizeSqlLenient(const QString& sql);
+
+// The name of a bind token (:NAME or :"name"), without the colon and the quotes, as written.
+QString bindName(const QString& bindText);
 
 // Names of the bind parameters in order of first appearance (without the colon, as written;
 // case-insensitively distinct). Never throws: a half-written statement gives the names found so far.

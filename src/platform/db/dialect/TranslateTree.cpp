@@ -96,6 +96,10 @@ Seq buildTree(const std::vector<SqlToken>& tokens, const Context& ctx) {
         if (t.kind == SqlToken::Kind::Whitespace || t.kind == SqlToken::Kind::Comment)
             continue;
         if (t.kind == SqlToken::Kind::Operator && t.text == QLatin1String("(")) {
+            if (static_cast<int>(openPos.size()) >= kMaxNesting)
+                ctx.unsupported(QStringLiteral("parentheses nested deeper than %1 levels (at position %2)")
+                                    .arg(kMaxNesting)
+                                    .arg(t.pos + 1));
             stack.emplace_back();
             openPos.push_back(t.pos);
             continue;
@@ -106,6 +110,8 @@ Seq buildTree(const std::vector<SqlToken>& tokens, const Context& ctx) {
             Node g = makeGroup(std::move(stack.back()));
             g.pos = openPos.back();
             g.flags = 0;
+            if (isSubquery(g))
+                g.flags |= Node::Query;
             stack.pop_back();
             openPos.pop_back();
             stack.back().push_back(std::move(g));
@@ -254,10 +260,6 @@ Seq joinWith(const std::vector<Seq>& parts, const Node& separator) {
 
 namespace {
 
-bool isNameNode(const Node& n) {
-    return !n.group && (n.kind == SqlToken::Kind::Word || n.kind == SqlToken::Kind::Quoted);
-}
-
 int caseEnd(const Seq& seq, int i) {
     int depth = 0;
     for (int j = i; j < static_cast<int>(seq.size()); ++j) {
@@ -293,12 +295,11 @@ int primaryEnd(const Seq& seq, int i) {
     } else if ((node.isWord(u"DATE") || node.isWord(u"TIMESTAMP")) && i + 1 < n &&
                seq[static_cast<size_t>(i + 1)].is(SqlToken::Kind::String)) {
         return i + 2;
-    } else if (isNameNode(node) &&
+    } else if (node.isName() &&
                (node.kind == SqlToken::Kind::Quoted || node.isWord(u"NULL") || !isKeyword(node.upper))) {
         end = i + 1;
-        while (
-            end + 1 < n && seq[static_cast<size_t>(end)].isOp(u".") &&
-            (isNameNode(seq[static_cast<size_t>(end + 1)]) || seq[static_cast<size_t>(end + 1)].isOp(u"*")))
+        while (end + 1 < n && seq[static_cast<size_t>(end)].isOp(u".") &&
+               (seq[static_cast<size_t>(end + 1)].isName() || seq[static_cast<size_t>(end + 1)].isOp(u"*")))
             end += 2;
         if (end < n && seq[static_cast<size_t>(end)].group) {
             ++end;
@@ -321,7 +322,7 @@ int primaryEnd(const Seq& seq, int i) {
 
 int chainStart(const Seq& seq, int k) {
     while (k - 2 >= 0 && seq[static_cast<size_t>(k - 1)].isOp(u".") &&
-           isNameNode(seq[static_cast<size_t>(k - 2)]))
+           seq[static_cast<size_t>(k - 2)].isName())
         k -= 2;
     return k;
 }
@@ -338,7 +339,7 @@ int primaryStart(const Seq& seq, int j) {
              seq[static_cast<size_t>(j - 1)].isWord(u"KEEP")) &&
             seq[static_cast<size_t>(j - 2)].group)
             j -= 2;
-        if (j - 1 >= 0 && isNameNode(seq[static_cast<size_t>(j - 1)]) &&
+        if (j - 1 >= 0 && seq[static_cast<size_t>(j - 1)].isName() &&
             (seq[static_cast<size_t>(j - 1)].kind == SqlToken::Kind::Quoted ||
              !isKeyword(seq[static_cast<size_t>(j - 1)].upper)))
             return chainStart(seq, j - 1);
@@ -350,7 +351,7 @@ int primaryStart(const Seq& seq, int j) {
         (seq[static_cast<size_t>(j - 1)].isWord(u"DATE") ||
          seq[static_cast<size_t>(j - 1)].isWord(u"TIMESTAMP")))
         return j - 1;
-    if (isNameNode(node) || node.isOp(u"*"))
+    if (node.isName() || node.isOp(u"*"))
         return chainStart(seq, j);
     return j;
 }
@@ -364,6 +365,14 @@ bool isFactorOp(const Node& n) {
 }
 
 } // namespace
+
+int factorEnd(const Seq& seq, int start) {
+    const int n = static_cast<int>(seq.size());
+    int i = start;
+    while (i < n && isSign(seq[static_cast<size_t>(i)]))
+        ++i;
+    return primaryEnd(seq, i);
+}
 
 int operandEnd(const Seq& seq, int start) {
     const int n = static_cast<int>(seq.size());
@@ -406,7 +415,8 @@ bool isSubquery(const Node& n) {
     if (first.isWord(u"SELECT") || first.isWord(u"WITH"))
         return true;
     // ((SELECT ...)) and (SELECT ...) UNION (...)
-    return first.group && isSubquery(first);
+    // (groups read from the text are marked; a group made by a pass is looked into)
+    return first.group && (first.has(Node::Query) || (first.pos < 0 && isSubquery(first)));
 }
 
 } // namespace velko::db::translate

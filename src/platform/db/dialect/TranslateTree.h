@@ -4,8 +4,8 @@
 // parenthesised part is one node, so that the rewrite passes can move whole sub-expressions and
 // subqueries without counting parentheses.
 
-#include "platform/db/engines/Engine.h"
 #include "platform/db/dialect/SqlTokenizer.h"
+#include "platform/db/engines/Engine.h"
 
 #include <QString>
 #include <QStringView>
@@ -19,9 +19,11 @@ using Seq = std::vector<Node>;
 
 struct Node {
     enum Flag : unsigned {
-        Table = 1,      // an object name already turned into the engine's table name
-        DateValued = 2, // the name of a function call that gives a date
-        Generated = 4,  // engine SQL made by a pass: later passes leave it alone
+        Table = 1,       // an object name already turned into the engine's table name
+        DateValued = 2,  // the name of a function call that gives a date
+        Generated = 4,   // engine SQL made by a pass: later passes leave it alone
+        DateLiteral = 8, // a 'dd/mm/yyyy' literal written as a stored date; `upper` keeps it as written
+        Query = 16,      // a group that holds a query, perhaps inside more parentheses (see isSubquery)
     };
 
     bool group = false;
@@ -34,6 +36,8 @@ struct Node {
 
     bool isGroup() const { return group; }
     bool isWord() const { return !group && kind == SqlToken::Kind::Word; }
+    // A name as written: a word or a "quoted" name.
+    bool isName() const { return !group && (kind == SqlToken::Kind::Word || kind == SqlToken::Kind::Quoted); }
     bool isWord(QStringView w) const { return !group && kind == SqlToken::Kind::Word && upper == w; }
     bool isOp(QStringView op) const { return !group && kind == SqlToken::Kind::Operator && text == op; }
     bool is(SqlToken::Kind k) const { return !group && kind == k; }
@@ -47,6 +51,14 @@ Node makeNumber(const QString& text);
 Node makeGroup(Seq children);
 // name(args...): a function call made by a pass, arguments separated by commas.
 Seq makeCall(const QString& name, std::vector<Seq> args, unsigned flags = Node::Generated);
+// The argument list of makeCall with the seqs moved in: a braced list would copy every operand
+// whole, at every level of a nested expression.
+template <typename... Seqs> std::vector<Seq> movedArguments(Seqs&&... seqs) {
+    std::vector<Seq> out;
+    out.reserve(sizeof...(seqs));
+    (out.push_back(std::move(seqs)), ...);
+    return out;
+}
 
 // A string literal's value (quotes removed, doubled quotes undone) and back.
 QString literalValue(const QString& quoted);
@@ -64,7 +76,12 @@ struct Context {
     [[noreturn]] void syntax(const QString& message) const;
 };
 
-// Tokens (whitespace and comments dropped) into a tree. Throws DbError on unbalanced parentheses.
+// Deepest nesting of parentheses translated. Every pass walks the tree recursively: a deeper one
+// would exhaust the stack of a thread. Statements written by people stay far below it.
+constexpr int kMaxNesting = 1000;
+
+// Tokens (whitespace and comments dropped) into a tree. Throws DbError on unbalanced parentheses
+// and on nesting deeper than kMaxNesting.
 Seq buildTree(const std::vector<SqlToken>& tokens, const Context& ctx);
 // The tree as engine SQL text.
 QString emitSql(const Seq& seq);
@@ -82,6 +99,8 @@ Seq joinWith(const std::vector<Seq>& parts, const Node& separator);
 // Extent of one operand of a binary operator at this level: a primary (name, call, literal,
 // parenthesised part, CASE ... END) with its * and / factors. Returns one past the end / the start.
 int operandEnd(const Seq& seq, int start);
+// One factor: a primary with its signs (the divisor of a / b * c is b).
+int factorEnd(const Seq& seq, int start);
 int operandStart(const Seq& seq, int last);
 
 // Whether any node of the seq (groups included, recursively) satisfies pred.
@@ -95,7 +114,8 @@ template <typename Pred> bool anyNode(const Seq& seq, Pred pred) {
     return false;
 }
 
-// True when the group holds a query (its first word is SELECT or WITH).
+// True when the group holds a query (its first word is SELECT or WITH, perhaps inside more
+// parentheses). Constant time: buildTree marks the groups around a query.
 bool isSubquery(const Node& n);
 
 // ---- the passes (Oracle* files)
@@ -103,11 +123,14 @@ bool isSubquery(const Node& n);
 void translateQueryBlocks(Seq& seq, Context& ctx, bool topLevel);
 // Old-style outer joins of one query block: rewrites the FROM list and the WHERE clause.
 void rewriteOuterJoins(Seq& block, int fromIdx, int fromEnd, int whereIdx, int whereEnd, Context& ctx);
+// 'dd/mm/yyyy[ hh:mi[:ss]]', the session's form of a date, as the stored form 'yyyy-mm-dd hh:mm:ss'.
+bool dateLiteral(const QString& value, QString& iso);
 // The engine's positional name (?N or $N) of a bind (:NAME) of the statement.
 QString bindText(const Node& bind, const Context& ctx);
-// Names, functions, literals, binds and operators of one level. `callArguments`: the level is the
-// argument list of a function call.
-void translateExpressions(Seq& seq, Context& ctx, bool callArguments);
+// Names, functions, literals, binds and operators of one level. `passedValues`: the level is a
+// list of values that meet what their neighbours meet (the arguments of DECODE, NVL, COALESCE...,
+// an IN list).
+void translateExpressions(Seq& seq, Context& ctx, bool passedValues);
 // ORDER BY items of one level get Oracle's null placement.
 void applyNullOrdering(Seq& seq);
 

@@ -1,7 +1,7 @@
 #include "platform/db/engines/sqlite/SqliteFunctions.h"
 
-#include "platform/db/engines/Engine.h"
 #include "platform/db/dialect/OracleFormats.h"
+#include "platform/db/engines/Engine.h"
 
 #include <QHash>
 #include <QMutex>
@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -90,11 +91,20 @@ std::optional<double> numberOf(sqlite3_value* v) {
     }
 }
 
+// An integer argument (a position, a length, a count of places): beyond the range of int it is
+// the nearest end of that range, which means the same to every function here.
 int intOf(sqlite3_value* v, const char* what) {
     const auto d = numberOf(v);
     if (!d)
         failWith(QStringLiteral("%1 must not be null").arg(QLatin1String(what)));
-    return static_cast<int>(std::trunc(*d));
+    if (std::isnan(*d))
+        failWith(QStringLiteral("%1 is not a number").arg(QLatin1String(what)));
+    const double t = std::trunc(*d);
+    if (t >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (t <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(t);
 }
 
 std::optional<QDateTime> dateOf(sqlite3_value* v) {
@@ -357,6 +367,9 @@ void fnReplace(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     resultText(ctx, s);
 }
 
+// The longest text of the server (VARCHAR2 in bytes; counted here in characters).
+constexpr int kMaxTextLength = 4000;
+
 template <bool left> void fnPad(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     const QString s = textOf(argv[0]);
     if (s.isNull() || isNull(argv[1]) || (argc > 2 && isNull(argv[2]))) {
@@ -368,16 +381,27 @@ template <bool left> void fnPad(sqlite3_context* ctx, int argc, sqlite3_value** 
         sqlite3_result_null(ctx);
         return;
     }
+    // Oracle's texts end at 4,000 bytes: a longer padding is cut there, whatever was asked.
+    const int width = std::min(n, kMaxTextLength);
     const QString padding = argc > 2 ? textOf(argv[2]) : QStringLiteral(" ");
-    if (s.size() >= n) {
-        resultText(ctx, s.left(n));
+    if (s.size() >= width) {
+        resultText(ctx, s.left(width));
         return;
     }
-    QString fill;
-    while (fill.size() < n - s.size())
-        fill += padding;
-    fill.truncate(n - s.size());
-    resultText(ctx, left ? fill + s : s + fill);
+    if (padding.isEmpty()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const qsizetype fillSize = width - s.size();
+    QString out;
+    out.reserve(width);
+    if (!left)
+        out += s;
+    while (out.size() < (left ? fillSize : width))
+        out += QStringView(padding).left((left ? fillSize : width) - out.size());
+    if (left)
+        out += s;
+    resultText(ctx, out);
 }
 
 void fnChr(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -385,7 +409,15 @@ void fnChr(sqlite3_context* ctx, int, sqlite3_value** argv) {
         sqlite3_result_null(ctx);
         return;
     }
-    resultText(ctx, QString(QChar(static_cast<char16_t>(intOf(argv[0], "CHR code")))));
+    const auto code = numberOf(argv[0]);
+    if (!code) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (*code < 0 || *code > 0x10FFFF || std::isnan(*code))
+        failWith(QStringLiteral("numeric overflow: CHR(%1)").arg(ora::numberText(*code)));
+    const char32_t c = static_cast<char32_t>(std::trunc(*code));
+    resultText(ctx, QString::fromUcs4(&c, 1));
 }
 
 void fnAscii(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -410,7 +442,7 @@ void fnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     }
     const QString format = textOf(argv[1]);
     if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
-        resultText(ctx, ora::formatNumber(*numberOf(argv[0]), format));
+        resultText(ctx, ora::formatNumber(sqlite3_value_double(argv[0]), format));
         return;
     }
     const QString t = rawText(argv[0]);
@@ -447,7 +479,7 @@ void fnToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         return;
     }
     if (sqlite3_value_type(argv[0]) != SQLITE_TEXT) {
-        resultNumber(ctx, *numberOf(argv[0]));
+        resultNumber(ctx, sqlite3_value_double(argv[0]));
         return;
     }
     QString t = rawText(argv[0]);
@@ -481,9 +513,13 @@ template <bool round> void fnRoundTrunc(sqlite3_context* ctx, int argc, sqlite3_
             return;
         }
     }
-    const double v = *numberOf(argv[0]);
+    const auto v = numberOf(argv[0]);
+    if (!v) { // an empty text, which Oracle does not have: Null
+        sqlite3_result_null(ctx);
+        return;
+    }
     const int decimals = argc > 1 ? intOf(argv[1], "decimal places") : 0;
-    resultNumber(ctx, round ? ora::roundDecimal(v, decimals) : ora::truncDecimal(v, decimals));
+    resultNumber(ctx, round ? ora::roundDecimal(*v, decimals) : ora::truncDecimal(*v, decimals));
 }
 
 void fnMod(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -537,9 +573,14 @@ template <bool greatest> void fnExtreme(sqlite3_context* ctx, int argc, sqlite3_
     }
     const int t0 = sqlite3_value_type(argv[0]);
     if (t0 == SQLITE_INTEGER || t0 == SQLITE_FLOAT) {
-        double bv = *numberOf(argv[0]);
+        double bv = sqlite3_value_double(argv[0]);
         for (int i = 1; i < argc; ++i) {
-            const double v = *numberOf(argv[i]);
+            const auto o = numberOf(argv[i]);
+            if (!o) {
+                sqlite3_result_null(ctx);
+                return;
+            }
+            const double v = *o;
             if (greatest ? v > bv : v < bv)
                 bv = v;
         }
@@ -609,6 +650,9 @@ void fnExtract(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 QDateTime plusDays(const QDateTime& d, double days) {
+    // beyond any date of the calendar (and of the conversion to seconds)
+    if (!(std::fabs(days) < 1.0e7))
+        failWith(QStringLiteral("date out of range: %1 days").arg(ora::numberText(days)));
     return d.addSecs(static_cast<qint64>(std::llround(days * 86400.0)));
 }
 
@@ -628,7 +672,11 @@ void fnAdd(sqlite3_context* ctx, int, sqlite3_value** argv) {
         failWith(QStringLiteral("a date cannot be added to a date"));
     if (dateA || dateB) {
         const auto d = dateOf(argv[dateA ? 0 : 1]);
-        resultDate(ctx, plusDays(*d, *numberOf(argv[dateA ? 1 : 0])));
+        const auto days = numberOf(argv[dateA ? 1 : 0]);
+        if (!days)
+            sqlite3_result_null(ctx);
+        else
+            resultDate(ctx, plusDays(*d, *days));
         return;
     }
     const auto a = numberOf(argv[0]);
@@ -656,7 +704,11 @@ void fnSub(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (dateB)
         failWith(QStringLiteral("a date cannot be subtracted from a number"));
     if (dateA) {
-        resultDate(ctx, plusDays(*dateOf(argv[0]), -*numberOf(argv[1])));
+        const auto days = numberOf(argv[1]);
+        if (!days)
+            sqlite3_result_null(ctx);
+        else
+            resultDate(ctx, plusDays(*dateOf(argv[0]), -*days));
         return;
     }
     const auto a = numberOf(argv[0]);
@@ -665,6 +717,41 @@ void fnSub(sqlite3_context* ctx, int, sqlite3_value** argv) {
         sqlite3_result_null(ctx);
     else
         resultNumber(ctx, *a - *b);
+}
+
+// The divisor of a / b: Oracle fails where the engine would give Null.
+void fnDivisor(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    const auto d = numberOf(argv[0]);
+    if (!d) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (*d == 0)
+        failWith(QStringLiteral("divisor is equal to zero"));
+    sqlite3_result_value(ctx, argv[0]);
+}
+
+// CAST(x AS DATE): a date stays whole, a text is read in the session format.
+void fnCastDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    const auto d = dateOf(argv[0]);
+    if (!d)
+        sqlite3_result_null(ctx);
+    else
+        resultDate(ctx, *d);
+}
+
+// A date literal stored into a column: (table, column, the literal as written, its stored date).
+// The date in a DATE column, the text anywhere else, as Oracle converts by the column's type.
+void fnColumnValue(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    const char* declared = nullptr;
+    const QByteArray table = rawText(argv[0]).toUtf8();
+    const QByteArray column = rawText(argv[1]).toUtf8();
+    const bool known = sqlite3_table_column_metadata(sqlite3_context_db_handle(ctx), nullptr,
+                                                     table.constData(), column.constData(), &declared,
+                                                     nullptr, nullptr, nullptr, nullptr) == SQLITE_OK;
+    const QString type = known && declared ? QString::fromUtf8(declared).toUpper() : QString();
+    const bool date = type.startsWith(QLatin1String("DATE")) || type.startsWith(QLatin1String("TIMESTAMP"));
+    sqlite3_result_value(ctx, argv[date ? 3 : 2]);
 }
 
 // X LIKE Y [ESCAPE Z] arrives as like(Y, X[, Z]). Oracle compares case-sensitively, any letter.
@@ -753,6 +840,9 @@ void registerSqliteFunctions(sqlite3* db, Engine* engine) {
         {"VELKO_EXTRACT", 2, &guarded<fnExtract>, true},
         {"VELKO_ADD", 2, &guarded<fnAdd>, true},
         {"VELKO_SUB", 2, &guarded<fnSub>, true},
+        {"VELKO_DIVISOR", 1, &guarded<fnDivisor>, true},
+        {"VELKO_CAST_DATE", 1, &guarded<fnCastDate>, true},
+        {"VELKO_COLUMN_VALUE", 4, &guarded<fnColumnValue>, false},
         {"like", 2, &guarded<fnLike>, true},
         {"like", 3, &guarded<fnLike>, true},
     };
