@@ -126,7 +126,11 @@ public:
                                                  typeOf(m_oids[static_cast<size_t>(i)])};
         }
         m_rows = PQntuples(m_result.get());
-        m_rowsAffected = QByteArray(PQcmdTuples(m_result.get())).toLongLong();
+        // PQcmdTuples also counts the rows a SELECT returned: only a change counts here.
+        const QByteArray command(PQcmdStatus(m_result.get()));
+        if (command.startsWith("INSERT") || command.startsWith("UPDATE") || command.startsWith("DELETE") ||
+            command.startsWith("MERGE"))
+            m_rowsAffected = QByteArray(PQcmdTuples(m_result.get())).toLongLong();
     }
     const std::vector<ColumnInfo>& columns() const override { return m_columns; }
     bool next() override { return ++m_row < m_rows; }
@@ -175,8 +179,7 @@ PostgresEngine::PostgresEngine(const QString& conninfo) {
         PQconninfoFree(options);
     }
     m_location = QStringLiteral("postgres:") + parts.join(QLatin1Char(' '));
-    executeScript(
-        QStringLiteral("SET client_encoding = 'UTF8'; SET DateStyle = 'ISO, DMY'"));
+    executeScript(QStringLiteral("SET client_encoding = 'UTF8'; SET DateStyle = 'ISO, DMY'"));
 }
 
 PostgresEngine::~PostgresEngine() = default;

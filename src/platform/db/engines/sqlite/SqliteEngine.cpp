@@ -160,9 +160,13 @@ public:
                 SqliteEngine::typeFromDeclared(sqlite3_column_decltype(stmt, i));
             m_columns[static_cast<size_t>(i)].type = m_types[static_cast<size_t>(i)];
         }
-        // Run at once: a statement without rows is done here.
+        // Run at once: a statement without rows is done here. sqlite3_changes keeps the count of
+        // the last INSERT, UPDATE or DELETE: a statement that wrote nothing reports 0, not that.
+        sqlite3* db = m_engine.handle();
+        const sqlite3_int64 before = sqlite3_total_changes64(db);
         step();
-        m_rowsAffected = sqlite3_changes64(m_engine.handle());
+        if (!sqlite3_stmt_readonly(stmt) && sqlite3_total_changes64(db) != before)
+            m_rowsAffected = sqlite3_changes64(db);
         m_pending = m_hasRow;
     }
     ~SqliteResultSet() override { m_engine.release(m_stmt, m_cached); }
