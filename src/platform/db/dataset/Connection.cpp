@@ -140,7 +140,7 @@ bool Connection::inTransaction() const {
 std::unique_ptr<ResultSet> Connection::execute(const QString& oracleSql, const Params& params) {
     Engine& e = engine();
     if (isAnonymousBlock(oracleSql)) {
-        runBlock(*this, oracleSql, params);
+        runBlock(e, oracleSql, params);
         return std::make_unique<NoRows>();
     }
     const auto translated = OracleTranslator::translate(oracleSql, e.kind());

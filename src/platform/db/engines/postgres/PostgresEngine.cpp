@@ -1,6 +1,7 @@
 #include "platform/db/engines/postgres/PostgresEngine.h"
 
 #include "platform/db/dataset/DbError.h"
+#include "platform/db/dialect/OracleFormats.h"
 
 #include <libpq-fe.h>
 
@@ -217,7 +218,7 @@ std::unique_ptr<ResultSet> PostgresEngine::execute(const QString& sql, const std
             storage[i] = Variant::formatNumber(v.toDouble()).toLatin1();
             break;
         case Variant::Type::DateTime:
-            storage[i] = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
+            storage[i] = oracle::storedDate(v.toDateTime()).toLatin1();
             // a date travels as a date, as Oracle binds it: read alone it would be a text
             types[i] = kTimestamp;
             break;

@@ -1,6 +1,7 @@
 #include "platform/db/engines/sqlite/SqliteFunctions.h"
 
 #include "platform/db/engines/Engine.h"
+#include "platform/db/engines/sqlite/SqliteValues.h"
 #include "platform/db/dialect/OracleFormats.h"
 
 #include <QHash>
@@ -127,8 +128,8 @@ void resultNumber(sqlite3_context* ctx, double d) {
         sqlite3_result_error(ctx, "numeric overflow", -1);
         return;
     }
-    if (d == std::floor(d) && std::fabs(d) < 9.0e15)
-        sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(d));
+    if (const auto i = sqlite::storedInteger(d))
+        sqlite3_result_int64(ctx, *i);
     else
         sqlite3_result_double(ctx, d);
 }
