@@ -49,13 +49,12 @@ public:
           m_sql(std::move(sql)) {
         sqlite3_stmt* stmt = m_stmt;
         const int n = sqlite3_column_count(stmt);
-        m_columns.resize(static_cast<size_t>(n));
-        m_types.resize(static_cast<size_t>(n));
+        m_columns.reserve(static_cast<size_t>(n));
+        m_readers.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
-            m_columns[static_cast<size_t>(i)].name = QString::fromUtf8(sqlite3_column_name(stmt, i));
-            m_types[static_cast<size_t>(i)] =
-                SqliteEngine::typeFromDeclared(sqlite3_column_decltype(stmt, i));
-            m_columns[static_cast<size_t>(i)].type = m_types[static_cast<size_t>(i)];
+            const FieldType type = SqliteEngine::typeFromDeclared(sqlite3_column_decltype(stmt, i));
+            m_columns.push_back({QString::fromUtf8(sqlite3_column_name(stmt, i)), type});
+            m_readers.emplace_back(type);
         }
         // Run at once: a statement without rows is done here. sqlite3_changes keeps the count of
         // the last INSERT, UPDATE or DELETE: a statement that wrote nothing reports 0, not that.
@@ -82,7 +81,7 @@ public:
     }
 
     Variant value(int column) const override {
-        return sqlite::valueOf(sqlite3_column_value(m_stmt, column), m_types[static_cast<size_t>(column)]);
+        return m_readers[static_cast<size_t>(column)].read(sqlite3_column_value(m_stmt, column));
     }
 
     long long rowsAffected() const override { return m_rowsAffected; }
@@ -105,7 +104,7 @@ private:
     sqlite3_stmt* m_stmt;
     QString m_sql;
     std::vector<ColumnInfo> m_columns;
-    std::vector<FieldType> m_types;
+    mutable std::vector<sqlite::ColumnReader> m_readers;
     bool m_hasRow = false;
     bool m_pending = false;
     long long m_rowsAffected = 0;

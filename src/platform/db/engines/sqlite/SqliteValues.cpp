@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace velko::db::sqlite {
 
@@ -149,6 +150,21 @@ Variant valueOf(sqlite3_value* value, FieldType declared) {
         return Variant(QString::fromUtf8(reinterpret_cast<const char*>(text), n));
     }
     }
+}
+
+Variant ColumnReader::read(sqlite3_value* value) {
+    if (m_declared == FieldType::Number || sqlite3_value_type(value) != SQLITE_TEXT)
+        return valueOf(value, m_declared);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const bool dateSized = sqlite3_value_bytes(value) == sizeof m_lastDateText;
+    if (dateSized && !m_lastDate.isEmpty() && std::memcmp(text, m_lastDateText, sizeof m_lastDateText) == 0)
+        return m_lastDate;
+    Variant v = valueOf(value, m_declared);
+    if (dateSized && v.isDateTime()) {
+        std::memcpy(m_lastDateText, text, sizeof m_lastDateText);
+        m_lastDate = v;
+    }
+    return v;
 }
 
 } // namespace velko::db::sqlite

@@ -26,4 +26,18 @@ void resultValue(sqlite3_context* ctx, const Variant& value);
 // the stored form for DateTime and Unknown columns, a number for Number columns.
 Variant valueOf(sqlite3_value* value, FieldType declared);
 
+// Reads the values of one result column by its declared type. The last date read is kept: the rows
+// of one result mostly repeat a few dates, and building a date costs more than comparing its text.
+class ColumnReader {
+public:
+    explicit ColumnReader(FieldType declared) : m_declared(declared) {}
+    FieldType declared() const { return m_declared; }
+    Variant read(sqlite3_value* value);
+
+private:
+    FieldType m_declared;
+    char m_lastDateText[19] = {};
+    Variant m_lastDate; // empty until a date was read
+};
+
 } // namespace velko::db::sqlite
