@@ -1,8 +1,8 @@
 #include "platform/db/engines/sqlite/SqliteFunctions.h"
 
+#include "platform/db/dialect/OracleFormats.h"
 #include "platform/db/engines/Engine.h"
 #include "platform/db/engines/sqlite/SqliteValues.h"
-#include "platform/db/dialect/OracleFormats.h"
 
 #include <QHash>
 #include <QMutex>
