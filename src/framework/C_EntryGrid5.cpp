@@ -38,6 +38,7 @@ TF_EntryGrid5::ListingFactory& listingFactory() {
 // Replaces the rows of `to` with those of `from`, column by column in position order. The destination's
 // new-row defaults apply first and are then overwritten.
 void copyCriteria(db::Query& from, db::Query& to) {
+    to.cancelUpdates(); // criteria live only in memory: the copy replaces them
     to.close();
     to.open();
     from.first();
@@ -200,6 +201,7 @@ TF_EntryGrid5::~TF_EntryGrid5() {
     MainTable->afterOpen = nullptr;
     MainTable->afterPost = nullptr;
     MainTable->afterDelete = nullptr;
+    MainTable->cancelUpdates(); // the screen goes: what it did not write is dropped with it
     MainTable->close();
 }
 
@@ -285,6 +287,8 @@ void TF_EntryGrid5::GravaEdicaoPendente() {
 }
 
 void TF_EntryGrid5::FormShow(QObject*) {
+    // The criteria live only in memory: a new showing starts without them.
+    Q_Criterio_Filtro2->cancelUpdates();
     Q_Criterio_Filtro2->close();
     Q_Criterio_Filtro2->open();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -304,6 +308,7 @@ void TF_EntryGrid5::FormShow(QObject*) {
 }
 
 void TF_EntryGrid5::FormClose(QObject*) {
+    Q_Criterio_Filtro2->cancelUpdates();
     Q_Criterio_Filtro2->close();
 }
 

@@ -108,6 +108,12 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent) : TF_Pesquis
     ResetaParametros();
 }
 
+// The selection marks never reach a table: closing drops them.
+void TF_PesquisaGlobal5Report::closeQuery() {
+    Query->cancelUpdates();
+    Query->close();
+}
+
 void TF_PesquisaGlobal5Report::ResetaParametros() {
     parametrosPesquisa = TParametrosPesquisa{};
 }
@@ -135,8 +141,8 @@ std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open() {
         Pesquisar1->setEnabled(true);
         m_resultField = p.ResultField.toInt();
 
+        closeQuery();
         Query->setConnection(&sharedConnection());
-        Query->close();
         Query->setSql(baseStatement());
         Query->open();
         QStringList names = Query->fieldNames();
@@ -154,14 +160,14 @@ std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open() {
         B_LocalizaClick(nullptr);
         if (!m_confirmed)
             exec();
-        Query->close();
+        closeQuery();
         std::unique_ptr<QStringList> result;
         if (m_confirmed)
             result = std::make_unique<QStringList>(m_texts);
         ResetaParametros();
         return result;
     } catch (...) {
-        Query->close();
+        closeQuery();
         ResetaParametros();
         return nullptr;
     }
@@ -197,7 +203,7 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick(QObject*) {
                        ui::MessageKind::Information);
         return;
     }
-    Query->close();
+    closeQuery();
     Query->setSql(baseStatement());
     QStringList extra;
     if (m_statusVisible) {

@@ -60,6 +60,7 @@ protected:
 private:
     void setSelection(int mode); // 1 mark, 0 clear, -1 invert
     QStringList baseStatement() const;
+    void closeQuery();
 
     bool m_statusVisible = false;
     bool m_confirmed = false;

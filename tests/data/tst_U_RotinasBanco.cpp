@@ -411,6 +411,7 @@ void tst_U_RotinasBanco::datasetChanged() {
     QVERIFY2(!velko::DataSetAlterado(&query), "posted into the cache");
 
     query.paramByName(QStringLiteral("empresa")).setAsInteger(404);
+    query.cancelUpdates(); // closing never drops cached changes by itself
     query.close();
     query.open();
     QVERIFY2(!velko::DataSetAlterado(&query), "no current record");

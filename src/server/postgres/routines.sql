@@ -237,6 +237,8 @@ RETURNS void LANGUAGE plpgsql VOLATILE AS $$
 DECLARE
     v_lote numeric := velko_pec.required(p_lote, 'Lote de abate');
 BEGIN
+    -- Checked and closed in one step: a second station closing the same lot waits, then is refused.
+    PERFORM 1 FROM velko_pec.lote_abate WHERE id_lote_abate = v_lote FOR UPDATE;
     IF velko_pec.checked_lot(v_lote, p_empresa) THEN
         RAISE EXCEPTION 'A pesagem do lote de abate % já está encerrada.', velko_sql.to_text(v_lote)
             USING ERRCODE = 'P0001';
@@ -250,6 +252,7 @@ RETURNS void LANGUAGE plpgsql VOLATILE AS $$
 DECLARE
     v_lote numeric := velko_pec.required(p_lote, 'Lote de abate');
 BEGIN
+    PERFORM 1 FROM velko_pec.lote_abate WHERE id_lote_abate = v_lote FOR UPDATE;
     PERFORM velko_pec.checked_lot(v_lote, p_empresa);
     UPDATE velko_pec.lote_abate SET data_encerramento = NULL, usuario_encerramento = NULL
      WHERE id_lote_abate = v_lote;
@@ -274,7 +277,9 @@ DECLARE
     v_weight numeric;
     v_k integer;
 BEGIN
-    SELECT * INTO v_c FROM velko_pec.carcaca_pesagem WHERE id_carcaca_pesagem = v_carcaca;
+    -- The carcass row stays locked to the end of the transaction: a second station quartering the
+    -- same carcass waits here and then finds the quarters in stock.
+    SELECT * INTO v_c FROM velko_pec.carcaca_pesagem WHERE id_carcaca_pesagem = v_carcaca FOR UPDATE;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Carcaça % não encontrada.', velko_sql.to_text(v_carcaca) USING ERRCODE = 'P0001';
     END IF;
@@ -301,22 +306,29 @@ BEGIN
             INSERT INTO velko_pcp.quarteio_carcaca (id_carcaca_pesagem, banda, parte, id_lote_abate, peso,
                                                     id_endereco_almoxarifado, data_entrada, usuario)
             VALUES (v_carcaca, v_half.banda, v_part.parte, v_c.id_lote_abate, v_weight, v_half.endereco,
-                    v_now, v_user);
+                    v_now, v_user)
+            ON CONFLICT (id_carcaca_pesagem, banda, parte) DO NOTHING;
         END LOOP;
     END LOOP;
 END $$;
 
--- Reversing what is not in stock changes nothing.
+-- Reversing what is not in stock changes nothing. The carcass row is locked as the entry locks it,
+-- so that a reversal and an entry of one carcass take turns.
 CREATE OR REPLACE FUNCTION velko_pcp.pkg_quarteio__estorna_quart_pesagem_carcaca(p_carcaca numeric, p_x numeric DEFAULT NULL)
-RETURNS void LANGUAGE sql VOLATILE AS $$
-    DELETE FROM velko_pcp.quarteio_carcaca
-     WHERE id_carcaca_pesagem = velko_pec.required(p_carcaca, 'Carcaça');
-$$;
+RETURNS void LANGUAGE plpgsql VOLATILE AS $$
+DECLARE
+    v_carcaca numeric := velko_pec.required(p_carcaca, 'Carcaça');
+BEGIN
+    PERFORM 1 FROM velko_pec.carcaca_pesagem WHERE id_carcaca_pesagem = v_carcaca FOR UPDATE;
+    DELETE FROM velko_pcp.quarteio_carcaca WHERE id_carcaca_pesagem = v_carcaca;
+END $$;
 
 -- ---------------------------------------------------------------- accounting inconsistencies
--- Gathered anew each time, so that two calls do not list an error twice.
+-- Gathered anew each time, so that two calls do not list an error twice; the table lock makes two
+-- stations gathering at once take turns (the second deletes what the first wrote).
 CREATE OR REPLACE FUNCTION velko_fis.pkg_inconsistencia_contabil__grava_inconsistencia() RETURNS void
 LANGUAGE sql VOLATILE AS $$
+    LOCK TABLE velko_fis.inconsistencia_contabilizacao IN SHARE ROW EXCLUSIVE MODE;
     DELETE FROM velko_fis.inconsistencia_contabilizacao;
     INSERT INTO velko_fis.inconsistencia_contabilizacao
         (codigo_empresa, data, chave, especie, documento, descricao_erro)

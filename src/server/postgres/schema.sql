@@ -539,6 +539,10 @@ BEGIN
       FROM velko_pec.lote_abate l
       LEFT JOIN velko_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
      WHERE l.id_lote_abate = NEW.id_lote_abate;
+    -- The next position is read and taken in one step: carcasses of one line and day inserted at
+    -- the same time by two stations wait for each other instead of taking the same position.
+    PERFORM pg_advisory_xact_lock(hashtextextended(
+        'velko_pec.registro_abate/' || coalesce(v_linha::text, '') || '/' || coalesce(v_data::text, ''), 0));
     INSERT INTO velko_pec.registro_abate
         (id_registro_abate, id_lote_abate, id_carcaca_pesagem, sequencia_abate, data_abate,
          id_endereco_almoxarifado, id_endereco_almoxarifado_b, id_qualidade, id_tipificacao,

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <optional>
+
 using namespace velko::db;
 
 // The dataset layer over a small table of carcasses in a fresh database, on each engine.
@@ -30,7 +32,11 @@ private slots:
     void cachedModifyUsesOldValues();
     void cachedDeleteAndInsert();
     void cancelUpdatesRestoresRows();
-    void failedApplyKeepsCache();
+    void failedApplyWritesNothing_data();
+    void failedApplyWritesNothing();
+    void pendingChangesRefuseDropping_data();
+    void pendingChangesRefuseDropping();
+    void rowsAffectedIsNotKeptBySelect();
     void updateOfVanishedRowFails();
     void commentOnlyStatementDoesNothing();
     void readOnlyQueryRefusesEdits();
@@ -352,9 +358,21 @@ void tst_Query::cancelUpdatesRestoresRows() {
     QCOMPARE(q.fieldByName("OBS").asString(), QStringLiteral("primeira"));
 }
 
-void tst_Query::failedApplyKeepsCache() {
+void tst_Query::failedApplyWritesNothing_data() {
+    QTest::addColumn<bool>("callerTransaction");
+    QTest::newRow("own transaction") << false;
+    QTest::newRow("inside the caller's transaction") << true;
+}
+
+void tst_Query::failedApplyWritesNothing() {
+    QFETCH(bool, callerTransaction);
     Query q(m_db.get());
     makeCached(q);
+    q.append(); // written first, so a partial write would leave it behind
+    q.fieldByName("ID").setAsFloat(9);
+    q.fieldByName("OBS").setAsString(QStringLiteral("nova"));
+    q.post();
+    q.first();
     q.edit();
     q.fieldByName("OBS").setAsString(QStringLiteral("ok"));
     q.post();
@@ -362,18 +380,82 @@ void tst_Query::failedApplyKeepsCache() {
     q.edit();
     q.fieldByName("ID").setAsFloat(3); // duplicate key: the server refuses
     q.post();
-    {
-        Transaction t(*m_db);
-        QVERIFY_THROWS_EXCEPTION(DbError, q.applyUpdates());
-    } // rolled back
+    std::optional<Transaction> transaction;
+    if (callerTransaction)
+        transaction.emplace(*m_db);
+    QVERIFY_THROWS_EXCEPTION(DbError, q.applyUpdates());
     QVERIFY(q.updatesPending());
-    QCOMPARE(count(QStringLiteral("OBS = 'ok'")), 0);
+    QCOMPARE(count(QStringLiteral("ID = 9 or OBS = 'ok'")), 0);
+    QCOMPARE(m_db->inTransaction(), callerTransaction); // the caller's transaction goes on
+
+    q.locate(QStringLiteral("ID"), Variant(3));
     q.edit();
     q.fieldByName("ID").setAsFloat(20);
     q.post();
     q.applyUpdates();
-    q.commitUpdates();
-    QCOMPARE(count(QStringLiteral("OBS = 'ok' or ID = 20")), 2);
+    if (transaction) {
+        QVERIFY(q.updatesPending()); // until the caller's commit
+        transaction->commit();
+        q.commitUpdates();
+    }
+    QVERIFY(!q.updatesPending());
+    q.applyUpdates(); // nothing left to write a second time
+    QCOMPARE(count(QStringLiteral("ID = 9 and OBS = 'nova'")), 1);
+    QCOMPARE(count(QStringLiteral("ID = 1 and OBS = 'ok'")), 1);
+    QCOMPARE(count(QStringLiteral("ID = 20")), 1);
+    QCOMPARE(count(), 4);
+}
+
+void tst_Query::pendingChangesRefuseDropping_data() {
+    QTest::addColumn<QString>("operation");
+    for (const char* op : {"close", "refresh", "setSql", "connection close"})
+        QTest::newRow(op) << QString::fromLatin1(op);
+}
+
+void tst_Query::pendingChangesRefuseDropping() {
+    QFETCH(QString, operation);
+    Query q(m_db.get());
+    makeCached(q);
+    q.edit();
+    q.fieldByName("OBS").setAsString(QStringLiteral("digitada"));
+    q.post();
+    const auto drop = [&]() {
+        if (operation == QLatin1String("close"))
+            q.close();
+        else if (operation == QLatin1String("refresh"))
+            q.refresh();
+        else if (operation == QLatin1String("setSql"))
+            q.setSql(QStringLiteral("select ID from CARCACA"));
+        else
+            m_db->close();
+    };
+    QVERIFY_THROWS_EXCEPTION(DbError, drop());
+    QVERIFY(q.active());
+    QVERIFY(q.updatesPending());
+    QVERIFY(m_db->connected());
+    QCOMPARE(q.fieldByName("OBS").asString(), QStringLiteral("digitada"));
+    q.cancelUpdates(); // dropping is explicit
+    drop();
+    if (!m_db->connected())
+        m_db->open(m_scratch->url());
+    QCOMPARE(count(QStringLiteral("OBS = 'digitada'")), 0);
+}
+
+void tst_Query::rowsAffectedIsNotKeptBySelect() {
+    Query q(m_db.get());
+    q.setSql(QStringLiteral("update CARCACA set OBS = 'x' where LOTE = 10"));
+    q.execSql();
+    QCOMPARE(q.rowsAffected(), 2LL);
+    QCOMPARE(m_db->execute(QStringLiteral("select ID from CARCACA"))->rowsAffected(), 0LL);
+    q.setSql(QStringLiteral("update CARCACA set OBS = 'y' where LOTE = 10"));
+    q.execSql();
+    q.setSql(QStringLiteral("select ID from CARCACA"));
+    q.open();
+    QCOMPARE(q.rowsAffected(), 0LL);
+    q.close();
+    q.setSql(QStringLiteral("update CARCACA set OBS = 'z' where LOTE = 99"));
+    q.execSql();
+    QCOMPARE(q.rowsAffected(), 0LL);
 }
 
 void tst_Query::updateOfVanishedRowFails() {

@@ -52,8 +52,10 @@ private slots:
     void restrictionsApply();
     void companyPermission_data();
     void companyPermission();
-    void roleRightsNeedTheRightPassword_data() { engineRows(); }
+    void roleRightsNeedTheRightPassword_data();
     void roleRightsNeedTheRightPassword();
+    void unreadablePasswordIsRefused_data();
+    void unreadablePasswordIsRefused();
     void wrongRolePasswordIsRefused_data();
     void wrongRolePasswordIsRefused();
     void rolePasswordIsNotStored_data() { engineRows(); }
@@ -170,15 +172,59 @@ void tst_SessionRoutines::companyPermission() {
              expected);
 }
 
+void tst_SessionRoutines::roleRightsNeedTheRightPassword_data() {
+    QTest::addColumn<int>("engine");
+    QTest::addColumn<QString>("password"); // as kept by the server
+    QTest::addColumn<QString>("written");  // as written after IDENTIFIED BY
+    VELKO_ENGINE_ROWS(QStringLiteral("plain")) << "S3GRED0DAR0LE"
+                                               << "S3GRED0DAR0LE";
+    VELKO_ENGINE_ROWS(QStringLiteral("blank inside")) << "abc def"
+                                                      << "abc def";
+    VELKO_ENGINE_ROWS(QStringLiteral("dashes")) << "abc--def"
+                                                << "abc--def";
+    VELKO_ENGINE_ROWS(QStringLiteral("brackets")) << "pass(word)"
+                                                  << "pass(word)";
+    VELKO_ENGINE_ROWS(QStringLiteral("comment opener, quote, colon")) << "a/*b'c:d"
+                                                                      << "a/*b'c:d";
+    VELKO_ENGINE_ROWS(QStringLiteral("quoted")) << "senha com espaço"
+                                                << "\"senha com espaço\"";
+}
+
 void tst_SessionRoutines::roleRightsNeedTheRightPassword() {
     VELKO_FETCH_ENGINE(kind);
+    QFETCH(QString, password);
+    QFETCH(QString, written);
     TestDatabase db(kind);
-    velko::server::setRolePassword(db.connection(), QStringLiteral("velko_user"),
-                                   QStringLiteral("S3GRED0DAR0LE"));
+    velko::server::setRolePassword(db.connection(), QStringLiteral("velko_user"), password);
     restrict(db, QStringLiteral("VELKO_USER"), QStringLiteral("*"), 0, 1, 0);
     QCOMPARE(permissions(db), (QList<double>{0, 0, 0}));
-    db.exec(QStringLiteral("SET ROLE VELKO_USER IDENTIFIED BY S3GRED0DAR0LE"));
+    db.exec(QStringLiteral("SET ROLE VELKO_USER IDENTIFIED BY ") + written);
     QCOMPARE(permissions(db), (QList<double>{0, 1, 0}));
+}
+
+void tst_SessionRoutines::unreadablePasswordIsRefused_data() {
+    QTest::addColumn<int>("engine");
+    QTest::addColumn<QString>("statement");
+    VELKO_ENGINE_ROWS(QStringLiteral("nothing after BY")) << "SET ROLE VELKO_USER IDENTIFIED BY ";
+    VELKO_ENGINE_ROWS(QStringLiteral("unclosed quote")) << "SET ROLE VELKO_USER IDENTIFIED BY \"abc def";
+    VELKO_ENGINE_ROWS(QStringLiteral("text after the quote"))
+        << "SET ROLE VELKO_USER IDENTIFIED BY \"abc\" def";
+}
+
+void tst_SessionRoutines::unreadablePasswordIsRefused() {
+    VELKO_FETCH_ENGINE(kind);
+    QFETCH(QString, statement);
+    TestDatabase db(kind);
+    velko::server::setRolePassword(db.connection(), QStringLiteral("VELKO_USER"), QStringLiteral("abc"));
+    restrict(db, QStringLiteral("VELKO_USER"), QStringLiteral("*"), 1, 1, 1);
+    try {
+        db.exec(statement);
+        QFAIL("the role was enabled");
+    } catch (const DbError& e) {
+        QCOMPARE(e.category(), DbError::Category::Syntax);
+        QVERIFY(!e.message().contains(QStringLiteral("abc")));
+    }
+    QCOMPARE(permissions(db), (QList<double>{0, 0, 0}));
 }
 
 void tst_SessionRoutines::wrongRolePasswordIsRefused_data() {

@@ -1,10 +1,10 @@
 #include "platform/db/dataset/Connection.h"
 
-#include "platform/db/dialect/BlockRunner.h"
 #include "platform/db/dataset/DbError.h"
-#include "platform/db/dialect/OracleTranslator.h"
 #include "platform/db/dataset/Params.h"
 #include "platform/db/dataset/Query.h"
+#include "platform/db/dialect/BlockRunner.h"
+#include "platform/db/dialect/OracleTranslator.h"
 
 #include <algorithm>
 
@@ -32,8 +32,11 @@ Connection::Connection(const QString& databaseName, QObject* parent)
 }
 
 Connection::~Connection() {
-    for (Query* q : m_datasets)
+    const auto datasets = m_datasets;
+    for (Query* q : datasets) {
+        q->cancelUpdates(); // the connection goes: nothing could write them any more
         q->setConnection(nullptr);
+    }
     m_datasets.clear();
 }
 
@@ -90,6 +93,12 @@ void Connection::open(const QString& url) {
 }
 
 void Connection::close() {
+    // Refused before anything closes, so that no dataset loses its cached changes.
+    for (const Query* q : m_datasets)
+        if (q->active() && q->updatesPending())
+            throw DbError(
+                QStringLiteral("%1: cached updates are pending; apply or cancel them before closing")
+                    .arg(q->objectName()));
     closeDatasets();
     if (m_engine && m_owned && m_engine == m_owned.get() && m_engine->inTransaction()) {
         try {
@@ -131,7 +140,7 @@ bool Connection::inTransaction() const {
 std::unique_ptr<ResultSet> Connection::execute(const QString& oracleSql, const Params& params) {
     Engine& e = engine();
     if (isAnonymousBlock(oracleSql)) {
-        runBlock(*this, oracleSql, params);
+        runBlock(e, oracleSql, params);
         return std::make_unique<NoRows>();
     }
     const auto translated = OracleTranslator::translate(oracleSql, e.kind());
@@ -183,6 +192,41 @@ Transaction::~Transaction() {
 
 void Transaction::commit() {
     m_connection.commit();
+    m_done = true;
+}
+
+namespace {
+thread_local int savepointDepth = 0; // names stay distinct when savepoints nest
+} // namespace
+
+Savepoint::Savepoint(Connection& connection)
+    : m_engine(connection.engine()), m_name(QStringLiteral("velko_work_%1").arg(++savepointDepth)) {
+    if (!m_engine.inTransaction()) {
+        --savepointDepth;
+        throw DbError(QStringLiteral("a savepoint needs an open transaction"));
+    }
+    try {
+        m_engine.executeScript(QStringLiteral("SAVEPOINT ") + m_name);
+    } catch (...) {
+        --savepointDepth;
+        throw;
+    }
+}
+
+Savepoint::~Savepoint() {
+    --savepointDepth;
+    if (m_done || !m_engine.inTransaction())
+        return; // a fatal error may have ended the transaction: nothing is left to undo
+    try {
+        m_engine.executeScript(QStringLiteral("ROLLBACK TO ") + m_name);
+        m_engine.executeScript(QStringLiteral("RELEASE ") + m_name);
+    } catch (...) {
+        // a destructor must not throw; the caller's transaction decides what stays
+    }
+}
+
+void Savepoint::release() {
+    m_engine.executeScript(QStringLiteral("RELEASE ") + m_name);
     m_done = true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/db/engines/Engine.h"
 #include "platform/db/dataset/Variant.h"
+#include "platform/db/engines/Engine.h"
 
 #include <QObject>
 #include <QStringList>
@@ -86,6 +86,22 @@ public:
 
 private:
     Connection& m_connection;
+    bool m_done = false;
+};
+
+// Work that must succeed or leave nothing behind, inside a transaction that goes on: undone up to
+// this point unless released. Needs an open transaction.
+class Savepoint {
+public:
+    explicit Savepoint(Connection& connection);
+    ~Savepoint();
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+    void release();
+
+private:
+    Engine& m_engine;
+    QString m_name;
     bool m_done = false;
 };
 

@@ -1,10 +1,10 @@
 #include "platform/db/dataset/Query.h"
 
-#include "platform/db/dialect/BlockRunner.h"
 #include "platform/db/dataset/Connection.h"
 #include "platform/db/dataset/DbError.h"
-#include "platform/db/dialect/SqlTokenizer.h"
 #include "platform/db/dataset/UpdateSql.h"
+#include "platform/db/dialect/BlockRunner.h"
+#include "platform/db/dialect/SqlTokenizer.h"
 
 #include <algorithm>
 
@@ -162,11 +162,9 @@ void Query::reparseParams() {
 void Query::open() {
     if (active())
         return;
-    if (!m_connection)
-        throw DbError(QStringLiteral("%1: no database connection").arg(objectName()),
-                      DbError::Category::Connection);
+    Connection& connection = requireConnection();
     fire(beforeOpen);
-    auto rs = m_connection->execute(sqlText(), m_params);
+    auto rs = connection.execute(sqlText(), m_params);
     bindFields(rs->columns());
     m_rows.clear();
     m_deleted.clear();
@@ -193,7 +191,7 @@ void Query::open() {
         }
         m_rows.push_back(std::move(row));
     }
-    m_rowsAffected = rs->rowsAffected();
+    m_rowsAffected = 0; // a result changes no rows: the count of an earlier statement is gone
     m_state = DatasetState::Browse;
     m_current = m_rows.empty() ? -1 : 0;
     m_bof = true;
@@ -239,6 +237,7 @@ void Query::bindFields(const std::vector<ColumnInfo>& columns) {
 void Query::close() {
     if (!active())
         return;
+    refusePending("closing");
     fire(beforeClose);
     m_rows.clear();
     m_deleted.clear();
@@ -252,15 +251,13 @@ void Query::close() {
 }
 
 void Query::execSql() {
-    if (!m_connection)
-        throw DbError(QStringLiteral("%1: no database connection").arg(objectName()),
-                      DbError::Category::Connection);
-    auto rs = m_connection->execute(sqlText(), m_params);
+    auto rs = requireConnection().execute(sqlText(), m_params);
     m_rowsAffected = rs->rowsAffected();
 }
 
 void Query::refresh() {
     const int row = m_current;
+    refusePending("refreshing");
     close();
     open();
     if (row > 0 && !m_rows.empty())
@@ -268,6 +265,20 @@ void Query::refresh() {
 }
 
 // ---- cursor -------------------------------------------------------------------------------
+
+Connection& Query::requireConnection() const {
+    if (!m_connection)
+        throw DbError(QStringLiteral("%1: no database connection").arg(objectName()),
+                      DbError::Category::Connection);
+    return *m_connection;
+}
+
+// Cached changes go only by cancelUpdates: closing, refreshing or another statement never drops them.
+void Query::refusePending(const char* operation) const {
+    if (active() && updatesPending())
+        throw DbError(QStringLiteral("%1: cached updates are pending; apply or cancel them before %2")
+                          .arg(objectName(), QLatin1String(operation)));
+}
 
 void Query::requireActive() const {
     if (!active())
@@ -654,7 +665,27 @@ void Query::applyUpdates() {
                 QStringLiteral("%1: no update object to apply the cached changes").arg(objectName()));
         return;
     }
-    for (const Row* row : pendingInOrder()) {
+    const std::vector<const Row*> pending = pendingInOrder();
+    if (pending.empty())
+        return;
+    Connection& connection = requireConnection();
+    if (connection.inTransaction()) {
+        // The caller's transaction decides: the changes stay pending until commitUpdates, and a
+        // failure takes back only what this call wrote.
+        Savepoint savepoint(connection);
+        writeRows(pending);
+        savepoint.release();
+        return;
+    }
+    // All or nothing, and once committed nothing is pending: a second call cannot write a row twice.
+    Transaction transaction(connection);
+    writeRows(pending);
+    transaction.commit();
+    commitUpdates();
+}
+
+void Query::writeRows(const std::vector<const Row*>& rows) {
+    for (const Row* row : rows) {
         switch (row->status) {
         case RowStatus::Modified:
             applyRow(*row, m_updateObject->modifySql);
@@ -719,9 +750,7 @@ void Query::applyRow(const Row& row, const QStringList& statement) {
     const QString text = statement.join(QLatin1Char('\n'));
     if (onlyComments(text))
         return;
-    if (!m_connection)
-        throw DbError(QStringLiteral("%1: no database connection").arg(objectName()),
-                      DbError::Category::Connection);
+    Connection& connection = requireConnection();
     Params params;
     for (const QString& name : sqlParameterNames(text)) {
         const bool old = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
@@ -739,7 +768,7 @@ void Query::applyRow(const Row& row, const QStringList& statement) {
         p.setDataType(f->m_type);
         p.setValue(value);
     }
-    auto rs = m_connection->execute(text, params);
+    auto rs = connection.execute(text, params);
     // An update or delete that finds no row means somebody else changed or removed it meanwhile.
     if (!isAnonymousBlock(text) && rs->rowsAffected() == 0)
         throw DbError(QStringLiteral("%1: Update failed: the record was changed or removed by another user")

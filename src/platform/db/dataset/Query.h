@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/engines/Engine.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Params.h"
 #include "platform/db/dataset/Variant.h"
+#include "platform/db/engines/Engine.h"
 
 #include <QObject>
 #include <QPointer>
@@ -39,7 +39,8 @@ public:
     Connection* connection() const { return m_connection; }
     void setConnection(Connection* c);
 
-    // ---- statement lines (changing them closes the query; parameter values are kept by name)
+    // ---- statement lines (changing them closes the query, refused while cached updates are
+    // pending; parameter values are kept by name)
     const QStringList& sql() const { return m_sql; }
     QString sqlText() const { return m_sql.join(QLatin1Char('\n')); }
     void setSql(const QStringList& lines);
@@ -56,6 +57,7 @@ public:
 
     // ---- running
     void open();
+    // Refused (DbError) while cached updates are pending: cancelUpdates drops them first.
     void close();
     // Runs a statement that returns no rows (DML or an anonymous block).
     void execSql();
@@ -63,6 +65,7 @@ public:
     void setActive(bool a) { a ? open() : close(); }
     long long rowsAffected() const { return m_rowsAffected; }
     // Closes and opens again with the same parameters, trying to keep the current row number.
+    // Refused while cached updates are pending.
     void refresh();
 
     // ---- cursor
@@ -115,8 +118,11 @@ public:
     UpdateSql* updateObject() const { return m_updateObject; }
     void setUpdateObject(UpdateSql* u) { m_updateObject = u; }
     bool updatesPending() const;
-    // Writes the cached changes through the update object, in the order they were made. A failure
-    // leaves the cache as it was and propagates.
+    // Writes the cached changes through the update object, in the order they were made, all or
+    // none. Inside the caller's transaction they are written under a savepoint and stay pending
+    // until commitUpdates; outside one they are written and committed in a transaction of their
+    // own and the cache becomes empty. A failure writes nothing, leaves the cache as it was and
+    // propagates.
     void applyUpdates();
     // Marks the applied changes as written (the cache becomes empty).
     void commitUpdates();
@@ -161,6 +167,9 @@ private:
     void setState(DatasetState s);
     void insertRowAt(int at);
     void requireActive() const;
+    Connection& requireConnection() const;
+    void refusePending(const char* operation) const;
+    void writeRows(const std::vector<const Row*>& rows);
     void requireBrowse(const char* operation);
     Row* currentRow();
     const Row* currentRow() const;

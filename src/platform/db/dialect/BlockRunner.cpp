@@ -1,9 +1,8 @@
 #include "platform/db/dialect/BlockRunner.h"
 
-#include "platform/db/dataset/Connection.h"
 #include "platform/db/dataset/DbError.h"
-#include "platform/db/dialect/OracleTranslator.h"
 #include "platform/db/dataset/Params.h"
+#include "platform/db/dialect/OracleTranslator.h"
 #include "platform/db/dialect/SqlTokenizer.h"
 
 #include <memory>
@@ -204,11 +203,12 @@ class Runner {
 public:
     explicit Runner(Engine& engine)
         : m_engine(engine), m_wasInTransaction(engine.inTransaction()),
-          m_ownTransaction(!m_wasInTransaction && engine.kind() == EngineKind::Postgres) {}
+          m_ownTransaction(!m_wasInTransaction) {}
 
     void run(const Block& root) {
-        // PostgreSQL takes savepoints inside a transaction only: outside one, the block gets its
-        // own, as SQLite gives it one with the first savepoint.
+        // Outside a transaction the block gets its own, begun as a write transaction: a savepoint
+        // alone would begin a read transaction on SQLite, and its first write could then fail at
+        // once ("database is locked") when another connection writes, whatever the busy timeout.
         if (m_ownTransaction)
             m_engine.begin();
         const QString sp = pushSavepoint();
@@ -220,7 +220,7 @@ public:
                 m_engine.rollback();
             throw;
         }
-        popSavepoint(); // outside a transaction this commits the block's work
+        popSavepoint();
         if (m_ownTransaction)
             m_engine.commit();
     }
@@ -334,8 +334,7 @@ private:
 
 } // namespace
 
-void runBlock(Connection& connection, const QString& block, const Params& params) {
-    Engine& engine = connection.engine();
+void runBlock(Engine& engine, const QString& block, const Params& params) {
     const std::unique_ptr<Block> root = Parser(block, params, engine.kind()).parse();
     Runner(engine).run(*root);
 }

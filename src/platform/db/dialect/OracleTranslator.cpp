@@ -1,6 +1,7 @@
 #include "platform/db/dialect/OracleTranslator.h"
 
 #include "platform/db/dataset/DbError.h"
+#include "platform/db/dialect/RoleStatement.h"
 #include "platform/db/dialect/SqlTokenizer.h"
 #include "platform/db/dialect/TranslateTree.h"
 #include "platform/db/engines/sqlite/ServerRoutines.h"
@@ -79,36 +80,6 @@ StatementKind kindOf(const Seq& seq) {
     return StatementKind::Other;
 }
 
-// SET ROLE name [IDENTIFIED BY secret]: the embedded engine has no roles. When the server
-// routine VELKO.SET_ROLE is registered it checks the secret against what the server keeps;
-// otherwise the role is only kept in the session for the server routines.
-bool setRole(const Seq& seq, TranslatedStatement& out, EngineKind engine) {
-    if (seq.size() < 3 || !seq[0].isWord(u"SET") || !seq[1].isWord(u"ROLE"))
-        return false;
-    const Node& role = seq[2];
-    const QString name =
-        role.kind == SqlToken::Kind::Quoted ? role.text.mid(1, role.text.size() - 2) : role.upper;
-    out.kind = StatementKind::Other;
-    const QString routine = QStringLiteral("VELKO.SET_ROLE");
-    if (engine == EngineKind::Postgres || ServerRoutines::find(routine)) {
-        Variant secret = Variant::null();
-        if (seq.size() > 5 && seq[3].isWord(u"IDENTIFIED") && seq[4].isWord(u"BY")) {
-            QString text; // case kept: passwords are case-sensitive
-            for (size_t k = 5; k < seq.size(); ++k)
-                text += seq[k].kind == SqlToken::Kind::Quoted ? seq[k].text.mid(1, seq[k].text.size() - 2)
-                                                              : seq[k].text;
-            secret = text;
-        }
-        out.boundLiterals = {Variant(name), secret};
-        out.sql = engine == EngineKind::Postgres
-                      ? QStringLiteral("SELECT %1($1, $2)").arg(translate::postgresRoutineName(routine))
-                      : QStringLiteral("SELECT %1(?1, ?2)").arg(ServerRoutines::sqliteFunctionName(routine));
-        return true;
-    }
-    out.sql = QStringLiteral("SELECT VELKO_SET_ROLE(%1)").arg(translate::quoteLiteral(name));
-    return true;
-}
-
 } // namespace
 
 std::shared_ptr<const TranslatedStatement> OracleTranslator::translate(const QString& oracleSql,
@@ -132,6 +103,9 @@ std::shared_ptr<const TranslatedStatement> OracleTranslator::translate(const QSt
 }
 
 TranslatedStatement OracleTranslator::translateUncached(const QString& oracleSql, EngineKind engine) {
+    // Read from the text, before any tokenizing: the password is taken as it stands.
+    if (std::optional<TranslatedStatement> role = translateSetRole(oracleSql, engine))
+        return std::move(*role);
     TranslatedStatement out;
     const std::vector<SqlToken> tokens = tokenizeSql(oracleSql);
 
@@ -161,8 +135,6 @@ TranslatedStatement OracleTranslator::translateUncached(const QString& oracleSql
             ctx.syntax(QStringLiteral("more than one statement in one text"));
     if (tree.empty())
         ctx.syntax(QStringLiteral("empty statement"));
-    if (setRole(tree, out, engine))
-        return out;
 
     translateLevel(tree, ctx, true, false);
     rejectLeftovers(tree, ctx);

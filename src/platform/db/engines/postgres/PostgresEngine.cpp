@@ -1,6 +1,7 @@
 #include "platform/db/engines/postgres/PostgresEngine.h"
 
 #include "platform/db/dataset/DbError.h"
+#include "platform/db/dialect/OracleFormats.h"
 
 #include <libpq-fe.h>
 
@@ -126,7 +127,11 @@ public:
                                                  typeOf(m_oids[static_cast<size_t>(i)])};
         }
         m_rows = PQntuples(m_result.get());
-        m_rowsAffected = QByteArray(PQcmdTuples(m_result.get())).toLongLong();
+        // PQcmdTuples also counts the rows a SELECT returned: only a change counts here.
+        const QByteArray command(PQcmdStatus(m_result.get()));
+        if (command.startsWith("INSERT") || command.startsWith("UPDATE") || command.startsWith("DELETE") ||
+            command.startsWith("MERGE"))
+            m_rowsAffected = QByteArray(PQcmdTuples(m_result.get())).toLongLong();
     }
     const std::vector<ColumnInfo>& columns() const override { return m_columns; }
     bool next() override { return ++m_row < m_rows; }
@@ -175,8 +180,7 @@ PostgresEngine::PostgresEngine(const QString& conninfo) {
         PQconninfoFree(options);
     }
     m_location = QStringLiteral("postgres:") + parts.join(QLatin1Char(' '));
-    executeScript(
-        QStringLiteral("SET client_encoding = 'UTF8'; SET DateStyle = 'ISO, DMY'"));
+    executeScript(QStringLiteral("SET client_encoding = 'UTF8'; SET DateStyle = 'ISO, DMY'"));
 }
 
 PostgresEngine::~PostgresEngine() = default;
@@ -214,7 +218,7 @@ std::unique_ptr<ResultSet> PostgresEngine::execute(const QString& sql, const std
             storage[i] = Variant::formatNumber(v.toDouble()).toLatin1();
             break;
         case Variant::Type::DateTime:
-            storage[i] = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
+            storage[i] = oracle::storedDate(v.toDateTime()).toLatin1();
             // a date travels as a date, as Oracle binds it: read alone it would be a text
             types[i] = kTimestamp;
             break;

@@ -3,48 +3,13 @@
 #include "platform/db/dataset/DbError.h"
 #include "platform/db/engines/sqlite/ServerRoutines.h"
 #include "platform/db/engines/sqlite/SqliteFunctions.h"
-
-#include <QRegularExpression>
+#include "platform/db/engines/sqlite/SqliteValues.h"
 
 #include <sqlite3.h>
-
-#include <cmath>
 
 namespace velko::db {
 
 namespace {
-
-constexpr const char* kDateFormat = "yyyy-MM-dd HH:mm:ss";
-
-bool looksLikeStoredDate(const unsigned char* text, int len) {
-    // yyyy-mm-dd hh:mm:ss
-    if (len != 19)
-        return false;
-    static const char pattern[] = "dddd-dd-dd dd:dd:dd";
-    for (int i = 0; i < 19; ++i) {
-        const char p = pattern[i];
-        const unsigned char c = text[i];
-        if (p == 'd' ? (c < '0' || c > '9') : c != static_cast<unsigned char>(p))
-            return false;
-    }
-    return true;
-}
-
-// Reads the stored form yyyy-mm-dd hh:mm:ss (already checked by looksLikeStoredDate) without
-// the general date parser, which costs more than the rest of reading a row.
-Variant dateFromText(const unsigned char* text, int len) {
-    auto num = [text](int from, int count) {
-        int v = 0;
-        for (int i = from; i < from + count; ++i)
-            v = v * 10 + (text[i] - '0');
-        return v;
-    };
-    const QDate date(num(0, 4), num(5, 2), num(8, 2));
-    const QTime time(num(11, 2), num(14, 2), num(17, 2));
-    if (!date.isValid() || !time.isValid())
-        return Variant(QString::fromLatin1(reinterpret_cast<const char*>(text), len));
-    return Variant(QDateTime(date, time, Qt::UTC));
-}
 
 DbError::Category categoryOf(int rc, const char* message) {
     switch (rc & 0xff) {
@@ -73,99 +38,34 @@ DbError::Category categoryOf(int rc, const char* message) {
     return DbError::Category::General;
 }
 
-void bindValue(sqlite3_stmt* stmt, int index, const Variant& v) {
-    switch (v.type()) {
-    case Variant::Type::Empty:
-    case Variant::Type::Null:
-        sqlite3_bind_null(stmt, index);
-        break;
-    case Variant::Type::Number: {
-        const double d = v.toDouble();
-        if (std::floor(d) == d && std::fabs(d) < 9.0e15)
-            sqlite3_bind_int64(stmt, index, static_cast<sqlite3_int64>(d));
-        else
-            sqlite3_bind_double(stmt, index, d);
-        break;
-    }
-    case Variant::Type::Text: {
-        const QByteArray utf8 = v.toString().toUtf8();
-        if (utf8.isEmpty())
-            sqlite3_bind_null(stmt, index); // Oracle: the empty text is Null
-        else
-            sqlite3_bind_text(stmt, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
-        break;
-    }
-    case Variant::Type::DateTime: {
-        const QByteArray text = v.toDateTime().toString(kDateFormat).toLatin1();
-        sqlite3_bind_text(stmt, index, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        break;
-    }
-    case Variant::Type::Boolean:
-        sqlite3_bind_int(stmt, index, v.toBool() ? 1 : 0);
-        break;
-    case Variant::Type::Bytes: {
-        const QByteArray bytes = v.toBytes();
-        sqlite3_bind_blob(stmt, index, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
-        break;
-    }
-    }
-}
-
-// Value of a routine argument or a column.
-Variant valueOf(sqlite3_value* value, FieldType declared) {
-    switch (sqlite3_value_type(value)) {
-    case SQLITE_NULL:
-        return Variant::null();
-    case SQLITE_INTEGER:
-        return Variant(static_cast<double>(sqlite3_value_int64(value)));
-    case SQLITE_FLOAT:
-        return Variant(sqlite3_value_double(value));
-    case SQLITE_BLOB: {
-        const int n = sqlite3_value_bytes(value);
-        return Variant(QByteArray(static_cast<const char*>(sqlite3_value_blob(value)), n));
-    }
-    default: {
-        const unsigned char* text = sqlite3_value_text(value);
-        const int n = sqlite3_value_bytes(value);
-        if (n == 0)
-            return Variant::null();
-        if ((declared == FieldType::DateTime || declared == FieldType::Unknown) &&
-            looksLikeStoredDate(text, n))
-            return dateFromText(text, n);
-        if (declared == FieldType::Number) {
-            bool ok = false;
-            const double d = QString::fromUtf8(reinterpret_cast<const char*>(text), n).toDouble(&ok);
-            if (ok)
-                return Variant(d);
-        }
-        return Variant(QString::fromUtf8(reinterpret_cast<const char*>(text), n));
-    }
-    }
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
 
 class SqliteResultSet final : public ResultSet {
 public:
-    SqliteResultSet(SqliteEngine& engine, sqlite3_stmt* stmt, bool cached, QString sql)
-        : m_engine(engine), m_stmt(stmt), m_cached(cached), m_sql(std::move(sql)) {
+    SqliteResultSet(SqliteEngine& engine, SqliteEngine::StatementPtr statement, QString sql)
+        : m_engine(engine), m_statement(std::move(statement)), m_stmt(m_statement.get()),
+          m_sql(std::move(sql)) {
+        sqlite3_stmt* stmt = m_stmt;
         const int n = sqlite3_column_count(stmt);
-        m_columns.resize(static_cast<size_t>(n));
-        m_types.resize(static_cast<size_t>(n));
+        m_columns.reserve(static_cast<size_t>(n));
+        m_readers.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
-            m_columns[static_cast<size_t>(i)].name = QString::fromUtf8(sqlite3_column_name(stmt, i));
-            m_types[static_cast<size_t>(i)] =
-                SqliteEngine::typeFromDeclared(sqlite3_column_decltype(stmt, i));
-            m_columns[static_cast<size_t>(i)].type = m_types[static_cast<size_t>(i)];
+            const FieldType type = SqliteEngine::typeFromDeclared(sqlite3_column_decltype(stmt, i));
+            m_columns.push_back({QString::fromUtf8(sqlite3_column_name(stmt, i)), type});
+            m_readers.emplace_back(type);
         }
-        // Run at once: a statement without rows is done here.
+        // Run at once: a statement without rows is done here. sqlite3_changes keeps the count of
+        // the last INSERT, UPDATE or DELETE: a statement that wrote nothing reports 0, not that.
+        sqlite3* db = m_engine.handle();
+        const sqlite3_int64 before = sqlite3_total_changes64(db);
         step();
-        m_rowsAffected = sqlite3_changes64(m_engine.handle());
+        if (!sqlite3_stmt_readonly(stmt) && sqlite3_total_changes64(db) != before)
+            m_rowsAffected = sqlite3_changes64(db);
         m_pending = m_hasRow;
     }
-    ~SqliteResultSet() override { m_engine.release(m_stmt, m_cached); }
+    ~SqliteResultSet() override { m_engine.release(m_sql, std::move(m_statement)); }
 
     const std::vector<ColumnInfo>& columns() const override { return m_columns; }
 
@@ -181,7 +81,7 @@ public:
     }
 
     Variant value(int column) const override {
-        return valueOf(sqlite3_column_value(m_stmt, column), m_types[static_cast<size_t>(column)]);
+        return m_readers[static_cast<size_t>(column)].read(sqlite3_column_value(m_stmt, column));
     }
 
     long long rowsAffected() const override { return m_rowsAffected; }
@@ -200,11 +100,11 @@ private:
     }
 
     SqliteEngine& m_engine;
+    SqliteEngine::StatementPtr m_statement;
     sqlite3_stmt* m_stmt;
-    bool m_cached;
     QString m_sql;
     std::vector<ColumnInfo> m_columns;
-    std::vector<FieldType> m_types;
+    mutable std::vector<sqlite::ColumnReader> m_readers;
     bool m_hasRow = false;
     bool m_pending = false;
     long long m_rowsAffected = 0;
@@ -239,10 +139,10 @@ SqliteEngine::SqliteEngine(const QString& path) : m_path(path) {
     registerRoutines();
 }
 
-SqliteEngine::~SqliteEngine() {
-    for (auto it = m_cache.begin(); it != m_cache.end(); ++it)
-        sqlite3_finalize(it->stmt);
-    m_cache.clear();
+SqliteEngine::~SqliteEngine() = default;
+
+void SqliteEngine::StatementFinalizer::operator()(sqlite3_stmt* stmt) const {
+    sqlite3_finalize(stmt);
 }
 
 FieldType SqliteEngine::typeFromDeclared(const char* declared) {
@@ -269,7 +169,8 @@ struct RoutineBinding {
 void SqliteEngine::registerRoutines() {
     for (const ServerRoutine& r : ServerRoutines::all()) {
         const QByteArray name = ServerRoutines::sqliteFunctionName(r.name).toUtf8();
-        auto* binding = new RoutineBinding{this, &r};
+        // Owned by SQLite from here on: it deletes the binding with the function.
+        auto* binding = std::make_unique<RoutineBinding>(RoutineBinding{this, &r}).release();
         const int rc = sqlite3_create_function_v2(
             m_db.get(), name.constData(), -1, SQLITE_UTF8, binding,
             [](sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -283,42 +184,8 @@ void SqliteEngine::registerRoutines() {
                     std::vector<Variant> args;
                     args.reserve(static_cast<size_t>(argc));
                     for (int i = 0; i < argc; ++i)
-                        args.push_back(valueOf(argv[i], FieldType::Unknown));
-                    const Variant result = r.impl(*b->engine, args);
-                    switch (result.type()) {
-                    case Variant::Type::Empty:
-                    case Variant::Type::Null:
-                        sqlite3_result_null(ctx);
-                        break;
-                    case Variant::Type::Number: {
-                        const double d = result.toDouble();
-                        if (std::floor(d) == d && std::fabs(d) < 9.0e15)
-                            sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(d));
-                        else
-                            sqlite3_result_double(ctx, d);
-                        break;
-                    }
-                    case Variant::Type::DateTime: {
-                        const QByteArray t = result.toDateTime().toString(kDateFormat).toLatin1();
-                        sqlite3_result_text(ctx, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
-                        break;
-                    }
-                    case Variant::Type::Bytes: {
-                        const QByteArray bytes = result.toBytes();
-                        sqlite3_result_blob(ctx, bytes.constData(), static_cast<int>(bytes.size()),
-                                            SQLITE_TRANSIENT);
-                        break;
-                    }
-                    default: {
-                        const QByteArray t = result.isBoolean() ? QByteArray(result.toBool() ? "1" : "0")
-                                                                : result.toString().toUtf8();
-                        if (t.isEmpty())
-                            sqlite3_result_null(ctx);
-                        else
-                            sqlite3_result_text(ctx, t.constData(), static_cast<int>(t.size()),
-                                                SQLITE_TRANSIENT);
-                    }
-                    }
+                        args.push_back(sqlite::valueOf(argv[i], FieldType::Unknown));
+                    sqlite::resultValue(ctx, r.impl(*b->engine, args));
                 } catch (const DbError& e) {
                     const QByteArray msg = e.message().toUtf8();
                     sqlite3_result_error(ctx, msg.constData(), static_cast<int>(msg.size()));
@@ -332,50 +199,42 @@ void SqliteEngine::registerRoutines() {
     }
 }
 
-sqlite3_stmt* SqliteEngine::acquire(const QString& sql, bool& cached) {
-    auto it = m_cache.find(sql);
-    if (it != m_cache.end() && !it->busy) {
-        it->busy = true;
-        cached = true;
-        return it->stmt;
+SqliteEngine::StatementPtr SqliteEngine::acquire(const QString& sql) {
+    if (const auto found = m_idleBySql.find(sql); found != m_idleBySql.end()) {
+        StatementPtr stmt = std::move(found.value()->stmt);
+        m_idle.erase(found.value());
+        m_idleBySql.erase(found);
+        return stmt;
     }
     const QByteArray utf8 = sql.toUtf8();
-    sqlite3_stmt* stmt = nullptr;
+    sqlite3_stmt* raw = nullptr;
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v3(m_db.get(), utf8.constData(), static_cast<int>(utf8.size()),
-                                      SQLITE_PREPARE_PERSISTENT, &stmt, &tail);
+                                      SQLITE_PREPARE_PERSISTENT, &raw, &tail);
+    StatementPtr stmt(raw);
     if (rc != SQLITE_OK)
         fail(rc, sql);
     if (!stmt)
         throw DbError(QStringLiteral("empty statement"), DbError::Category::Syntax, sql);
-    for (; tail && *tail; ++tail) {
-        if (!isspace(static_cast<unsigned char>(*tail)) && *tail != ';') {
-            sqlite3_finalize(stmt);
+    for (; tail && *tail; ++tail)
+        if (!isspace(static_cast<unsigned char>(*tail)) && *tail != ';')
             throw DbError(QStringLiteral("more than one statement in one call"), DbError::Category::Syntax,
                           sql);
-        }
-    }
-    if (it == m_cache.end()) {
-        m_cache.insert(sql, CachedStatement{stmt, true});
-        cached = true;
-    } else {
-        cached = false; // the cached one is being read: this one is for a nested run only
-    }
     return stmt;
 }
 
-void SqliteEngine::release(sqlite3_stmt* stmt, bool cached) {
-    if (!cached) {
-        sqlite3_finalize(stmt);
+void SqliteEngine::release(const QString& sql, StatementPtr stmt) {
+    if (!stmt)
         return;
-    }
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
-    for (auto it = m_cache.begin(); it != m_cache.end(); ++it) {
-        if (it->stmt == stmt) {
-            it->busy = false;
-            break;
-        }
+    if (m_idleBySql.contains(sql))
+        return; // a nested run of the same text gave one back already: this one goes
+    sqlite3_reset(stmt.get());
+    sqlite3_clear_bindings(stmt.get());
+    m_idle.push_front(IdleStatement{sql, std::move(stmt)});
+    m_idleBySql.insert(sql, m_idle.begin());
+    if (m_idle.size() > kStatementCacheSize) {
+        m_idleBySql.remove(m_idle.back().sql);
+        m_idle.pop_back();
     }
 }
 
@@ -387,24 +246,18 @@ void SqliteEngine::fail(int rc, const QString& sql) const {
 }
 
 std::unique_ptr<ResultSet> SqliteEngine::execute(const QString& sql, const std::vector<Variant>& params) {
-    bool cached = false;
-    sqlite3_stmt* stmt = acquire(sql, cached);
-    const int expected = sqlite3_bind_parameter_count(stmt);
+    StatementPtr stmt = acquire(sql);
+    const int expected = sqlite3_bind_parameter_count(stmt.get());
     if (expected > static_cast<int>(params.size())) {
-        release(stmt, cached);
+        release(sql, std::move(stmt));
         throw DbError(
             QStringLiteral("statement expects %1 parameters, %2 given").arg(expected).arg(params.size()),
             DbError::Category::General, sql);
     }
     for (int i = 0; i < expected; ++i)
-        bindValue(stmt, i + 1, params[static_cast<size_t>(i)]);
-    try {
-        return std::make_unique<SqliteResultSet>(*this, stmt, cached, sql);
-    } catch (...) {
-        // The result set's destructor did not run: give the statement back here.
-        release(stmt, cached);
-        throw;
-    }
+        sqlite::bindValue(stmt.get(), i + 1, params[static_cast<size_t>(i)]);
+    // A failure in the first step comes out of the constructor; the statement is finalised with it.
+    return std::make_unique<SqliteResultSet>(*this, std::move(stmt), sql);
 }
 
 void SqliteEngine::executeScript(const QString& sql) {

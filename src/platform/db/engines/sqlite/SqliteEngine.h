@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <list>
 #include <memory>
 
 struct sqlite3;
@@ -11,9 +12,9 @@ struct sqlite3_stmt;
 
 namespace velko::db {
 
-// An embedded SQLite database file. Prepared statements are kept by text and reused; a statement
-// that is still being read when the same text runs again (a server routine running a nested
-// statement) gets a fresh one.
+// An embedded SQLite database file. Prepared statements are kept by text and reused, the most
+// recently used ones up to kStatementCacheSize; a statement that is still being read when the same
+// text runs again (a server routine running a nested statement) gets a fresh one.
 class SqliteEngine final : public Engine {
 public:
     // Opens (creating when absent) the database file. Throws DbError.
@@ -34,23 +35,35 @@ public:
     // Field type of a declared column type ("NUMBER", "VARCHAR2(30)", "DATE", "BLOB"...).
     static FieldType typeFromDeclared(const char* declared);
 
+    // Idle prepared statements kept for reuse; the least recently used goes first.
+    static constexpr qsizetype kStatementCacheSize = 256;
+    qsizetype cachedStatements() const { return m_idle.size(); }
+
+    struct StatementFinalizer {
+        void operator()(sqlite3_stmt* stmt) const;
+    };
+    // A prepared statement has one owner at a time: the cache while idle, a result set while it runs.
+    using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
 private:
     friend class SqliteResultSet;
     struct DbCloser {
         void operator()(sqlite3* db) const;
     };
-    struct CachedStatement {
-        sqlite3_stmt* stmt = nullptr;
-        bool busy = false;
+    struct IdleStatement {
+        QString sql;
+        StatementPtr stmt;
     };
-    sqlite3_stmt* acquire(const QString& sql, bool& cached);
-    void release(sqlite3_stmt* stmt, bool cached);
+    using IdleList = std::list<IdleStatement>; // most recently used first
+    StatementPtr acquire(const QString& sql);
+    void release(const QString& sql, StatementPtr stmt);
     [[noreturn]] void fail(int rc, const QString& sql) const;
     void registerRoutines();
 
     QString m_path;
     std::unique_ptr<sqlite3, DbCloser> m_db;
-    QHash<QString, CachedStatement> m_cache;
+    IdleList m_idle;
+    QHash<QString, IdleList::iterator> m_idleBySql;
 };
 
 } // namespace velko::db

@@ -2,6 +2,7 @@
 
 #include "platform/db/dialect/OracleFormats.h"
 #include "platform/db/engines/Engine.h"
+#include "platform/db/engines/sqlite/SqliteValues.h"
 
 #include <QHash>
 #include <QMutex>
@@ -137,8 +138,8 @@ void resultNumber(sqlite3_context* ctx, double d) {
         sqlite3_result_error(ctx, "numeric overflow", -1);
         return;
     }
-    if (d == std::floor(d) && std::fabs(d) < 9.0e15)
-        sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(d));
+    if (const auto i = sqlite::storedInteger(d))
+        sqlite3_result_int64(ctx, *i);
     else
         sqlite3_result_double(ctx, d);
 }

@@ -1,0 +1,170 @@
+#include "platform/db/engines/sqlite/SqliteValues.h"
+
+#include "platform/db/dialect/OracleFormats.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace velko::db::sqlite {
+
+namespace {
+
+bool looksLikeStoredDate(const unsigned char* text, int len) {
+    // yyyy-mm-dd hh:mm:ss
+    if (len != 19)
+        return false;
+    static const char pattern[] = "dddd-dd-dd dd:dd:dd";
+    for (int i = 0; i < 19; ++i) {
+        const char p = pattern[i];
+        const unsigned char c = text[i];
+        if (p == 'd' ? (c < '0' || c > '9') : c != static_cast<unsigned char>(p))
+            return false;
+    }
+    return true;
+}
+
+// Reads the stored form yyyy-mm-dd hh:mm:ss (already checked by looksLikeStoredDate) without
+// the general date parser, which costs more than the rest of reading a row.
+Variant dateFromText(const unsigned char* text, int len) {
+    auto num = [text](int from, int count) {
+        int v = 0;
+        for (int i = from; i < from + count; ++i)
+            v = v * 10 + (text[i] - '0');
+        return v;
+    };
+    const QDate date(num(0, 4), num(5, 2), num(8, 2));
+    const QTime time(num(11, 2), num(14, 2), num(17, 2));
+    if (!date.isValid() || !time.isValid())
+        return Variant(QString::fromLatin1(reinterpret_cast<const char*>(text), len));
+    return Variant(QDateTime(date, time, Qt::UTC));
+}
+
+QByteArray storedText(const Variant& v) {
+    if (v.isDateTime())
+        return oracle::storedDate(v.toDateTime()).toLatin1();
+    if (v.isBoolean())
+        return v.toBool() ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
+    return v.toString().toUtf8();
+}
+
+} // namespace
+
+std::optional<long long> storedInteger(double value) {
+    if (std::floor(value) == value && std::fabs(value) < 9.0e15)
+        return static_cast<long long>(value);
+    return std::nullopt;
+}
+
+void bindValue(sqlite3_stmt* stmt, int index, const Variant& v) {
+    switch (v.type()) {
+    case Variant::Type::Empty:
+    case Variant::Type::Null:
+        sqlite3_bind_null(stmt, index);
+        return;
+    case Variant::Type::Number: {
+        const double d = v.toDouble();
+        if (const auto i = storedInteger(d))
+            sqlite3_bind_int64(stmt, index, *i);
+        else
+            sqlite3_bind_double(stmt, index, d);
+        return;
+    }
+    case Variant::Type::Boolean:
+        sqlite3_bind_int(stmt, index, v.toBool() ? 1 : 0);
+        return;
+    case Variant::Type::Bytes: {
+        const QByteArray bytes = v.toBytes();
+        sqlite3_bind_blob(stmt, index, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    case Variant::Type::Text:
+    case Variant::Type::DateTime:
+        break;
+    }
+    const QByteArray text = storedText(v);
+    if (text.isEmpty())
+        sqlite3_bind_null(stmt, index); // Oracle: the empty text is Null
+    else
+        sqlite3_bind_text(stmt, index, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+void resultValue(sqlite3_context* ctx, const Variant& v) {
+    switch (v.type()) {
+    case Variant::Type::Empty:
+    case Variant::Type::Null:
+        sqlite3_result_null(ctx);
+        return;
+    case Variant::Type::Number: {
+        const double d = v.toDouble();
+        if (const auto i = storedInteger(d))
+            sqlite3_result_int64(ctx, *i);
+        else
+            sqlite3_result_double(ctx, d);
+        return;
+    }
+    case Variant::Type::Bytes: {
+        const QByteArray bytes = v.toBytes();
+        sqlite3_result_blob(ctx, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    case Variant::Type::Boolean:
+    case Variant::Type::Text:
+    case Variant::Type::DateTime:
+        break;
+    }
+    const QByteArray text = storedText(v);
+    if (text.isEmpty())
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_text(ctx, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+Variant valueOf(sqlite3_value* value, FieldType declared) {
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+        return Variant::null();
+    case SQLITE_INTEGER:
+        return Variant(static_cast<double>(sqlite3_value_int64(value)));
+    case SQLITE_FLOAT:
+        return Variant(sqlite3_value_double(value));
+    case SQLITE_BLOB: {
+        const int n = sqlite3_value_bytes(value);
+        return Variant(QByteArray(static_cast<const char*>(sqlite3_value_blob(value)), n));
+    }
+    default: {
+        const unsigned char* text = sqlite3_value_text(value);
+        const int n = sqlite3_value_bytes(value);
+        if (n == 0)
+            return Variant::null();
+        if ((declared == FieldType::DateTime || declared == FieldType::Unknown) &&
+            looksLikeStoredDate(text, n))
+            return dateFromText(text, n);
+        if (declared == FieldType::Number) {
+            bool ok = false;
+            const double d = QString::fromUtf8(reinterpret_cast<const char*>(text), n).toDouble(&ok);
+            if (ok)
+                return Variant(d);
+        }
+        return Variant(QString::fromUtf8(reinterpret_cast<const char*>(text), n));
+    }
+    }
+}
+
+Variant ColumnReader::read(sqlite3_value* value) {
+    if (m_declared == FieldType::Number || sqlite3_value_type(value) != SQLITE_TEXT)
+        return valueOf(value, m_declared);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const bool dateSized = sqlite3_value_bytes(value) == sizeof m_lastDateText;
+    if (dateSized && !m_lastDate.isEmpty() && std::memcmp(text, m_lastDateText, sizeof m_lastDateText) == 0)
+        return m_lastDate;
+    Variant v = valueOf(value, m_declared);
+    if (dateSized && v.isDateTime()) {
+        std::memcpy(m_lastDateText, text, sizeof m_lastDateText);
+        m_lastDate = v;
+    }
+    return v;
+}
+
+} // namespace velko::db::sqlite
