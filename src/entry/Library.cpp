@@ -4,6 +4,7 @@
 #include "data/U_RotinasBanco.h"
 #include "errors/U_Erro.h"
 #include "framework/C_FiltroGlobal2.h"
+#include "framework/C_Listagem5.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
@@ -77,6 +78,7 @@ void load() {
         F_PesquisaGlobal5Report = app->adopt(new TF_PesquisaGlobal5Report());
         F_Erro = app->adopt(new TF_Erro());
         TF_FiltroGlobal2::registerWithEntryGrid();
+        TF_Listagem5::registerWithEntryGrid();
         // Parented to the host's application as well, so that a host can find it by its name.
         DataModule_Library = app->adopt(new TDataModule_Library(QCoreApplication::instance()));
         ui::formatSettings().shortDateFormat = QStringLiteral("dd/mm/yyyy");

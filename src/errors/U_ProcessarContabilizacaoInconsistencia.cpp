@@ -1,9 +1,12 @@
 #include "errors/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include "data/U_Datamodule_Library.h"
+#include "data/U_RotinasBanco.h"
+#include "framework/C_Listagem5.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/DisplayFormat.h"
+#include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/ToolBarStrip.h"
 
 #include <QHeaderView>
@@ -18,11 +21,11 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     setWindowTitle(QStringLiteral("Inconsistências Contábeis"));
     resize(760, 420);
 
-    // The printed list comes with the listing report; until then the button stays off.
     B_Imprime = Panel_ToolBar->addButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
                                          QStringLiteral("Imprime a lista"),
                                          ui::standardGlyph(QStyle::SP_FileDialogDetailedView));
-    B_Imprime->setEnabled(false);
+    connect(B_Imprime, &QAbstractButton::clicked, this,
+            ui::guarded(this, [this]() { B_ImprimeClick(B_Imprime); }));
 
     Q_Inconsistencia = new db::Query(&sharedConnection(), this);
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
@@ -84,6 +87,26 @@ TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsisten
 void TF_ProcessarContabilizacaoInconsistencia::resizeEvent(QResizeEvent* e) {
     TF_Single_Form5::resizeEvent(e);
     atualizarRodape();
+}
+
+std::unique_ptr<TF_Listagem5> TF_ProcessarContabilizacaoInconsistencia::criaRelatorio() {
+    auto report = std::make_unique<TF_Listagem5>();
+    report->CriaRelatorio(DBGrid1, EntryGridListing::Source::Grid);
+    report->setTitle(NomeEmpresa(EmpresaAtual().toDouble()));
+    report->QRLabel1->rect.moveTop(12);
+    const QString day = ui::formatDateTime(DataHoraServidor(), ui::formatSettings().shortDateFormat);
+    ui::ReportItem* period = report->QRBand2->addItem(
+        ui::ReportItemKind::Label, QStringLiteral("QRLabelPeriodo"), QRectF(300, 42, 418, 18));
+    period->text = day + QStringLiteral(" a ") + day;
+    period->alignment = Qt::AlignRight | Qt::AlignVCenter;
+    period->alignToBand = true;
+    period->font = report->QRLabel1->font;
+    period->font.setPointSizeF(10);
+    return report;
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick(QObject*) {
+    criaRelatorio()->preview();
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::atualizarRodape() {

@@ -2,9 +2,13 @@
 
 #include "framework/C_Single_Form5.h"
 
+#include <memory>
+
 class QLabel;
 
 namespace velko {
+
+class TF_Listagem5;
 
 namespace db {
 class Query;
@@ -25,6 +29,9 @@ public:
     db::Query* Q_Inconsistencia;
     ui::DbGrid* DBGrid1;
     QLabel* Rodape; // footer count under the company column
+    // The printed list, headed by the current company's name and the period (the server's date).
+    std::unique_ptr<TF_Listagem5> criaRelatorio();
+    void B_ImprimeClick(QObject* sender);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -1,5 +1,8 @@
 #include "errors/U_ProcessarContabilizacaoInconsistencia.h"
 
+#include "data/U_RotinasBanco.h"
+#include "framework/C_Listagem5.h"
+
 #include "platform/db/dataset/Connection.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/ui/DbGrid.h"
@@ -25,6 +28,7 @@ private slots:
 
     void listsByDateAndKind();
     void footerCountsUnderTheCompanyColumn();
+    void printedListHasCompanyAndPeriod();
 
 private:
     void addInconsistency(int empresa, QDate day, const QString& chave, const QString& especie,
@@ -98,6 +102,27 @@ void tst_U_ProcessarContabilizacaoInconsistencia::footerCountsUnderTheCompanyCol
     QCOMPARE(screen.Rodape->width(), 140);
     QVERIFY(screen.Rodape->mapTo(&screen, QPoint(0, 0)).y() >=
             screen.DBGrid1->mapTo(&screen, QPoint(0, screen.DBGrid1->height())).y());
+}
+
+void tst_U_ProcessarContabilizacaoInconsistencia::printedListHasCompanyAndPeriod() {
+    addInconsistency(1, QDate(2026, 12, 15), QStringLiteral("C"), QStringLiteral("NFE"), QStringLiteral("3"),
+                     QStringLiteral("conta sem contrapartida"));
+    m_library->database().exec(QStringLiteral("SELECT VELKO.PKG_VELKO.SET_EMPRESA(1) FROM DUAL"));
+    const QString company = velko::NomeEmpresa(1);
+    QVERIFY(!company.isEmpty());
+    const QString day = velko::DataHoraServidor().toString(QStringLiteral("dd/MM/yyyy"));
+    TF_ProcessarContabilizacaoInconsistencia screen;
+    screen.Q_Inconsistencia->open();
+    QVERIFY(screen.B_Imprime->isEnabled());
+    const auto report = screen.criaRelatorio();
+    const auto pages = report->layOut();
+    QCOMPARE(pages.size(), size_t(1));
+    QCOMPARE(pages[0].texts(velko::ui::ReportBandKind::PageHeader),
+             (QStringList{company, day + " a " + day}));
+    QCOMPARE(pages[0].texts(velko::ui::ReportBandKind::ColumnHeader),
+             (QStringList{"Empresa", "Data", "Chave", "Espécie", "Documento", "Descrição"}));
+    QCOMPARE(pages[0].texts(velko::ui::ReportBandKind::Detail).last(),
+             QStringLiteral("conta sem contrapartida"));
 }
 
 QTEST_MAIN(tst_U_ProcessarContabilizacaoInconsistencia)
