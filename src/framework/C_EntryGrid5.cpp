@@ -352,6 +352,8 @@ void TF_EntryGrid5::B_LocalizaClick(QObject*) {
 void TF_EntryGrid5::B_FiltroClick(QObject*) {
     if (!filterFactory())
         return;
+    // The filter reopens the list: what is being typed in it is posted first.
+    GravaEdicaoPendente();
     std::unique_ptr<EntryGridFilterDialog> dialog = filterFactory()(this);
     if (!dialog)
         return;

@@ -27,6 +27,7 @@ int runPrintLot(const QStringList& args) {
         QTextStream(stderr) << "usage: velko-admin print-lot --db URL --lot N --pdf FILE\n";
         return 2;
     }
+    requireExistingDatabase(url);
     db::Connection connection;
     connection.open(url);
     TDataModule_Library dataModule;
