@@ -13,6 +13,7 @@
 #include "platform/ui/DbLookupComboBox.h"
 #include "platform/ui/DbText.h"
 #include "platform/ui/ExceptionGuard.h"
+#include "platform/ui/FocusBack.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/QueryModel.h"
 #include "platform/ui/ToolBarStrip.h"
@@ -27,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace velko {
@@ -412,12 +412,7 @@ void TF_CarcacaPesagem::confereDataAbate() {
     ui::messageBox(
         QStringLiteral("Data do abate inválida: %1\nInforme uma data existente (dia/mês/ano).").arg(typed),
         ui::MessageKind::Warning);
-    // Back into the field once the box has given the focus back.
-    QTimer::singleShot(0, E_DataAbate, [field = E_DataAbate]() {
-        field->window()->activateWindow();
-        field->setFocus(Qt::OtherFocusReason);
-        field->selectAll();
-    });
+    ui::focusBack(E_DataAbate);
     throw db::Abort();
 }
 
@@ -544,10 +539,13 @@ void TF_CarcacaPesagem::mostraSituacaoLote() {
     }
 }
 
-void TF_CarcacaPesagem::AtualizaBotaoImportacao() {
+bool TF_CarcacaPesagem::importacaoDesfazivel() const {
     const double importadas = Q_loteAbate->fieldByName(QStringLiteral("PESAGENS_IMPORTADAS")).asFloat();
-    m_importacaoDesfazivel = !(importadas == 0 || (importadas == 1 && MainTable->isEmpty()));
-    if (m_importacaoDesfazivel)
+    return !(importadas == 0 || (importadas == 1 && MainTable->isEmpty()));
+}
+
+void TF_CarcacaPesagem::AtualizaBotaoImportacao() {
+    if (importacaoDesfazivel())
         bImportarCarcaca->setText(QStringLiteral("&Desfazer Importação"));
     else
         bImportarCarcaca->setText(QStringLiteral("&Importar Carcaças"));
@@ -569,15 +567,13 @@ void TF_CarcacaPesagem::MainTableBeforeInsert(db::Query&) {
 
 void TF_CarcacaPesagem::MainTableBeforePost(db::Query& dataSet) {
     // A half weight is a number of 0 or more (generated carcasses start at 0).
-    for (const char* name : {"PESO1", "PESO2"}) {
+    for (const auto& [name, title] : {std::pair{"PESO1", "Peso1"}, std::pair{"PESO2", "Peso2"}}) {
         const db::Field& peso = dataSet.fieldByName(QLatin1String(name));
-        const QString title =
-            name == QByteArrayView("PESO1") ? QStringLiteral("Peso1") : QStringLiteral("Peso2");
         QString problem;
         if (peso.isNull())
-            problem = QStringLiteral("O %1 da carcaça não foi informado.").arg(title);
+            problem = QStringLiteral("O %1 da carcaça não foi informado.").arg(QLatin1String(title));
         else if (peso.asFloat() < 0)
-            problem = QStringLiteral("O %1 da carcaça não pode ser negativo.").arg(title);
+            problem = QStringLiteral("O %1 da carcaça não pode ser negativo.").arg(QLatin1String(title));
         if (!problem.isEmpty()) {
             ui::messageBox(problem + QStringLiteral("\nInforme um peso igual ou maior que zero."),
                            ui::MessageKind::Warning);
@@ -721,7 +717,7 @@ void TF_CarcacaPesagem::bImportarCarcacaClick(QObject*) {
     if (!loteSelecionado())
         return;
     // Decided by the state of the loaded lot, never by the button's caption.
-    if (m_importacaoDesfazivel) {
+    if (importacaoDesfazivel()) {
         desfazImportacao();
         return;
     }

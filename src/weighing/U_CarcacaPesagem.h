@@ -114,7 +114,7 @@ public:
     // The lot whose carcasses, totals and header the screen shows; 0 is none.
     double loteCarregado() const { return m_loteCarregado; }
     // The lot's weighings came from a file and it still has carcasses: the import button undoes.
-    bool importacaoDesfazivel() const { return m_importacaoDesfazivel; }
+    bool importacaoDesfazivel() const;
     // The slaughter date typed; invalid while the field is empty or incomplete.
     QDate dataAbate() const;
     void setDataAbate(QDate day);
@@ -142,7 +142,6 @@ private:
 
     QObject* m_dataAbateExit = nullptr;
     double m_loteCarregado = 0;
-    bool m_importacaoDesfazivel = false;
 };
 
 // The screen that Ex_F_CarcacaPesagem opened last; companion screens reach it here.

@@ -10,13 +10,13 @@
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbText.h"
 #include "platform/ui/ExceptionGuard.h"
+#include "platform/ui/FocusBack.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "weighing/U_CarcacaPesagem.h"
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QTimer>
 
 namespace velko {
 
@@ -223,12 +223,7 @@ void TF_CarcacaPesagemDetalhe::DBEdit1Exit(QObject*) {
                            QStringLiteral(" está inativado no sistema!"),
                        ui::MessageKind::Information);
         escreveDescricao("DESCRICAO_ESPECIE", db::Variant::null());
-        // Back into the field once the focus change that ran this check is over.
-        if (DBEdit1->isEnabled() && DBEdit1->isVisible())
-            QTimer::singleShot(0, DBEdit1, [edit = DBEdit1]() {
-                edit->window()->activateWindow();
-                edit->setFocus(Qt::OtherFocusReason);
-            });
+        ui::focusBack(DBEdit1);
         throw db::Abort();
     }
     escreveDescricao("DESCRICAO_ESPECIE", db::Variant(descricao));

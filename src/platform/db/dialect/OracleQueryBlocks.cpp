@@ -208,6 +208,18 @@ bool containsRownum(const Seq& s) {
     return containsRownum(s, 0, count(s));
 }
 
+// "ROWNUM = bound" as a limit: CASE WHEN bound = 1 THEN 1 ELSE 0 END.
+Seq oneRowWhenOne(const Seq& bound) {
+    Seq out{makeWord(QStringLiteral("CASE")), makeWord(QStringLiteral("WHEN"))};
+    out.insert(out.end(), bound.begin(), bound.end());
+    for (Node n :
+         {makeOp(QStringLiteral("=")), makeNumber(QStringLiteral("1")), makeWord(QStringLiteral("THEN")),
+          makeNumber(QStringLiteral("1")), makeWord(QStringLiteral("ELSE")), makeNumber(QStringLiteral("0")),
+          makeWord(QStringLiteral("END"))})
+        out.push_back(std::move(n));
+    return out;
+}
+
 // The LIMIT expression for "ROWNUM op bound" (op already turned so that ROWNUM is on the left).
 Seq limitFor(const QString& op, const Node& bound, Context& ctx);
 
@@ -216,17 +228,7 @@ Seq postgresLimitFor(const QString& op, const Node& bound) {
     Seq number{makeWord(QStringLiteral("CAST")),
                makeGroup(Seq{bound, makeWord(QStringLiteral("AS")), makeWord(QStringLiteral("NUMERIC"))})};
     if (op == QLatin1String("="))
-        return {makeWord(QStringLiteral("CASE")),
-                makeWord(QStringLiteral("WHEN")),
-                number[0],
-                number[1],
-                makeOp(QStringLiteral("=")),
-                makeNumber(QStringLiteral("1")),
-                makeWord(QStringLiteral("THEN")),
-                makeNumber(QStringLiteral("1")),
-                makeWord(QStringLiteral("ELSE")),
-                makeNumber(QStringLiteral("0")),
-                makeWord(QStringLiteral("END"))};
+        return oneRowWhenOne(number);
     Seq rounded =
         makeCall(op == QLatin1String("<") ? QStringLiteral("CEIL") : QStringLiteral("FLOOR"), {number});
     // more rows than any table holds stay in the range of the limit; a Null bound, which no row
@@ -272,19 +274,8 @@ Seq limitFor(const QString& op, const Node& bound, Context& ctx) {
     }
     // a bind: the same arithmetic at run time
     auto b = [&bound]() { return bound; };
-    if (op == QLatin1String("=")) {
-        out = {makeWord(QStringLiteral("CASE")),
-               makeWord(QStringLiteral("WHEN")),
-               b(),
-               makeOp(QStringLiteral("=")),
-               makeNumber(QStringLiteral("1")),
-               makeWord(QStringLiteral("THEN")),
-               makeNumber(QStringLiteral("1")),
-               makeWord(QStringLiteral("ELSE")),
-               makeNumber(QStringLiteral("0")),
-               makeWord(QStringLiteral("END"))};
-        return out;
-    }
+    if (op == QLatin1String("="))
+        return oneRowWhenOne(Seq{bound});
     Seq inner;
     if (op == QLatin1String("<")) {
         Seq ceil = makeCall(QStringLiteral("VELKO_CEIL"), {Seq{b()}});
