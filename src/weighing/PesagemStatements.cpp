@@ -244,9 +244,68 @@ QStringList desfazImportacao() {
 
 QStringList importacaoCarcaca() {
     return {
-        QStringLiteral("select i.*"),
+        QStringLiteral("select i.*,"),
+        QStringLiteral("       esp.descricao descricao_especie,"),
+        QStringLiteral("       dest.descricao descricao_destino,"),
+        QStringLiteral("       tip.descricao descricao_tipificacao,"),
+        QStringLiteral("       qual.descricao descricao_qualidade,"),
+        QStringLiteral("       ida.codigo_idade codigo_idade,"),
+        QStringLiteral("       ida.descricao descricao_idade,"),
+        QStringLiteral("       ende.busca codigo_endereco,"),
+        QStringLiteral("       ende.descricao descricao_endereco,"),
+        QStringLiteral("       forn.razao_social razao_social_fornecedor,"),
+        QStringLiteral("       reb.descricao descricao_idade_rebaixa,"),
+        QStringLiteral("       reb.codigo_idade codigo_idade_rebaixa,"),
+        QStringLiteral("       fem.descricao descricao_especie_femea,"),
+        QStringLiteral("       mac.descricao descricao_especie_macho,"),
+        QStringLiteral("       femo.descricao descricao_femea_origem,"),
+        QStringLiteral("       maco.descricao descricao_macho_origem"),
         QStringLiteral("from velko_pec.importacao_carcaca i"),
+        QStringLiteral("left join velko_pec.especie_gado esp on esp.id_especie_gado = i.id_especie_padrao"),
+        QStringLiteral("left join velko_pec.tipificacao_gado dest on dest.id_tipificacao_gado = "
+                       "i.id_tipificacao_gado_padrao"),
+        QStringLiteral("left join velko_pec.tipificacao_carcaca tip on tip.id_tipificacao_carcaca = "
+                       "i.id_tipificacao_carcaca_padrao"),
+        QStringLiteral("left join velko_pec.qualidade_carcaca qual on qual.id_qualidade_carcaca = "
+                       "i.id_qualidade_padrao"),
+        QStringLiteral("left join velko_pec.idade ida on ida.id_idade = i.id_idade_padrao"),
+        QStringLiteral("left join velko_mat.endereco_almoxarifado ende on ende.id_endereco_almoxarifado = "
+                       "i.id_endereco_padrao"),
+        QStringLiteral("left join velko_mat.fornecedor forn on forn.codigo_fornecedor = i.codigo_fornecedor"),
+        QStringLiteral("left join velko_pec.idade reb on reb.id_idade = i.id_idade"),
+        QStringLiteral("left join velko_pec.especie_gado fem on fem.id_especie_gado = i.id_especie_femea"),
+        QStringLiteral("left join velko_pec.especie_gado mac on mac.id_especie_gado = i.id_especie_macho"),
+        QStringLiteral("left join velko_pec.especie_gado femo on femo.id_especie_gado = "
+                       "i.id_especie_femea_rec_idade"),
+        QStringLiteral("left join velko_pec.especie_gado maco on maco.id_especie_gado = "
+                       "i.id_especie_macho_rec_idade"),
         QStringLiteral("where i.codigo_empresa = :CODIGO_EMPRESA"),
+        QStringLiteral("order by i.id_importacao_carcaca"),
+    };
+}
+
+QStringList modificaImportacaoCarcaca() {
+    return {
+        QStringLiteral("update velko_pec.importacao_carcaca"),
+        QStringLiteral("   set id_importacao_carcaca = :id_importacao_carcaca,"),
+        QStringLiteral("       formato_arquivo = :formato_arquivo,"),
+        QStringLiteral("       codigo_fornecedor = :codigo_fornecedor,"),
+        QStringLiteral("       id_especie_padrao = :id_especie_padrao,"),
+        QStringLiteral("       id_tipificacao_gado_padrao = :id_tipificacao_gado_padrao,"),
+        QStringLiteral("       id_tipificacao_carcaca_padrao = :id_tipificacao_carcaca_padrao,"),
+        QStringLiteral("       id_qualidade_padrao = :id_qualidade_padrao,"),
+        QStringLiteral("       id_idade_padrao = :id_idade_padrao,"),
+        QStringLiteral("       id_endereco_padrao = :id_endereco_padrao,"),
+        QStringLiteral("       VALIDAR_QUANTIDADE_CABECAS = :VALIDAR_QUANTIDADE_CABECAS,"),
+        QStringLiteral("       idade_meses_abaixo = :idade_meses_abaixo,"),
+        QStringLiteral("       id_idade = :id_idade,"),
+        QStringLiteral("       femea_meses_acima = :femea_meses_acima,"),
+        QStringLiteral("       macho_meses_acima = :macho_meses_acima,"),
+        QStringLiteral("       id_especie_femea = :id_especie_femea,"),
+        QStringLiteral("       id_especie_macho = :id_especie_macho,"),
+        QStringLiteral("       id_especie_femea_rec_idade = :id_especie_femea_rec_idade,"),
+        QStringLiteral("       id_especie_macho_rec_idade = :id_especie_macho_rec_idade"),
+        QStringLiteral("where id_importacao_carcaca = :old_id_importacao_carcaca"),
     };
 }
 

@@ -27,7 +27,9 @@ QStringList geraQuarteio();
 QStringList estornaQuarteio();
 // Removes every carcass of an imported lot and its import mark; parameter id_lote_abate.
 QStringList desfazImportacao();
-// The company's import configuration; parameter CODIGO_EMPRESA.
+// The company's import configuration with the descriptions of its codes; parameter CODIGO_EMPRESA.
 QStringList importacaoCarcaca();
+// Writing the configuration back; parameters from the row.
+QStringList modificaImportacaoCarcaca();
 
 } // namespace velko::pesagem

@@ -19,6 +19,7 @@
 #include "platform/ui/ToolBarStrip.h"
 #include "weighing/PesagemStatements.h"
 #include "weighing/PesoCellDelegate.h"
+#include "weighing/U_CarcacaPesagemConfigurar.h"
 #include "weighing/U_CarcacaPesagemDetalhe.h"
 
 #include <QFocusEvent>
@@ -134,7 +135,7 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
         b->setMinimumWidth(b->sizeHint().width());
     SpeedButton3->setEnabled(false);
     // Screens still to come in a later version: shown, but not offered.
-    for (ui::ToolButton* b : {bGerarCarcacas, bConfigurarImportacao}) {
+    for (ui::ToolButton* b : {bGerarCarcacas}) {
         b->setEnabled(false);
         b->setToolTip(QStringLiteral("Ainda não disponível nesta versão"));
     }
@@ -247,6 +248,7 @@ void TF_CarcacaPesagem::buildQueries() {
     UPD_ImportacaoCarcaca->setObjectName(QStringLiteral("UPD_ImportacaoCarcaca"));
     Q_ImportacaoCarcaca->setCachedUpdates(true);
     Q_ImportacaoCarcaca->setUpdateObject(UPD_ImportacaoCarcaca);
+    UPD_ImportacaoCarcaca->modifySql = pesagem::modificaImportacaoCarcaca();
 }
 
 void TF_CarcacaPesagem::ajustaColunas() {
@@ -728,6 +730,22 @@ void TF_CarcacaPesagem::bImportarCarcacaClick(QObject*) {
 
 void TF_CarcacaPesagem::bConfigurarImportacaoClick(QObject*) {
     loteDaTela(); // a lot typed and not checked is checked first, as for every action
+    if (!configuracaoImportacaoPresente())
+        return;
+    TF_CarcacaPesagemConfigurar tela(this);
+    tela.AlteraRegistro(*Q_ImportacaoCarcaca);
+}
+
+bool TF_CarcacaPesagem::configuracaoImportacaoPresente() {
+    if (Q_ImportacaoCarcaca->active() && !Q_ImportacaoCarcaca->isEmpty())
+        return true;
+    const QString empresa = QString::number(qRound64(empresaDaTela().toDouble()));
+    ui::messageBox(QStringLiteral("A empresa %1 não tem configuração de importação de carcaças.\n"
+                                  "Peça ao administrador do sistema que a crie com:\n"
+                                  "velko-admin import-layout --db <banco> --company %1")
+                       .arg(empresa),
+                   ui::MessageKind::Warning);
+    return false;
 }
 
 void TF_CarcacaPesagem::B_AlteraClick(QObject* sender) {

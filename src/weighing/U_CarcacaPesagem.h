@@ -89,6 +89,9 @@ public:
     void bGerarCarcacasClick(QObject* sender);
     void bImportarCarcacaClick(QObject* sender);
     void bConfigurarImportacaoClick(QObject* sender);
+    // The company of the screen has an import configuration; without one, says how an
+    // administrator creates it and answers false.
+    bool configuracaoImportacaoPresente();
     // New, change and delete through the carcass detail screen; the sender tells which.
     void B_NovoClick(QObject* sender);
     void B_AlteraClick(QObject* sender) override;
