@@ -18,18 +18,26 @@ qint64 posicao(const db::Variant& value) {
 }
 
 QString semPosicao(const QString& campo, const QString& qual) {
-    return QStringLiteral("O campo \"%1\" está marcado para importar, mas %2 não é um número inteiro a partir "
-                          "de 1.\nInforme a posição ou desmarque \"Importar\".")
+    return QStringLiteral(
+               "O campo \"%1\" está marcado para importar, mas %2 não é um número inteiro a partir "
+               "de 1.\nInforme a posição ou desmarque \"Importar\".")
         .arg(campo, qual);
 }
 
 } // namespace
 
 QStringList nomesCampos() {
-    return {QStringLiteral("Sequência Abate"), QStringLiteral("Lote Abate"), QStringLiteral("Data Abate"),
-            QStringLiteral("Peso 1"),          QStringLiteral("Peso 2"),     QStringLiteral("Gênero"),
-            QStringLiteral("Destino"),         QStringLiteral("Tipificação"), QStringLiteral("Qualidade"),
-            QStringLiteral("Idade"),           QStringLiteral("Animal Selecionado")};
+    return {QStringLiteral("Sequência Abate"),
+            QStringLiteral("Lote Abate"),
+            QStringLiteral("Data Abate"),
+            QStringLiteral("Peso 1"),
+            QStringLiteral("Peso 2"),
+            QStringLiteral("Gênero"),
+            QStringLiteral("Destino"),
+            QStringLiteral("Tipificação"),
+            QStringLiteral("Qualidade"),
+            QStringLiteral("Idade"),
+            QStringLiteral("Animal Selecionado")};
 }
 
 QString problema(const QString& formato, const std::vector<Campo>& campos) {

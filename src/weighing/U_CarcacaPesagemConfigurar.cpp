@@ -81,7 +81,8 @@ TF_CarcacaPesagemConfigurar::TF_CarcacaPesagemConfigurar(TF_CarcacaPesagem* owne
     RG_FormatoArquivo->postOnChange = true;
     RG_FormatoArquivo->OnClick = [this](QObject*) { AjustaColunasPosicao(); };
     top->addWidget(RG_FormatoArquivo, 1);
-    CB_ValidarQuantidade = new ui::DbCheckBox(QStringLiteral("Validar Quantidade Importada x Recebida"), area);
+    CB_ValidarQuantidade =
+        new ui::DbCheckBox(QStringLiteral("Validar Quantidade Importada x Recebida"), area);
     CB_ValidarQuantidade->setObjectName(QStringLiteral("CB_ValidarQuantidade"));
     CB_ValidarQuantidade->setField(registro, QStringLiteral("VALIDAR_QUANTIDADE_CABECAS"));
     top->addWidget(CB_ValidarQuantidade);
@@ -105,13 +106,16 @@ TF_CarcacaPesagemConfigurar::TF_CarcacaPesagemConfigurar(TF_CarcacaPesagem* owne
     buildReclassificacao(TS_Reclassificacao);
 
     for (const CodeEdit& code : m_codes) {
-        connect(code.button, &QAbstractButton::clicked, this, ui::guarded(this, [this, code]() { pesquisa(code); }));
+        connect(code.button, &QAbstractButton::clicked, this,
+                ui::guarded(this, [this, code]() { pesquisa(code); }));
         auto exit = code.exit;
         code.edit->OnExit = [this, exit](QObject* s) { (this->*exit)(s); };
         code.edit->OnKeyDown = [this](QObject* s, int& key, Qt::KeyboardModifiers) { editKeyDown(s, key); };
     }
     FirstTabField = RG_FormatoArquivo;
-    resize(std::max(640, sizeHint().width()), std::max(420, sizeHint().height()));
+    // Room for the whole reclassification sentence and the two species groups.
+    const QSize hint = layout->sizeHint();
+    setFixedSize(std::max(760, hint.width() + 16), std::max(500, hint.height() + 80));
 }
 
 db::Query& TF_CarcacaPesagemConfigurar::registro() const {
@@ -167,40 +171,49 @@ void TF_CarcacaPesagemConfigurar::buildDefaults(QWidget* tab) {
         ++row;
     };
     using C = TF_CarcacaPesagemConfigurar;
-    line(QStringLiteral("Gênero"), "Especie", "ID_ESPECIE_PADRAO", "DESCRICAO_ESPECIE",
-         [] { return speciesSearch(QStringLiteral("WHERE ativo = 1")); }, &C::ED_EspecieExit, ED_Especie,
-         SB_Especie, DT_Especie);
-    line(QStringLiteral("Destino"), "Destino", "ID_TIPIFICACAO_GADO_PADRAO", "DESCRICAO_DESTINO",
-         [] {
-             return QStringLiteral("SELECT ID_TIPIFICACAO_GADO \"Código\", DESCRICAO \"Descrição\" "
-                                   "FROM VELKO_PEC.TIPIFICACAO_GADO");
-         },
-         &C::ED_DestinoExit, ED_Destino, SB_Destino, DT_Destino);
-    line(QStringLiteral("Tipificação"), "Tipificacao", "ID_TIPIFICACAO_CARCACA_PADRAO", "DESCRICAO_TIPIFICACAO",
-         [] {
-             return QStringLiteral("SELECT ID_TIPIFICACAO_CARCACA \"Código\", DESCRICAO \"Descrição\" "
-                                   "FROM VELKO_PEC.TIPIFICACAO_CARCACA");
-         },
-         &C::ED_TipificacaoExit, ED_Tipificacao, SB_Tipificacao, DT_Tipificacao);
-    line(QStringLiteral("Qualidade"), "Qualidade", "ID_QUALIDADE_PADRAO", "DESCRICAO_QUALIDADE",
-         [] {
-             return QStringLiteral("SELECT ID_QUALIDADE_CARCACA \"Código\", DESCRICAO \"Descrição\" "
-                                   "FROM VELKO_PEC.QUALIDADE_CARCACA");
-         },
-         &C::ED_QualidadeExit, ED_Qualidade, SB_Qualidade, DT_Qualidade);
-    line(QStringLiteral("Idade"), "Idade", "CODIGO_IDADE", "DESCRICAO_IDADE",
-         [] {
-             return QStringLiteral("SELECT CODIGO_IDADE \"Código\", DESCRICAO \"Descrição\" FROM VELKO_PEC.IDADE");
-         },
-         &C::ED_IdadeExit, ED_Idade, SB_Idade, DT_Idade);
-    line(QStringLiteral("Endereço"), "Endereco", "ID_ENDERECO_PADRAO", "DESCRICAO_ENDERECO",
-         [this] { return SqlEnderecoPadrao(); }, &C::ED_EnderecoExit, ED_Endereco, SB_Endereco, DT_Endereco);
-    line(QStringLiteral("Fornecedor"), "Fornecedor", "CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR",
-         [] {
-             return QStringLiteral("SELECT codigo_fornecedor \"Código\", razao_social \"Razão Social\" "
-                                   "FROM VELKO_MAT.FORNECEDOR");
-         },
-         &C::ED_FornecedorExit, ED_Fornecedor, SB_Fornecedor, DT_Fornecedor);
+    line(
+        QStringLiteral("Gênero"), "Especie", "ID_ESPECIE_PADRAO", "DESCRICAO_ESPECIE",
+        [] { return speciesSearch(QStringLiteral("WHERE ativo = 1")); }, &C::ED_EspecieExit, ED_Especie,
+        SB_Especie, DT_Especie);
+    line(
+        QStringLiteral("Destino"), "Destino", "ID_TIPIFICACAO_GADO_PADRAO", "DESCRICAO_DESTINO",
+        [] {
+            return QStringLiteral("SELECT ID_TIPIFICACAO_GADO \"Código\", DESCRICAO \"Descrição\" "
+                                  "FROM VELKO_PEC.TIPIFICACAO_GADO");
+        },
+        &C::ED_DestinoExit, ED_Destino, SB_Destino, DT_Destino);
+    line(
+        QStringLiteral("Tipificação"), "Tipificacao", "ID_TIPIFICACAO_CARCACA_PADRAO",
+        "DESCRICAO_TIPIFICACAO",
+        [] {
+            return QStringLiteral("SELECT ID_TIPIFICACAO_CARCACA \"Código\", DESCRICAO \"Descrição\" "
+                                  "FROM VELKO_PEC.TIPIFICACAO_CARCACA");
+        },
+        &C::ED_TipificacaoExit, ED_Tipificacao, SB_Tipificacao, DT_Tipificacao);
+    line(
+        QStringLiteral("Qualidade"), "Qualidade", "ID_QUALIDADE_PADRAO", "DESCRICAO_QUALIDADE",
+        [] {
+            return QStringLiteral("SELECT ID_QUALIDADE_CARCACA \"Código\", DESCRICAO \"Descrição\" "
+                                  "FROM VELKO_PEC.QUALIDADE_CARCACA");
+        },
+        &C::ED_QualidadeExit, ED_Qualidade, SB_Qualidade, DT_Qualidade);
+    line(
+        QStringLiteral("Idade"), "Idade", "CODIGO_IDADE", "DESCRICAO_IDADE",
+        [] {
+            return QStringLiteral(
+                "SELECT CODIGO_IDADE \"Código\", DESCRICAO \"Descrição\" FROM VELKO_PEC.IDADE");
+        },
+        &C::ED_IdadeExit, ED_Idade, SB_Idade, DT_Idade);
+    line(
+        QStringLiteral("Endereço"), "Endereco", "ID_ENDERECO_PADRAO", "DESCRICAO_ENDERECO",
+        [this] { return SqlEnderecoPadrao(); }, &C::ED_EnderecoExit, ED_Endereco, SB_Endereco, DT_Endereco);
+    line(
+        QStringLiteral("Fornecedor"), "Fornecedor", "CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR",
+        [] {
+            return QStringLiteral("SELECT codigo_fornecedor \"Código\", razao_social \"Razão Social\" "
+                                  "FROM VELKO_MAT.FORNECEDOR");
+        },
+        &C::ED_FornecedorExit, ED_Fornecedor, SB_Fornecedor, DT_Fornecedor);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(row, 1);
 }
@@ -275,9 +288,10 @@ void TF_CarcacaPesagemConfigurar::buildReclassificacao(QWidget* tab) {
         return e;
     };
     // Code edits with their search and description, placed by the caller.
-    auto code = [this, registro](QWidget* parent, const char* name, const char* field, const char* description,
-                                 std::function<QString()> sql, void (TF_CarcacaPesagemConfigurar::*exit)(QObject*),
-                                 ui::DbEdit*& edit, ui::ToolButton*& button, ui::DbText*& text) {
+    auto code = [this, registro](QWidget* parent, const char* name, const char* field,
+                                 const char* description, std::function<QString()> sql,
+                                 void (TF_CarcacaPesagemConfigurar::*exit)(QObject*), ui::DbEdit*& edit,
+                                 ui::ToolButton*& button, ui::DbText*& text) {
         edit = new ui::DbEdit(parent);
         edit->setObjectName(QStringLiteral("ED_") + QLatin1String(name));
         edit->setField(registro, QLatin1String(field));
@@ -300,14 +314,17 @@ void TF_CarcacaPesagemConfigurar::buildReclassificacao(QWidget* tab) {
     using C = TF_CarcacaPesagemConfigurar;
 
     auto* idade = new QHBoxLayout;
-    idade->addWidget(
-        caption(QStringLiteral("Reclassificar Idade dos animais selecionados com cronologia abaixo de "), tab));
+    idade->addWidget(caption(
+        QStringLiteral("Reclassificar Idade dos animais selecionados com cronologia abaixo de "), tab));
     ED_IdadeMesesAbaixo = numero(tab, "ED_IdadeMesesAbaixo", "IDADE_MESES_ABAIXO");
     idade->addWidget(ED_IdadeMesesAbaixo);
     idade->addWidget(caption(QStringLiteral("meses para:"), tab));
     code(
         tab, "IdadeRebaixa", "CODIGO_IDADE_REBAIXA", "DESCRICAO_IDADE_REBAIXA",
-        [] { return QStringLiteral("SELECT CODIGO_IDADE \"Código\", DESCRICAO \"Descrição\" FROM VELKO_PEC.IDADE"); },
+        [] {
+            return QStringLiteral(
+                "SELECT CODIGO_IDADE \"Código\", DESCRICAO \"Descrição\" FROM VELKO_PEC.IDADE");
+        },
         &C::ED_IdadeRebaixaExit, ED_IdadeRebaixa, SB_IdadeRebaixa, DT_IdadeRebaixa);
     idade->addWidget(ED_IdadeRebaixa);
     idade->addWidget(SB_IdadeRebaixa);
@@ -317,10 +334,10 @@ void TF_CarcacaPesagemConfigurar::buildReclassificacao(QWidget* tab) {
     auto especie = [&](const QString& title, const char* box, const char* meses, const char* mesesField,
                        const char* origem, const char* origemField, const char* origemDescricao,
                        const char* destino, const char* destinoField, const char* destinoDescricao,
-                       const QString& filter, void (C::*origemExit)(QObject*), void (C::*destinoExit)(QObject*),
-                       ui::DbEdit*& mesesEdit, ui::DbEdit*& origemEdit, ui::ToolButton*& origemButton,
-                       ui::DbText*& origemText, ui::DbEdit*& destinoEdit, ui::ToolButton*& destinoButton,
-                       ui::DbText*& destinoText) {
+                       const QString& filter, void (C::*origemExit)(QObject*),
+                       void (C::*destinoExit)(QObject*), ui::DbEdit*& mesesEdit, ui::DbEdit*& origemEdit,
+                       ui::ToolButton*& origemButton, ui::DbText*& origemText, ui::DbEdit*& destinoEdit,
+                       ui::ToolButton*& destinoButton, ui::DbText*& destinoText) {
         auto* group = new QGroupBox(title, tab);
         group->setObjectName(QLatin1String(box));
         auto* g = new QGridLayout(group);
@@ -332,7 +349,8 @@ void TF_CarcacaPesagemConfigurar::buildReclassificacao(QWidget* tab) {
         acima->addStretch(1);
         g->addLayout(acima, 0, 0, 1, 4);
         const auto search = [filter] { return speciesSearch(filter); };
-        code(group, origem, origemField, origemDescricao, search, origemExit, origemEdit, origemButton, origemText);
+        code(group, origem, origemField, origemDescricao, search, origemExit, origemEdit, origemButton,
+             origemText);
         code(group, destino, destinoField, destinoDescricao, search, destinoExit, destinoEdit, destinoButton,
              destinoText);
         g->addWidget(caption(QStringLiteral("Espécie Origem"), group), 1, 0);
@@ -348,17 +366,17 @@ void TF_CarcacaPesagemConfigurar::buildReclassificacao(QWidget* tab) {
         return group;
     };
     GB_Femea = especie(QStringLiteral("Reclassificar Espécie Fêmea"), "GB_Femea", "ED_FemeaMesesAcima",
-                       "FEMEA_MESES_ACIMA", "FemeaOrigem", "ID_ESPECIE_FEMEA_REC_IDADE", "DESCRICAO_FEMEA_ORIGEM",
-                       "FemeaDestino", "ID_ESPECIE_FEMEA", "DESCRICAO_ESPECIE_FEMEA",
-                       QStringLiteral("WHERE ativo = 1 AND sexo = 'F'"), &C::ED_FemeaOrigemExit,
-                       &C::ED_FemeaDestinoExit, ED_FemeaMesesAcima, ED_FemeaOrigem, SB_FemeaOrigem,
-                       DT_FemeaOrigem, ED_FemeaDestino, SB_FemeaDestino, DT_FemeaDestino);
+                       "FEMEA_MESES_ACIMA", "FemeaOrigem", "ID_ESPECIE_FEMEA_REC_IDADE",
+                       "DESCRICAO_FEMEA_ORIGEM", "FemeaDestino", "ID_ESPECIE_FEMEA",
+                       "DESCRICAO_ESPECIE_FEMEA", QStringLiteral("WHERE ativo = 1 AND sexo = 'F'"),
+                       &C::ED_FemeaOrigemExit, &C::ED_FemeaDestinoExit, ED_FemeaMesesAcima, ED_FemeaOrigem,
+                       SB_FemeaOrigem, DT_FemeaOrigem, ED_FemeaDestino, SB_FemeaDestino, DT_FemeaDestino);
     GB_Macho = especie(QStringLiteral("Reclassificar Espécie Macho"), "GB_Macho", "ED_MachoMesesAcima",
-                       "MACHO_MESES_ACIMA", "MachoOrigem", "ID_ESPECIE_MACHO_REC_IDADE", "DESCRICAO_MACHO_ORIGEM",
-                       "MachoDestino", "ID_ESPECIE_MACHO", "DESCRICAO_ESPECIE_MACHO",
-                       QStringLiteral("WHERE ativo = 1 and sexo = 'M'"), &C::ED_MachoOrigemExit,
-                       &C::ED_MachoDestinoExit, ED_MachoMesesAcima, ED_MachoOrigem, SB_MachoOrigem,
-                       DT_MachoOrigem, ED_MachoDestino, SB_MachoDestino, DT_MachoDestino);
+                       "MACHO_MESES_ACIMA", "MachoOrigem", "ID_ESPECIE_MACHO_REC_IDADE",
+                       "DESCRICAO_MACHO_ORIGEM", "MachoDestino", "ID_ESPECIE_MACHO",
+                       "DESCRICAO_ESPECIE_MACHO", QStringLiteral("WHERE ativo = 1 and sexo = 'M'"),
+                       &C::ED_MachoOrigemExit, &C::ED_MachoDestinoExit, ED_MachoMesesAcima, ED_MachoOrigem,
+                       SB_MachoOrigem, DT_MachoOrigem, ED_MachoDestino, SB_MachoDestino, DT_MachoDestino);
     layout->addStretch(1);
     setTabOrder(ED_IdadeMesesAbaixo, ED_IdadeRebaixa);
     setTabOrder(ED_IdadeRebaixa, ED_FemeaMesesAcima);
@@ -420,10 +438,12 @@ void TF_CarcacaPesagemConfigurar::FormClose(QObject* sender, bool& canClose) {
             failure = std::current_exception();
         }
         if (failure) {
-            ui::runGuarded([failure]() { std::rethrow_exception(failure); });
-            if (ui::messageBox(QStringLiteral("As alterações dos campos não foram gravadas.\n"
-                                              "Deseja descartá-las e sair?"),
-                               ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes) {
+            const QString question =
+                QStringLiteral("As alterações dos campos não puderam ser gravadas:\n%1\n\n"
+                               "Deseja descartá-las e sair?")
+                    .arg(ui::exceptionMessage(failure));
+            if (ui::messageBox(question, ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) !=
+                QMessageBox::Yes) {
                 canClose = false;
                 return;
             }
@@ -438,6 +458,9 @@ void TF_CarcacaPesagemConfigurar::confereMapeamento() {
     const QString problema = problemaMapeamento();
     if (problema.isEmpty())
         return;
+    // Back to editing what was typed, as a refused save leaves it.
+    if (registro().state() == db::DatasetState::Browse)
+        registro().edit();
     ui::messageBox(problema, ui::MessageKind::Warning);
     PageControl1->setCurrentWidget(TS_Campos);
     throw db::Abort();
@@ -458,11 +481,14 @@ QString TF_CarcacaPesagemConfigurar::problemaMapeamento() const {
     std::vector<importlayout::Campo> campos;
     db::Query& q = *Q_ImportacaoCarcacaCampos;
     for (int row = 0; row < q.recordCount(); ++row) {
-        auto value = [&q, row](const char* field) { return q.valueAt(row, q.fieldByName(QLatin1String(field)).index()); };
-        campos.push_back({value("NOME_CAMPO").toString(), value("IMPORTAR").toDouble() == 1, value("POSICAO_CSV"),
-                          value("POSICAO_INICIAL"), value("POSICAO_FINAL")});
+        auto value = [&q, row](const char* field) {
+            return q.valueAt(row, q.fieldByName(QLatin1String(field)).index());
+        };
+        campos.push_back({value("NOME_CAMPO").toString(), value("IMPORTAR").toDouble() == 1,
+                          value("POSICAO_CSV"), value("POSICAO_INICIAL"), value("POSICAO_FINAL")});
     }
-    return importlayout::problema(registro().fieldByName(QStringLiteral("FORMATO_ARQUIVO")).asString(), campos);
+    return importlayout::problema(registro().fieldByName(QStringLiteral("FORMATO_ARQUIVO")).asString(),
+                                  campos);
 }
 
 // ---------------------------------------------------------------- searches
@@ -524,7 +550,8 @@ void TF_CarcacaPesagemConfigurar::checaEspecie(ui::DbEdit* edit, const char* id,
         return;
     }
     db::Query q(&sharedConnection());
-    q.setSql(QStringList{QStringLiteral("select descricao, ativo"), QStringLiteral("from velko_pec.especie_gado"),
+    q.setSql(QStringList{QStringLiteral("select descricao, ativo"),
+                         QStringLiteral("from velko_pec.especie_gado"),
                          QStringLiteral("where id_especie_gado =:id_especie_gado")});
     q.paramByName(QStringLiteral("id_especie_gado")).setValue(especie);
     q.open();
@@ -532,7 +559,8 @@ void TF_CarcacaPesagemConfigurar::checaEspecie(ui::DbEdit* edit, const char* id,
     if (q.isEmpty())
         refusal = QStringLiteral("Atenção! Gênero não Localizado!");
     else if (q.fieldByName(QStringLiteral("ATIVO")).asFloat() == 0)
-        refusal = QStringLiteral("Atenção! Este gênero ") + q.fieldByName(QStringLiteral("DESCRICAO")).asString() +
+        refusal = QStringLiteral("Atenção! Este gênero ") +
+                  q.fieldByName(QStringLiteral("DESCRICAO")).asString() +
                   QStringLiteral(" está inativado no sistema!");
     if (refusal.isEmpty()) {
         escreve(QLatin1String(description), q.fieldByName(QStringLiteral("DESCRICAO")).value());
@@ -545,7 +573,7 @@ void TF_CarcacaPesagemConfigurar::checaEspecie(ui::DbEdit* edit, const char* id,
 }
 
 void TF_CarcacaPesagemConfigurar::checaIdade(ui::DbEdit* edit, const char* code, const char* id,
-                                            const char* description) {
+                                             const char* description) {
     const db::Variant codigo = registro().fieldByName(QLatin1String(code)).value();
     if (semCodigo(codigo)) {
         escreve(QLatin1String(description), db::Variant::null());
@@ -554,11 +582,13 @@ void TF_CarcacaPesagemConfigurar::checaIdade(ui::DbEdit* edit, const char* code,
     }
     db::Query q(&sharedConnection());
     q.setSql(QStringList{QStringLiteral("select id_idade, codigo_idade, descricao"),
-                         QStringLiteral("from velko_pec.idade"), QStringLiteral("where codigo_idade =:codigo_idade")});
+                         QStringLiteral("from velko_pec.idade"),
+                         QStringLiteral("where codigo_idade =:codigo_idade")});
     q.paramByName(QStringLiteral("codigo_idade")).setValue(db::Variant(codigo.toString().trimmed()));
     q.open();
     if (q.isEmpty()) {
-        ui::messageBox(QStringLiteral("Atenção! Idade não localizada no sistema!"), ui::MessageKind::Information);
+        ui::messageBox(QStringLiteral("Atenção! Idade não localizada no sistema!"),
+                       ui::MessageKind::Information);
         escreve(QLatin1String(description), db::Variant::null());
         escreve(QLatin1String(id), db::Variant::null());
         ui::focusBack(edit);
@@ -569,7 +599,7 @@ void TF_CarcacaPesagemConfigurar::checaIdade(ui::DbEdit* edit, const char* code,
 }
 
 void TF_CarcacaPesagemConfigurar::descricaoPorCodigo(const char* table, const char* key, const char* result,
-                                                    const char* id, const char* description) {
+                                                     const char* id, const char* description) {
     const db::Variant value = registro().fieldByName(QLatin1String(id)).value();
     if (semCodigo(value)) {
         escreve(QLatin1String(description), db::Variant::null());
@@ -595,8 +625,9 @@ void TF_CarcacaPesagemConfigurar::ED_TipificacaoExit(QObject*) {
         escreve(QStringLiteral("DESCRICAO_TIPIFICACAO"), db::Variant::null());
         return;
     }
-    const db::Variant found = BuscaCampo(QStringLiteral("VELKO_PEC.TIPIFICACAO_CARCACA"), QStringLiteral("Descricao"),
-                                         QStringLiteral("ID_TIPIFICACAO_CARCACA"), QString(), value);
+    const db::Variant found =
+        BuscaCampo(QStringLiteral("VELKO_PEC.TIPIFICACAO_CARCACA"), QStringLiteral("Descricao"),
+                   QStringLiteral("ID_TIPIFICACAO_CARCACA"), QString(), value);
     if (!found.isNull() && !found.toString().isEmpty()) {
         escreve(QStringLiteral("DESCRICAO_TIPIFICACAO"), found);
         return;
@@ -608,8 +639,8 @@ void TF_CarcacaPesagemConfigurar::ED_TipificacaoExit(QObject*) {
 }
 
 void TF_CarcacaPesagemConfigurar::ED_QualidadeExit(QObject*) {
-    descricaoPorCodigo("VELKO_PEC.QUALIDADE_CARCACA", "ID_QUALIDADE_CARCACA", "Descricao", "ID_QUALIDADE_PADRAO",
-                       "DESCRICAO_QUALIDADE");
+    descricaoPorCodigo("VELKO_PEC.QUALIDADE_CARCACA", "ID_QUALIDADE_CARCACA", "Descricao",
+                       "ID_QUALIDADE_PADRAO", "DESCRICAO_QUALIDADE");
 }
 
 void TF_CarcacaPesagemConfigurar::ED_IdadeExit(QObject*) {

@@ -362,12 +362,13 @@ void tst_U_CarcacaPesagem::companionScreensNeedALot() {
     QCOMPARE(box.text, QStringLiteral("Atenção! Lote não selecionado!"));
     QCOMPARE(box.icon, QMessageBox::Warning);
     // Screens of a later version are shown, not offered, and say why.
-    for (QAbstractButton* later : {static_cast<QAbstractButton*>(m_screen->bGerarCarcacas),
-                                   static_cast<QAbstractButton*>(m_screen->bConfigurarImportacao)}) {
+    for (QAbstractButton* later : {static_cast<QAbstractButton*>(m_screen->bGerarCarcacas)}) {
         QVERIFY(later->isVisible());
         QVERIFY(!later->isEnabled());
         QVERIFY(!later->toolTip().isEmpty());
     }
+    // The import layout needs no lot.
+    QVERIFY(m_screen->bConfigurarImportacao->isEnabled());
 }
 
 void tst_U_CarcacaPesagem::listTakesNoNewRow() {

@@ -35,36 +35,42 @@ int runImportLayout(const QStringList& args) {
     db::Connection connection;
     connection.open(url);
     db::Transaction transaction(connection);
-    if (scalar(connection, QStringLiteral("SELECT COUNT(*) FROM VELKO_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-               company) == 0) {
+    if (scalar(
+            connection,
+            QStringLiteral("SELECT COUNT(*) FROM VELKO_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+            company) == 0) {
         QTextStream(stderr) << "company " << companyText << " does not exist\n";
         return 1;
     }
-    const double existing = scalar(connection,
-                                   QStringLiteral("SELECT NVL(MIN(ID_IMPORTACAO_CARCACA), 0) FROM "
-                                                  "VELKO_PEC.IMPORTACAO_CARCACA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-                                   company);
+    const double existing =
+        scalar(connection,
+               QStringLiteral("SELECT NVL(MIN(ID_IMPORTACAO_CARCACA), 0) FROM "
+                              "VELKO_PEC.IMPORTACAO_CARCACA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+               company);
     if (existing != 0) {
         QTextStream(stdout) << "company " << companyText << " already has an import layout (id "
                             << static_cast<qint64>(existing) << "); nothing changed\n";
         return 0;
     }
-    const double id =
-        scalar(connection, QStringLiteral("SELECT NVL(MAX(ID_IMPORTACAO_CARCACA), 0) + 1 FROM VELKO_PEC.IMPORTACAO_CARCACA"),
-               company);
+    const double id = scalar(
+        connection,
+        QStringLiteral("SELECT NVL(MAX(ID_IMPORTACAO_CARCACA), 0) + 1 FROM VELKO_PEC.IMPORTACAO_CARCACA"),
+        company);
     double row = scalar(connection,
                         QStringLiteral("SELECT NVL(MAX(ID_IMPORTACAO_CARCACA_CAMPOS), 0) FROM "
                                        "VELKO_PEC.IMPORTACAO_CARCACA_CAMPOS"),
                         company);
     db::Query insert(&connection);
-    insert.setSql(QStringLiteral("INSERT INTO VELKO_PEC.IMPORTACAO_CARCACA (ID_IMPORTACAO_CARCACA, CODIGO_EMPRESA, "
-                                 "VALIDAR_QUANTIDADE_CABECAS) VALUES (:ID, :CODIGO_EMPRESA, 0)"));
+    insert.setSql(
+        QStringLiteral("INSERT INTO VELKO_PEC.IMPORTACAO_CARCACA (ID_IMPORTACAO_CARCACA, CODIGO_EMPRESA, "
+                       "VALIDAR_QUANTIDADE_CABECAS) VALUES (:ID, :CODIGO_EMPRESA, 0)"));
     insert.paramByName(QStringLiteral("ID")).setAsFloat(id);
     insert.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(company);
     insert.execSql();
     db::Query field(&connection);
-    field.setSql(QStringLiteral("INSERT INTO VELKO_PEC.IMPORTACAO_CARCACA_CAMPOS (ID_IMPORTACAO_CARCACA_CAMPOS, "
-                                "ID_IMPORTACAO_CARCACA, IMPORTAR, NOME_CAMPO) VALUES (:ID, :IMPORTACAO, 0, :NOME)"));
+    field.setSql(
+        QStringLiteral("INSERT INTO VELKO_PEC.IMPORTACAO_CARCACA_CAMPOS (ID_IMPORTACAO_CARCACA_CAMPOS, "
+                       "ID_IMPORTACAO_CARCACA, IMPORTAR, NOME_CAMPO) VALUES (:ID, :IMPORTACAO, 0, :NOME)"));
     const QStringList names = importlayout::nomesCampos();
     for (const QString& name : names) {
         field.paramByName(QStringLiteral("ID")).setAsFloat(++row);
@@ -73,9 +79,10 @@ int runImportLayout(const QStringList& args) {
         field.execSql();
     }
     transaction.commit();
-    QTextStream(stdout) << "import layout " << static_cast<qint64>(id) << " created for company " << companyText
-                        << " with " << names.size()
-                        << " fields, none imported; set it up on the weighing screen (Configurar Importação)\n";
+    QTextStream(stdout)
+        << "import layout " << static_cast<qint64>(id) << " created for company " << companyText << " with "
+        << names.size()
+        << " fields, none imported; set it up on the weighing screen (Configurar Importação)\n";
     return 0;
 }
 

@@ -39,7 +39,7 @@ QRect GridBands::bandRect(int band) const {
     if (left == INT_MAX)
         return {};
     // The header starts after the grid's frame and its row indicator.
-    const QPoint origin = header->mapTo(this, QPoint(0, 0));
+    const QPoint origin = mapFromGlobal(header->mapToGlobal(QPoint(0, 0)));
     return QRect(origin.x() + left, 0, right - left, height());
 }
 
@@ -50,7 +50,7 @@ QSize GridBands::sizeHint() const {
 void GridBands::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QHeaderView* header = m_grid->horizontalHeader();
-    const QRect clip(header->mapTo(this, QPoint(0, 0)).x(), 0, header->width(), height());
+    const QRect clip(mapFromGlobal(header->mapToGlobal(QPoint(0, 0))).x(), 0, header->width(), height());
     painter.setClipRect(clip);
     for (int i = 0; i < static_cast<int>(m_bands.size()); ++i) {
         const QRect r = bandRect(i);
