@@ -21,6 +21,7 @@
 #include "weighing/PesoCellDelegate.h"
 #include "weighing/U_CarcacaPesagemConfigurar.h"
 #include "weighing/U_CarcacaPesagemDetalhe.h"
+#include "weighing/U_ResumoLote.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -131,9 +132,13 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
     bConfigurarImportacao =
         bar->addButton(QStringLiteral("bConfigurarImportacao"), QStringLiteral("&Configurar Importação"), {},
                        ui::standardGlyph(QStyle::SP_FileDialogInfoView));
-    for (ui::ToolButton* b : {SpeedButton3, bGerarCarcacas, bImportarCarcaca, bConfigurarImportacao})
+    bResumoLote = bar->addButton(QStringLiteral("bResumoLote"), QStringLiteral("&Resumo"), {},
+                                 ui::standardGlyph(QStyle::SP_FileDialogDetailedView));
+    for (ui::ToolButton* b :
+         {SpeedButton3, bGerarCarcacas, bImportarCarcaca, bConfigurarImportacao, bResumoLote})
         b->setMinimumWidth(b->sizeHint().width());
     SpeedButton3->setEnabled(false);
+    bResumoLote->setEnabled(false);
     // Screens still to come in a later version: shown, but not offered.
     for (ui::ToolButton* b : {bGerarCarcacas}) {
         b->setEnabled(false);
@@ -186,6 +191,8 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
             ui::guarded(this, [this]() { bImportarCarcacaClick(bImportarCarcaca); }));
     connect(bConfigurarImportacao, &QAbstractButton::clicked, this,
             ui::guarded(this, [this]() { bConfigurarImportacaoClick(bConfigurarImportacao); }));
+    connect(bResumoLote, &QAbstractButton::clicked, this,
+            ui::guarded(this, [this]() { bResumoLoteClick(bResumoLote); }));
     DBLookupComboBox1->OnCloseUp = [this](QObject* sender) { DBLookupComboBox1CloseUp(sender); };
     NumEdit1->OnExit = [this](QObject* sender) { NumEdit1Exit(sender); };
     NumEdit1->OnKeyDown = [this](QObject* sender, int& key, Qt::KeyboardModifiers modifiers) {
@@ -496,6 +503,7 @@ void TF_CarcacaPesagem::B_LocalizaClick(QObject* sender) {
     reopenImportacao();
     mostraSituacaoLote();
     AtualizaBotaoImportacao();
+    bResumoLote->setEnabled(m_loteCarregado != 0);
     const bool importadas = Q_loteAbate->fieldByName(QStringLiteral("PESAGENS_IMPORTADAS")).asFloat() == 1;
     DBGrid1->column(ColPeso1).readOnly = importadas;
     DBGrid1->column(ColPeso2).readOnly = importadas;
@@ -734,6 +742,13 @@ void TF_CarcacaPesagem::bConfigurarImportacaoClick(QObject*) {
         return;
     TF_CarcacaPesagemConfigurar tela(this);
     tela.AlteraRegistro(*Q_ImportacaoCarcaca);
+}
+
+void TF_CarcacaPesagem::bResumoLoteClick(QObject*) {
+    if (!loteSelecionado())
+        return;
+    TF_ResumoLote resumo(sharedConnection(), loteDaTela());
+    resumo.preview();
 }
 
 bool TF_CarcacaPesagem::configuracaoImportacaoPresente() {

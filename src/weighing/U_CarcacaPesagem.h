@@ -63,6 +63,7 @@ public:
     ui::ToolButton* bGerarCarcacas;
     ui::ToolButton* bImportarCarcaca;
     ui::ToolButton* bConfigurarImportacao;
+    ui::ToolButton* bResumoLote; // the lot's summary, printable
 
     db::Query* Q_Empresa;
     db::Query* Q_ClassificacaoPesagem;
@@ -92,6 +93,7 @@ public:
     // The company of the screen has an import configuration; without one, says how an
     // administrator creates it and answers false.
     bool configuracaoImportacaoPresente();
+    void bResumoLoteClick(QObject* sender);
     // New, change and delete through the carcass detail screen; the sender tells which.
     void B_NovoClick(QObject* sender);
     void B_AlteraClick(QObject* sender) override;

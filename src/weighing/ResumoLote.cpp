@@ -1,0 +1,137 @@
+#include "weighing/ResumoLote.h"
+
+#include "platform/db/dataset/Connection.h"
+#include "platform/db/dataset/DbError.h"
+#include "platform/db/dataset/Query.h"
+#include "platform/ui/DisplayFormat.h"
+
+namespace velko::pesagem {
+
+namespace {
+
+const QString kPeso = QStringLiteral("##,###,##0.00");
+
+QString numero(double n) {
+    return ui::formatFloat(n, QString());
+}
+
+} // namespace
+
+QStringList resumoLoteGrupos() {
+    return {
+        QStringLiteral("SELECT 1 ORDEM, 'Classe de peso' GRUPO,"),
+        QStringLiteral("       NVL(CL.DESCRICAO, '(sem classe)') DESCRICAO,"),
+        QStringLiteral("       COUNT(*) QUANTIDADE, SUM(C.PESO1 + C.PESO2) PESO"),
+        QStringLiteral("  FROM VELKO_PEC.CARCACA_PESAGEM C, VELKO_PEC.CLASSIFICACAO_PESAGEM CL"),
+        QStringLiteral(" WHERE CL.ID_CLASSIFICACAO_PESAGEM(+) = C.ID_CLASSIFICACAO_PESAGEM"),
+        QStringLiteral("   AND C.ID_LOTE_ABATE = :ID_LOTE_ABATE"),
+        QStringLiteral(" GROUP BY NVL(CL.DESCRICAO, '(sem classe)')"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT 2 ORDEM, 'Destino' GRUPO,"),
+        QStringLiteral("       NVL(T.DESCRICAO, '(sem destino)') DESCRICAO,"),
+        QStringLiteral("       COUNT(*) QUANTIDADE, SUM(C.PESO1 + C.PESO2) PESO"),
+        QStringLiteral("  FROM VELKO_PEC.CARCACA_PESAGEM C, VELKO_PEC.TIPIFICACAO_GADO T"),
+        QStringLiteral(" WHERE T.ID_TIPIFICACAO_GADO(+) = C.ID_TIPIFICACAO_GADO"),
+        QStringLiteral("   AND C.ID_LOTE_ABATE = :ID_LOTE_ABATE"),
+        QStringLiteral(" GROUP BY NVL(T.DESCRICAO, '(sem destino)')"),
+        QStringLiteral(" ORDER BY 1, 3"),
+    };
+}
+
+ResumoLote leResumoLote(db::Connection& connection, double lote) {
+    ResumoLote r;
+    r.lote = lote;
+    db::Query cabecalho(&connection);
+    cabecalho.setSql(QStringList{
+        QStringLiteral("SELECT L.SEQUENCIA, L.DATA, L.DATA_ENCERRAMENTO, L.USUARIO_ENCERRAMENTO,"),
+        QStringLiteral("       NVL(L.QTDE_MORTOS_VIAGEM, 0) QTDE_MORTOS_VIAGEM,"),
+        QStringLiteral("       NVL(L.QTDE_MORTOS_SEQUESTRO, 0) QTDE_MORTOS_SEQUESTRO, E.NOME PRODUTOR"),
+        QStringLiteral("  FROM VELKO_PEC.LOTE_ABATE L, VELKO_PEC.ORDEM_COMPRA_GADO O, VELKO_VEN.ENTIDADE E"),
+        QStringLiteral(" WHERE O.ID_ORDEM_COMPRA_GADO(+) = L.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("   AND E.ID_ENTIDADE(+) = O.ID_ENTIDADE_PROPRIETARIO"),
+        QStringLiteral("   AND L.ID_LOTE_ABATE = :ID_LOTE_ABATE")});
+    cabecalho.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(lote);
+    cabecalho.open();
+    if (cabecalho.isEmpty())
+        throw db::AppError(QStringLiteral("O lote %1 não existe.").arg(numero(lote)));
+    r.sequencia = cabecalho.fieldByName(QStringLiteral("SEQUENCIA")).asFloat();
+    r.dataAbate = cabecalho.fieldByName(QStringLiteral("DATA")).asDateTime().date();
+    r.produtor = cabecalho.fieldByName(QStringLiteral("PRODUTOR")).asString();
+    r.encerrado = !cabecalho.fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull();
+    r.dataEncerramento = cabecalho.fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).asDateTime();
+    r.usuarioEncerramento = cabecalho.fieldByName(QStringLiteral("USUARIO_ENCERRAMENTO")).asString();
+    r.mortosViagem = cabecalho.fieldByName(QStringLiteral("QTDE_MORTOS_VIAGEM")).asFloat();
+    r.mortosSequestro = cabecalho.fieldByName(QStringLiteral("QTDE_MORTOS_SEQUESTRO")).asFloat();
+
+    // The animals received for the lot are the pen quantities allotted to it, as the lot check counts them.
+    db::Query cabecas(&connection);
+    cabecas.setSql(QStringList{
+        QStringLiteral("SELECT (SELECT SUM(LC.QUANTIDADE)"),
+        QStringLiteral("          FROM VELKO_PEC.LOTE_ABATE_CURRAL LC, VELKO_PEC.ITEM_RECEBIMENTO_GADO IR,"),
+        QStringLiteral("               VELKO_PEC.RECEBIMENTO_GADO RE"),
+        QStringLiteral("         WHERE LC.ID_ITEM_RECEBIMENTO_GADO = IR.ID_ITEM_RECEBIMENTO_GADO"),
+        QStringLiteral("           AND IR.ID_RECEBIMENTO_GADO = RE.ID_RECEBIMENTO_GADO"),
+        QStringLiteral("           AND RE.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"),
+        QStringLiteral("           AND LC.ID_LOTE_ABATE = L.ID_LOTE_ABATE) CABECAS,"),
+        QStringLiteral("       (SELECT COUNT(*) FROM VELKO_PEC.CARCACA_PESAGEM C"),
+        QStringLiteral("         WHERE C.ID_LOTE_ABATE = L.ID_LOTE_ABATE) PESADAS,"),
+        QStringLiteral("       (SELECT SUM(C.PESO1 + C.PESO2) FROM VELKO_PEC.CARCACA_PESAGEM C"),
+        QStringLiteral("         WHERE C.ID_LOTE_ABATE = L.ID_LOTE_ABATE) PESO"),
+        QStringLiteral("  FROM VELKO_PEC.LOTE_ABATE L"),
+        QStringLiteral(" WHERE L.ID_LOTE_ABATE = :ID_LOTE_ABATE")});
+    cabecas.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(lote);
+    cabecas.open();
+    r.recebidas = cabecas.fieldByName(QStringLiteral("CABECAS")).asFloat();
+    r.pesadas = cabecas.fieldByName(QStringLiteral("PESADAS")).asFloat();
+    r.pesoTotal = cabecas.fieldByName(QStringLiteral("PESO")).asFloat();
+
+    db::Query grupos(&connection);
+    grupos.setSql(resumoLoteGrupos());
+    grupos.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(lote);
+    grupos.open();
+    for (; !grupos.eof(); grupos.next()) {
+        ResumoLote::Grupo g{grupos.fieldByName(QStringLiteral("DESCRICAO")).asString(),
+                            grupos.fieldByName(QStringLiteral("QUANTIDADE")).asInteger(),
+                            grupos.fieldByName(QStringLiteral("PESO")).asFloat()};
+        (grupos.fieldByName(QStringLiteral("ORDEM")).asInteger() == 1 ? r.porClasse : r.porDestino)
+            .push_back(g);
+    }
+    return r;
+}
+
+QStringList ResumoLote::figuras() const {
+    QStringList l;
+    const QString data = ui::formatDateTime(QDateTime(dataAbate, QTime()), QStringLiteral("dd/mm/yyyy"));
+    l << QStringLiteral("Lote %1 (sequência %2), abate de %3, produtor %4")
+             .arg(numero(lote), numero(sequencia), data, produtor.isEmpty() ? QStringLiteral("-") : produtor);
+    l << (encerrado ? QStringLiteral("Encerrado em %1 por %2")
+                          .arg(ui::formatDateTime(dataEncerramento, QStringLiteral("dd/mm/yyyy hh:nn")),
+                               usuarioEncerramento)
+                    : QStringLiteral("Aberto"));
+    l << QStringLiteral("Cabeças recebidas: %1").arg(numero(recebidas));
+    l << QStringLiteral("Carcaças pesadas: %1").arg(numero(pesadas));
+    l << QStringLiteral("Mortos na viagem: %1").arg(numero(mortosViagem));
+    l << QStringLiteral("Mortos nos currais (sequestro): %1").arg(numero(mortosSequestro));
+    l << QStringLiteral("Cabeças restantes: %1").arg(numero(restantes()));
+    l << QStringLiteral("Peso total: %1 kg").arg(ui::formatFloat(pesoTotal, kPeso));
+    l << QStringLiteral("Peso médio: %1 kg").arg(ui::formatFloat(pesoMedio(), kPeso));
+    return l;
+}
+
+QStringList ResumoLote::linhas() const {
+    QStringList l = figuras();
+    const auto grupo = [&l](const QString& titulo, const std::vector<Grupo>& grupos) {
+        l << titulo;
+        for (const Grupo& g : grupos)
+            l << QStringLiteral("  %1: %2 %3, %4 kg")
+                     .arg(g.descricao)
+                     .arg(g.quantidade)
+                     .arg(g.quantidade == 1 ? QStringLiteral("carcaça") : QStringLiteral("carcaças"),
+                          ui::formatFloat(g.peso, kPeso));
+    };
+    grupo(QStringLiteral("Por classe de peso:"), porClasse);
+    grupo(QStringLiteral("Por destino:"), porDestino);
+    return l;
+}
+
+} // namespace velko::pesagem

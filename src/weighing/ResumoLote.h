@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace velko::db {
+class Connection;
+}
+
+namespace velko::pesagem {
+
+// What a slaughter lot came to: its header, its heads and the weight of its carcasses, by weight
+// class and by destination.
+struct ResumoLote {
+    struct Grupo {
+        QString descricao;
+        int quantidade = 0;
+        double peso = 0;
+    };
+
+    double lote = 0;
+    double sequencia = 0;
+    QDate dataAbate;
+    QString produtor;
+    bool encerrado = false;
+    QDateTime dataEncerramento;
+    QString usuarioEncerramento;
+
+    double recebidas = 0;    // animals allotted to the lot's pens
+    double pesadas = 0;      // carcasses of the lot
+    double mortosViagem = 0; // as recorded when the lot was closed
+    double mortosSequestro = 0;
+    double restantes() const { return recebidas - pesadas; }
+    double pesoTotal = 0;
+    double pesoMedio() const { return pesadas > 0 ? pesoTotal / pesadas : 0; }
+
+    std::vector<Grupo> porClasse;
+    std::vector<Grupo> porDestino;
+
+    // The header and the head and weight figures, a line each.
+    QStringList figuras() const;
+    // figuras() followed by the lines of the groups, as velko-admin prints them.
+    QStringList linhas() const;
+};
+
+// Reads the summary of a lot. Throws AppError when there is no such lot.
+ResumoLote leResumoLote(db::Connection& connection, double lote);
+
+// The lines of the summary's listing, by weight class then by destination; parameter ID_LOTE_ABATE.
+QStringList resumoLoteGrupos();
+
+} // namespace velko::pesagem
