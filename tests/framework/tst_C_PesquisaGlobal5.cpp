@@ -33,6 +33,8 @@ private slots:
     void searchCondition();
     void wordSearch_data();
     void wordSearch();
+    void exactSearchOnDatesAndSums_data();
+    void exactSearchOnDatesAndSums();
     void oneMatchConfirmsAtOnce();
     void manyMatchesStayOpenAndSortKeepsTheCondition();
     void rowidIsHiddenButCounted();
@@ -139,6 +141,50 @@ void tst_C_PesquisaGlobal5::wordSearch() {
     QTEST(seen, "rows");
     QVERIFY(stayedOpen);
     QVERIFY(result.isNull());
+}
+
+// "=" on a date or a computed number: the typed text is compared as Oracle compares it, read as a
+// date in the session's format or as a number.
+void tst_C_PesquisaGlobal5::exactSearchOnDatesAndSums_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("date, identical") << "Data"
+                                     << "17/12/2026"
+                                     << "RadioIdentico" << QStringList{"Bubalino"};
+    QTest::newRow("date, upper case") << "Data"
+                                      << "17/12/2026"
+                                      << "RadioMaiuscula" << QStringList{"Bubalino"};
+    QTest::newRow("sum, identical") << "Soma"
+                                    << "4.5"
+                                    << "RadioIdentico" << QStringList{"PE D'AGUA"};
+    QTest::newRow("sum as a whole number") << "Soma"
+                                           << "6"
+                                           << "RadioIdentico" << QStringList{"CAPRINO"};
+    QTest::newRow("date on no row") << "Data"
+                                    << "01/01/2020"
+                                    << "RadioIdentico" << QStringList{};
+}
+
+void tst_C_PesquisaGlobal5::exactSearchOnDatesAndSums() {
+    QFETCH(QString, column);
+    QFETCH(QString, text);
+    QFETCH(QString, mode);
+    QStringList seen;
+    velko::test::whenModal([&](QWidget*) {
+        m_dialog->ComboBox1->setCurrentText(column);
+        m_dialog->Word_Search->setText(text);
+        m_dialog->findChild<QRadioButton*>(mode)->setChecked(true);
+        QTest::keyClick(m_dialog->Word_Search, Qt::Key_Return);
+        seen = shown();
+        QTest::keyClick(m_dialog->DBGrid1, Qt::Key_Escape);
+    });
+    m_dialog->Open(QStringLiteral("SELECT ID_ESPECIE_GADO \"Código\", DESCRICAO \"Descrição\", "
+                                  "TO_DATE('15/12/2026', 'dd/mm/yyyy') + ID_ESPECIE_GADO \"Data\", "
+                                  "ID_ESPECIE_GADO * 1.5 \"Soma\" FROM VELKO_PEC.ESPECIE_GADO"),
+                   1, 2, 4, velko::pgWordSearch);
+    QTEST(seen, "rows");
 }
 
 void tst_C_PesquisaGlobal5::oneMatchConfirmsAtOnce() {

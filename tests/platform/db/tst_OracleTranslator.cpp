@@ -43,6 +43,7 @@ private slots:
     void untranslatableConstructsFail();
     void failsWhereOracleFails_data();
     void failsWhereOracleFails();
+    void implicitFormOnlyWhereNeeded();
     void emptyValueReadsAsNull();
     void deepNestingWithinTheLimitTranslates();
     void cacheReturnsTheSameTranslation();
@@ -86,6 +87,8 @@ Params paramsFrom(const QString& list) {
         const double d = text.toDouble(&isNumber);
         if (text == QLatin1String("null"))
             param.setValue(Variant::null());
+        else if (text.startsWith(QLatin1String("text:")))
+            param.setValue(text.mid(5)); // a text whatever it looks like
         else if (text.startsWith(QLatin1String("date:")))
             param.setValue(QDateTime::fromString(text.mid(5), QStringLiteral("dd/MM/yyyy HH:mm")));
         else if (isNumber)
@@ -374,6 +377,33 @@ void tst_OracleTranslator::rows_data() {
     VELKO_ENGINE_ROWS(QStringLiteral("date parameter"))
         << "SELECT ID_CARCACA_PESAGEM FROM VELKO_PEC.CARCACA_PESAGEM WHERE DATA_ABATE >= :D ORDER BY 1"
         << "D=date:15/12/2026 06:30" << QStringList{"101", "102"};
+    // A text bound where it meets a date or a number converts as Oracle converts it (the session's
+    // dd/mm/yyyy, a point for the decimals); against a text it stays a text.
+    VELKO_ENGINE_ROWS(QStringLiteral("text parameter meets a date"))
+        << "SELECT ID_CARCACA_PESAGEM FROM VELKO_PEC.CARCACA_PESAGEM WHERE DATA_ABATE = :D ORDER BY 1"
+        << "D=text:15/12/2026" << QStringList{"100"};
+    VELKO_ENGINE_ROWS(QStringLiteral("text parameter with a time, date on the right"))
+        << "SELECT ID_CARCACA_PESAGEM FROM VELKO_PEC.CARCACA_PESAGEM WHERE :D < DATA_ABATE ORDER BY 1"
+        << "D=text:15/12/2026 06:00" << QStringList{"101", "102"};
+    VELKO_ENGINE_ROWS(QStringLiteral("text parameters as the bounds of BETWEEN"))
+        << "SELECT ID_CARCACA_PESAGEM FROM VELKO_PEC.CARCACA_PESAGEM WHERE TRUNC(DATA_ABATE) BETWEEN :A AND "
+           ":B "
+           "ORDER BY 1"
+        << "A=text:14/12/2026;B=text:15/12/2026" << QStringList{"100", "101", "103"};
+    VELKO_ENGINE_ROWS(QStringLiteral("text parameter meets a sum"))
+        << "SELECT COUNT(*) FROM (SELECT SUM(PESO1) \"Peso\" FROM VELKO_PEC.CARCACA_PESAGEM) WHERE \"Peso\" "
+           "= :P"
+        << "P=text:357.25" << QStringList{"1"};
+    VELKO_ENGINE_ROWS(QStringLiteral("text parameter meets a number column"))
+        << "SELECT ID_CARCACA_PESAGEM FROM VELKO_PEC.CARCACA_PESAGEM WHERE PESO1 > :P ORDER BY 1"
+        << "P=text:100" << QStringList{"100", "101"};
+    VELKO_ENGINE_ROWS(QStringLiteral("text parameter meets a text"))
+        << "SELECT ID_CARCACA_PESAGEM FROM VELKO_PEC.CARCACA_PESAGEM WHERE OBS = :T"
+        << "T=text:primeira" << QStringList{"100"};
+    VELKO_ENGINE_ROWS(QStringLiteral("a text that reads as a date, against a text"))
+        << "SELECT COUNT(*) FROM (SELECT '15/12/2026' \"T\", '12' \"N\" FROM DUAL) WHERE \"T\" = :D AND "
+           "\"N\" = :N"
+        << "D=text:15/12/2026;N=text:12" << QStringList{"1"};
     VELKO_ENGINE_ROWS(QStringLiteral("TO_CHAR and TO_DATE"))
         << "SELECT TO_CHAR(DATA_ABATE, 'dd/mm/yyyy hh24:mi'), TO_CHAR(DATA_ABATE, 'FMDD \"de\" MM') FROM "
            "VELKO_PEC.CARCACA_PESAGEM WHERE DATA_ABATE = TO_DATE('15/12/2026 06:30', 'DD/MM/YYYY HH24:MI')"
@@ -739,22 +769,52 @@ void tst_OracleTranslator::untranslatableConstructsFail() {
 void tst_OracleTranslator::failsWhereOracleFails_data() {
     QTest::addColumn<int>("engine");
     QTest::addColumn<QString>("sql");
-    VELKO_ENGINE_ROWS(QStringLiteral("division by zero")) << "SELECT 1/0 FROM DUAL";
+    QTest::addColumn<QString>("params");
+    VELKO_ENGINE_ROWS(QStringLiteral("division by zero")) << "SELECT 1/0 FROM DUAL"
+                                                          << "";
     VELKO_ENGINE_ROWS(QStringLiteral("division by a column that is zero"))
         << "SELECT L.SEQUENCIA / (L.CODIGO_EMPRESA - 7) * 2 FROM VELKO_PEC.LOTE_ABATE L WHERE "
-           "L.ID_LOTE_ABATE = 1";
-    VELKO_ENGINE_ROWS(QStringLiteral("CHR of a code beyond every character")) << "SELECT CHR(1e12) FROM DUAL";
+           "L.ID_LOTE_ABATE = 1"
+        << "";
+    VELKO_ENGINE_ROWS(QStringLiteral("CHR of a code beyond every character")) << "SELECT CHR(1e12) FROM DUAL"
+                                                                              << "";
+    VELKO_ENGINE_ROWS(QStringLiteral("text parameter that is no number meets a number"))
+        << "SELECT COUNT(*) FROM (SELECT SUM(PESO1) \"Peso\" FROM VELKO_PEC.CARCACA_PESAGEM) WHERE \"Peso\" "
+           "= :P"
+        << "P=text:muito";
 }
 
 void tst_OracleTranslator::failsWhereOracleFails() {
     VELKO_FETCH_ENGINE(kind);
     QFETCH(QString, sql);
+    QFETCH(QString, params);
     openSharedFixture(kind);
     try {
-        const QStringList rows = query(sql);
+        const QStringList rows = query(sql, paramsFrom(params));
         QFAIL(qPrintable(QStringLiteral("gave ") + rows.join(QLatin1Char(','))));
     } catch (const DbError&) {
     }
+}
+
+// The form that converts texts costs the other side's index: it is made only where a parameter
+// meets a value, and used only when a text is bound there.
+void tst_OracleTranslator::implicitFormOnlyWhereNeeded() {
+    const QString sql = QStringLiteral("SELECT ID_CARCACA_PESAGEM FROM VELKO_PEC.CARCACA_PESAGEM WHERE "
+                                       "ID_LOTE_ABATE = :L AND OBS = 'x' || :T ORDER BY 1");
+    const TranslatedStatement t = OracleTranslator::translateUncached(sql, EngineKind::Sqlite);
+    QCOMPARE(t.meetsValue, (std::vector<bool>{true, false}));
+    QVERIFY(!t.sql.contains(QLatin1String("VELKO_IMPLICIT")));
+    QVERIFY(t.implicitSql.contains(QLatin1String("VELKO_IMPLICIT(?1")));
+    QVERIFY(OracleTranslator::translateUncached(sql, EngineKind::Postgres).implicitSql.isEmpty());
+    QVERIFY(
+        OracleTranslator::translateUncached(QStringLiteral("SELECT :A || 'x' FROM DUAL"), EngineKind::Sqlite)
+            .implicitSql.isEmpty());
+    openSharedFixture(EngineKind::Sqlite);
+    QCOMPARE(query(sql, paramsFrom(QStringLiteral("L=1;T=text:"))), QStringList());
+    QCOMPARE(query(QStringLiteral(
+                       "SELECT ID_CARCACA_PESAGEM FROM VELKO_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = :L"),
+                   paramsFrom(QStringLiteral("L=text:2"))),
+             QStringList{"103"});
 }
 
 void tst_OracleTranslator::emptyValueReadsAsNull() {

@@ -154,6 +154,12 @@ std::unique_ptr<ResultSet> Connection::execute(const QString& oracleSql, const P
         values.push_back(p->boundValue());
     }
     values.insert(values.end(), translated->boundLiterals.begin(), translated->boundLiterals.end());
+    // A text bound where it meets a date or a number converts as Oracle converts it; that form of
+    // the statement is only needed then.
+    if (!translated->implicitSql.isEmpty())
+        for (size_t i = 0; i < translated->meetsValue.size() && i < values.size(); ++i)
+            if (translated->meetsValue[i] && values[i].type() == Variant::Type::Text && !values[i].isNull())
+                return e.execute(translated->implicitSql, values);
     return e.execute(translated->sql, values);
 }
 

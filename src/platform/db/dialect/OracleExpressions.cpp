@@ -565,6 +565,63 @@ void dateLiterals(Seq& seq, bool passedValues) {
     }
 }
 
+// A parameter meets a value where a literal would meet a date (see meetsDate): the other side of
+// a comparison that is not a text, or BETWEEN. Oracle converts a text bound there to the other
+// side's type; the embedded engine compares a text with a number or a stored date as unequal.
+// Such parameters are marked; with implicitTexts on, each becomes VELKO_IMPLICIT(?N, other side),
+// which converts a text by what the other side holds at run time. That costs the other side's
+// index, so the connection runs that form only when a text is bound to such a parameter.
+void implicitConversions(Seq& seq, Context& ctx) {
+    struct Site {
+        int bind;
+        int otherStart;
+        int otherEnd;
+    };
+    std::vector<Site> sites;
+    for (int i = 0; i < count(seq); ++i) {
+        const Node& nd = seq[static_cast<size_t>(i)];
+        if (nd.group || !nd.is(SqlToken::Kind::Bind) || !meetsDate(seq, i))
+            continue;
+        const auto at = [&seq](int k) -> const Node* {
+            return k >= 0 && k < count(seq) ? &seq[static_cast<size_t>(k)] : nullptr;
+        };
+        int s = -1;
+        int e = -1;
+        if (at(i - 1) && isComparison(*at(i - 1)) && at(i - 2) && isOperandEnd(*at(i - 2))) {
+            s = operandStart(seq, i - 2);
+            e = i - 1;
+        } else if (at(i + 1) && isComparison(*at(i + 1))) {
+            s = i + 2;
+            e = operandEnd(seq, i + 2);
+        } else {
+            const int between = at(i - 1) && at(i - 1)->isWord(u"BETWEEN") ? i - 1 : i - 3;
+            if (at(between) && at(between)->isWord(u"BETWEEN") && at(between - 1) &&
+                isOperandEnd(*at(between - 1))) {
+                s = operandStart(seq, between - 1);
+                e = between;
+            }
+        }
+        if (s < 0 || e <= s)
+            continue;
+        if (e - s == 1 && seq[static_cast<size_t>(s)].is(SqlToken::Kind::Bind))
+            continue; // two parameters: nothing to convert to
+        const int index = nd.text.mid(1).toInt() - 1;
+        if (index >= 0 && index < static_cast<int>(ctx.meetsValue.size()))
+            ctx.meetsValue[static_cast<size_t>(index)] = true;
+        sites.push_back({i, s, e});
+    }
+    if (!ctx.implicitTexts)
+        return;
+    // From the right, so that the positions still to be replaced stay where they were.
+    for (auto it = sites.rbegin(); it != sites.rend(); ++it) {
+        Seq other(seq.begin() + it->otherStart, seq.begin() + it->otherEnd);
+        Seq bind{seq[static_cast<size_t>(it->bind)]};
+        replaceRange(
+            seq, it->bind, it->bind + 1,
+            makeCall(QStringLiteral("VELKO_IMPLICIT"), movedArguments(std::move(bind), std::move(other))));
+    }
+}
+
 // Oracle fails on a division by zero where the embedded engine gives Null: the divisor passes
 // through a function that fails on zero. (The server fails by itself.)
 void checkedDivisors(Seq& seq) {
@@ -678,6 +735,7 @@ void translateExpressions(Seq& seq, Context& ctx, bool passedValues) {
     }
     if (ctx.engine == EngineKind::Sqlite) {
         dateLiterals(seq, passedValues);
+        implicitConversions(seq, ctx);
         checkedDivisors(seq);
     }
     binaryOperators(seq, ctx);

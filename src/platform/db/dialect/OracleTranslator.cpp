@@ -136,11 +136,27 @@ TranslatedStatement OracleTranslator::translateUncached(const QString& oracleSql
     if (tree.empty())
         ctx.syntax(QStringLiteral("empty statement"));
 
+    ctx.meetsValue.assign(ctx.params.size(), false);
     translateLevel(tree, ctx, true, false);
     rejectLeftovers(tree, ctx);
     if (engine == EngineKind::Postgres)
         translate::finishForPostgres(tree);
     out.sql = translate::emitSql(tree);
+    out.meetsValue = ctx.meetsValue;
+    if (std::find(out.meetsValue.begin(), out.meetsValue.end(), true) != out.meetsValue.end()) {
+        // The same statement once more, with the parameters that meet a value converting a text.
+        Context implicit;
+        implicit.engine = engine;
+        implicit.sql = &oracleSql;
+        implicit.params = ctx.params;
+        implicit.meetsValue.assign(ctx.params.size(), false);
+        implicit.implicitTexts = true;
+        Seq again = translate::buildTree(tokens, implicit);
+        while (!again.empty() && again.back().isOp(u";"))
+            again.pop_back();
+        translateLevel(again, implicit, true, false);
+        out.implicitSql = translate::emitSql(again);
+    }
     out.params = std::move(ctx.params);
     return out;
 }

@@ -20,6 +20,11 @@ struct TranslatedStatement {
     // ... IDENTIFIED BY) travels as a bound value, never in the engine's SQL text, and such a
     // statement is not kept in the cache.
     std::vector<Variant> boundLiterals;
+    // Embedded engine: the parameters that meet what may be a date or a number (by index, as
+    // params), and the statement in which a text bound to them converts to what it meets, as
+    // Oracle converts it ('dd/mm/yyyy' to a date, '12.5' to a number). Empty when none does.
+    std::vector<bool> meetsValue;
+    QString implicitSql;
 };
 
 // Translates verbatim Oracle SQL for an engine. Results are cached by statement text, so the
@@ -35,7 +40,8 @@ struct TranslatedStatement {
 // descending; "||" keeps the text next to a Null; '' is Null; "/" divides exactly and fails on
 // zero; a literal 'dd/mm/yyyy[ hh:mi[:ss]]' is that date where it meets a date (compared with a
 // column or a date, a BETWEEN bound, among DECODE/NVL/IN values, stored into a DATE column) and
-// stays a text elsewhere (dates are stored as 'yyyy-mm-dd hh:mm:ss'); CAST converts as Oracle
+// stays a text elsewhere (dates are stored as 'yyyy-mm-dd hh:mm:ss'); a text bound to a parameter
+// that meets a date or a number converts to it at run time (see implicitSql); CAST converts as Oracle
 // does; DELETE without FROM, MINUS, UNIQUE and FOR UPDATE are rewritten; a trailing ';' is
 // dropped; SET ROLE goes to the server's VELKO.SET_ROLE when there is one. Binary + and - call
 // VELKO_ADD / VELKO_SUB, which add days to dates and subtract dates by their values, from left to

@@ -70,6 +70,11 @@ struct Context {
     const QString* sql = nullptr; // the Oracle text, for messages
     std::vector<QString> params;  // distinct bind names, upper case, in order of first appearance
     int generatedAliases = 0;     // subquery names made up so far
+    // Embedded engine: the parameters that meet what may be a date or a number (see
+    // implicitConversions), by index; with implicitTexts on, they are also wrapped so that a text
+    // bound to them converts as Oracle converts it.
+    std::vector<bool> meetsValue;
+    bool implicitTexts = false;
 
     int paramIndex(const QString& upperName) const;
     [[noreturn]] void unsupported(const QString& construct) const;

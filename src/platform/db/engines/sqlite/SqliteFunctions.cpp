@@ -500,6 +500,49 @@ void fnToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     resultNumber(ctx, *d);
 }
 
+// A text bound where it meets another value, converted to that value's type as Oracle converts
+// it: to a number where it meets a number, to a date (session format) where it meets a stored
+// date; anything else as it is.
+void fnImplicit(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    sqlite3_value* value = argv[0];
+    sqlite3_value* other = argv[1];
+    if (sqlite3_value_type(value) != SQLITE_TEXT || isNull(other)) {
+        sqlite3_result_value(ctx, value);
+        return;
+    }
+    switch (sqlite3_value_type(other)) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: {
+        const QString t = rawText(value);
+        const auto d = ora::parseNumber(t);
+        if (!d)
+            failWith(QStringLiteral("invalid number: '%1'").arg(t));
+        resultNumber(ctx, *d);
+        return;
+    }
+    case SQLITE_TEXT:
+        if (ora::isStoredDate(rawText(other))) {
+            // the session's day, with a time as the statements' own date literals may have it
+            const QString t = rawText(value).trimmed();
+            for (const char* format : {"dd/mm/yyyy hh24:mi:ss", "dd/mm/yyyy hh24:mi"}) {
+                try {
+                    resultDate(ctx, ora::parseDate(t, QLatin1String(format)));
+                    return;
+                } catch (const std::invalid_argument&) {
+                }
+            }
+            if (const auto dt = dateOf(value)) {
+                resultDate(ctx, *dt);
+                return;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    sqlite3_result_value(ctx, value);
+}
+
 // ---- numbers and dates
 
 template <bool round> void fnRoundTrunc(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -821,6 +864,7 @@ void registerSqliteFunctions(sqlite3* db, Engine* engine) {
         {"VELKO_TO_CHAR", 2, &guarded<fnToChar>, true},
         {"VELKO_TO_DATE", 1, &guarded<fnToDate>, false}, // a date without a year is of this year
         {"VELKO_TO_DATE", 2, &guarded<fnToDate>, false},
+        {"VELKO_IMPLICIT", 2, &guarded<fnImplicit>, true},
         {"VELKO_TO_NUMBER", 1, &guarded<fnToNumber>, true},
         {"VELKO_TO_NUMBER", 2, &guarded<fnToNumber>, true},
         {"VELKO_ROUND", 1, &guarded<fnRoundTrunc<true>>, true},
