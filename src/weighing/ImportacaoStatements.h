@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Statements of the weighing file import, line by line.
+namespace velko::importacao {
+
+// The company's import configuration; parameter codigo_empresa.
+QStringList importacaoCarcaca();
+// Its field rows, with the highest imported field number and final position; parameter
+// id_importacao_carcaca.
+QStringList importacaoCarcacaCampos();
+
+// The five supplier code translations.
+enum class Traducao { Especie, Destino, TipificacaoCarcaca, Qualidade, Idade };
+// Parameters: the origin column's name (origemParametro) and codigo_fornecedor.
+QStringList dePara(Traducao traducao);
+QString deParaParametro(Traducao traducao);
+// The subject the translation's failure message names ("para o Destino ").
+QString deParaAssunto(Traducao traducao);
+
+// Reclassification: parameters p_id_idade, p_meses; and the species' sex, id_especie_gado.
+QStringList idadeAteMeses();
+QStringList idadeAcimaMeses();
+QStringList sexoEspecie();
+
+// Received and weighed heads of a lot; parameter ID_LOTE_ABATE.
+QStringList quantidadeCabecas();
+// The lot's highest half-carcass number; parameter id_lote_abate.
+QStringList maiorCarcaca();
+// Locks the lot row for the storing transaction and reads its import mark; parameter id_lote_abate.
+QStringList travaLote();
+
+// Storing: carcass row, import record, the lot mark, the stored copy of the file.
+QStringList insereCarcaca();
+QStringList insereImportacao();
+QStringList marcaLote();
+QStringList apagaArquivo();
+QStringList insereArquivo();
+
+} // namespace velko::importacao
