@@ -47,12 +47,17 @@ void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& l
     if (trava.isEmpty())
         throw db::AppError(QStringLiteral("Atenção! O lote %1 não existe mais. Nada foi importado.")
                                .arg(db::Variant::formatNumber(lote.id)));
-    if (trava.fieldByName(QStringLiteral("PESAGENS_IMPORTADAS")).asFloat() == 1 &&
-        trava.fieldByName(QStringLiteral("CARCACAS")).asFloat() > 0)
+    // Read after the lock, so that what a waiting import finds is what the other one committed.
+    db::Query situacao(&connection);
+    situacao.setSql(importacao::situacaoImportacao());
+    situacao.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote.id);
+    situacao.open();
+    if (situacao.fieldByName(QStringLiteral("PESAGENS_IMPORTADAS")).asFloat() == 1 &&
+        situacao.fieldByName(QStringLiteral("CARCACAS")).asFloat() > 0)
         throw db::AppError(QStringLiteral("Atenção! As pesagens do lote %1 já foram importadas (%2 carcaças "
                                           "gravadas), possivelmente por outra estação. Nada foi importado.")
                                .arg(db::Variant::formatNumber(lote.id),
-                                    trava.fieldByName(QStringLiteral("CARCACAS")).asString()));
+                                    situacao.fieldByName(QStringLiteral("CARCACAS")).asString()));
     const QuantidadesLote quantidades = quantidadesDoLote(connection, lote.id);
     const double k = static_cast<double>(carcacas.size());
     if (quantidades.cabecas - quantidades.pesadas < k)

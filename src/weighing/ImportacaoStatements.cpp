@@ -141,12 +141,20 @@ QStringList maiorCarcaca() {
 
 QStringList travaLote() {
     return {
+        QStringLiteral("select l.id_lote_abate"),
+        QStringLiteral("from velko_pec.lote_abate l"),
+        QStringLiteral("where l.id_lote_abate = :id_lote_abate"),
+        QStringLiteral("for update"),
+    };
+}
+
+QStringList situacaoImportacao() {
+    return {
         QStringLiteral("select nvl(l.pesagens_importadas,0) pesagens_importadas,"),
         QStringLiteral("(select count(1) from velko_pec.carcaca_pesagem c"),
         QStringLiteral("where c.id_lote_abate = l.id_lote_abate) carcacas"),
         QStringLiteral("from velko_pec.lote_abate l"),
         QStringLiteral("where l.id_lote_abate = :id_lote_abate"),
-        QStringLiteral("for update"),
     };
 }
 

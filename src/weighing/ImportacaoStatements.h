@@ -29,8 +29,10 @@ QStringList sexoEspecie();
 QStringList quantidadeCabecas();
 // The lot's highest half-carcass number; parameter id_lote_abate.
 QStringList maiorCarcaca();
-// Locks the lot row for the storing transaction and reads its import mark; parameter id_lote_abate.
+// Locks the lot row for the storing transaction; parameter id_lote_abate.
 QStringList travaLote();
+// The lot's import mark and its number of carcasses; parameter id_lote_abate.
+QStringList situacaoImportacao();
 
 // Storing: carcass row, import record, the lot mark, the stored copy of the file.
 QStringList insereCarcaca();
