@@ -48,16 +48,7 @@ void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& l
         throw db::AppError(QStringLiteral("Atenção! O lote %1 não existe mais. Nada foi importado.")
                                .arg(db::Variant::formatNumber(lote.id)));
     // Read after the lock, so that what a waiting import finds is what the other one committed.
-    db::Query situacao(&connection);
-    situacao.setSql(importacao::situacaoImportacao());
-    situacao.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote.id);
-    situacao.open();
-    if (situacao.fieldByName(QStringLiteral("PESAGENS_IMPORTADAS")).asFloat() == 1 &&
-        situacao.fieldByName(QStringLiteral("CARCACAS")).asFloat() > 0)
-        throw db::AppError(QStringLiteral("Atenção! As pesagens do lote %1 já foram importadas (%2 carcaças "
-                                          "gravadas), possivelmente por outra estação. Nada foi importado.")
-                               .arg(db::Variant::formatNumber(lote.id),
-                                    situacao.fieldByName(QStringLiteral("CARCACAS")).asString()));
+    RecusaLoteImportado(connection, lote.id);
     const QuantidadesLote quantidades = quantidadesDoLote(connection, lote.id);
     const double k = static_cast<double>(carcacas.size());
     if (quantidades.cabecas - quantidades.pesadas < k)
@@ -132,6 +123,19 @@ void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& l
     marca.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote.id);
     marca.execSql();
     transaction.commit();
+}
+
+void RecusaLoteImportado(db::Connection& connection, double lote) {
+    db::Query situacao(&connection);
+    situacao.setSql(importacao::situacaoImportacao());
+    situacao.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote);
+    situacao.open();
+    if (situacao.fieldByName(QStringLiteral("PESAGENS_IMPORTADAS")).asFloat() == 1 &&
+        situacao.fieldByName(QStringLiteral("CARCACAS")).asFloat() > 0)
+        throw db::AppError(QStringLiteral("Atenção! As pesagens do lote %1 já foram importadas (%2 carcaças "
+                                          "gravadas), possivelmente por outra estação. Nada foi importado.")
+                               .arg(db::Variant::formatNumber(lote),
+                                    situacao.fieldByName(QStringLiteral("CARCACAS")).asString()));
 }
 
 QString textoDoArquivo(const QStringList& linhas) {

@@ -22,6 +22,9 @@ void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& l
                              std::vector<CarcacaImportada>& carcacas,
                              const std::function<void(int)>& progresso = {});
 
+// Refuses a lot whose weighings were imported and are still there: they are undone first.
+void RecusaLoteImportado(db::Connection& connection, double lote);
+
 // Replaces the lot's stored copy of the imported file by these lines, each ended by CR LF; the
 // earlier copy stays when the new one cannot be written.
 void GravaArquivoImportado(db::Connection& connection, double lote, const QStringList& linhas);

@@ -49,7 +49,7 @@ TF_CarcacaPesagemImportarArquivo::TF_CarcacaPesagemImportarArquivo(TF_CarcacaPes
     : TF_Single_Form5(owner), m_owner(owner) {
     setObjectName(QStringLiteral("F_CarcacaPesagemImportarArquivo"));
     setWindowTitle(QStringLiteral("Importar Pesagens de Abate"));
-    resize(560, 240);
+    resize(560, 200);
 
     bImportar =
         Panel_ToolBar->addButton(QStringLiteral("bImportar"), QStringLiteral("&Importar"),
@@ -226,6 +226,7 @@ void TF_CarcacaPesagemImportarArquivo::bImportarClick(QObject*) {
 void TF_CarcacaPesagemImportarArquivo::importa(const QString& path) {
     const LayoutImportacao layout = LayoutImportacao::de(*Q_ImportacaoCarcaca, *Q_ImportacaoCarcacaCampos);
     const LoteImportacao lote = loteDaTela();
+    RecusaLoteImportado(sharedConnection(), lote.id);
     const QStringList linhas = importacao::LeArquivoPesagem(path);
 
     Gauge1->setRange(0, std::max<int>(static_cast<int>(linhas.size()), 1));
