@@ -8,9 +8,7 @@
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBarStrip.h"
-#include "weighing/ArquivoPesagem.h"
-#include "weighing/GravacaoPesagem.h"
-#include "weighing/ImportacaoPesagem.h"
+#include "weighing/ImportacaoArquivo.h"
 #include "weighing/ImportacaoStatements.h"
 #include "weighing/U_CarcacaPesagem.h"
 
@@ -224,41 +222,23 @@ void TF_CarcacaPesagemImportarArquivo::bImportarClick(QObject*) {
 }
 
 void TF_CarcacaPesagemImportarArquivo::importa(const QString& path) {
-    const LayoutImportacao layout = LayoutImportacao::de(*Q_ImportacaoCarcaca, *Q_ImportacaoCarcacaCampos);
-    const LoteImportacao lote = loteDaTela();
-    RecusaLoteImportado(sharedConnection(), lote.id);
-    const QStringList linhas = importacao::LeArquivoPesagem(path);
-
-    Gauge1->setRange(0, std::max<int>(static_cast<int>(linhas.size()), 1));
-    Gauge1->setValue(0);
     struct Painel {
         TF_CarcacaPesagemImportarArquivo* tela;
         ~Painel() { tela->mostraPainel(false); }
     } painel{this};
-    mostraPainel(true);
-
-    LeituraPesagem leitura(sharedConnection(), layout, lote, ObtemNomeTerminal());
-    for (int i = 0; i < linhas.size(); ++i) {
-        leitura.processaLinha(linhas.at(i), i + 1);
-        Gauge1->setValue(i + 1);
-    }
-    leitura.conclui();
-
-    std::vector<CarcacaImportada>& carcacas = leitura.carcacas();
-    Gauge1->setRange(0, static_cast<int>(carcacas.size()));
-    Gauge1->setValue(0);
-    GravaCarcacasImportadas(sharedConnection(), lote, carcacas, [this](int n) { Gauge1->setValue(n); });
+    AcompanhamentoImportacao acompanhamento;
+    acompanhamento.etapa = [this](int passos) {
+        Gauge1->setRange(0, std::max(passos, 1));
+        Gauge1->setValue(0);
+        if (!pnlImportandoArquivo->isVisible())
+            mostraPainel(true);
+    };
+    acompanhamento.avanco = [this](int feitos) { Gauge1->setValue(feitos); };
+    const QString copia = ImportaArquivoPesagem(
+        sharedConnection(), LayoutImportacao::de(*Q_ImportacaoCarcaca, *Q_ImportacaoCarcacaCampos),
+        loteDaTela(), ObtemNomeTerminal(), path, acompanhamento);
     // The same file is not imported twice by mistake: another choice of file enables the button again.
     bImportar->setEnabled(false);
-
-    QString copia;
-    try {
-        GravaArquivoImportado(sharedConnection(), lote.id, linhas);
-    } catch (const db::Abort&) {
-        throw;
-    } catch (...) {
-        copia = ui::exceptionMessage(std::current_exception());
-    }
     mostraPainel(false);
     ui::click(m_owner->B_Localiza);
     if (copia.isEmpty())
