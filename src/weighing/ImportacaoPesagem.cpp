@@ -380,8 +380,6 @@ void LeituraPesagem::carcacaDaLinha(int numeroLinha) {
                     .arg(numeroLinha)
                     .arg(carcaca.linhaArquivo));
         carcaca.peso2 = importacao::numeroDoTexto(m_registro.peso1.toString());
-        carcaca.id_classificacao_pesagem =
-            classificacao(carcaca.id_especie_gado, carcaca.peso1 + carcaca.peso2);
         ++carcaca.linhas;
         return;
     }
@@ -423,7 +421,6 @@ void LeituraPesagem::carcacaDaLinha(int numeroLinha) {
     c.peso2 = m_layout.importa(QStringLiteral("Peso 2"))
                   ? importacao::numeroDoTexto(m_registro.peso2.toString())
                   : 0;
-    c.id_classificacao_pesagem = classificacao(c.id_especie_gado, c.peso1 + c.peso2);
     c.carcaca1 = m_contador + 1;
     c.carcaca2 = m_contador + 2;
     m_contador += 2;
@@ -441,6 +438,10 @@ void LeituraPesagem::conclui() {
         throw db::AppError(
             QStringLiteral("Atenção! O arquivo não contém nenhuma pesagem: todas as suas linhas "
                            "estão em branco. Nada foi importado."));
+    // Each carcass is classified by its whole weight, once both halves are read: a half alone may
+    // weigh less than any class of carcasses.
+    for (CarcacaImportada& c : m_carcacas)
+        c.id_classificacao_pesagem = classificacao(c.id_especie_gado, c.peso1 + c.peso2);
     if (m_layout.validarQuantidadeCabecas)
         ValidaQuantidadeCabecas(static_cast<int>(m_carcacas.size()), m_lote.id);
 }

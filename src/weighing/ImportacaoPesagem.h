@@ -122,8 +122,8 @@ public:
 
     // One line of the file; numero is its 1-based position. Blank lines are skipped.
     void processaLinha(const QString& linha, int numero);
-    // After the last line: the file must have weighed something, and with the layout's head-count
-    // check, every animal received.
+    // After the last line: the file must have weighed something; every carcass gets the weight class
+    // of its whole weight; with the layout's head-count check, every animal received is weighed.
     void conclui();
 
     std::vector<CarcacaImportada>& carcacas() { return m_carcacas; }

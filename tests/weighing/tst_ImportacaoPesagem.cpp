@@ -49,6 +49,7 @@ private slots:
     void lineAndFieldFailures_data();
     void lineAndFieldFailures();
     void fixedWidthFields();
+    void halvesClassifiedByTheirWholeWeight();
     void reclassification_data();
     void reclassification();
     void selectionAndOriginalValues();
@@ -236,6 +237,15 @@ void tst_ImportacaoPesagem::fixedWidthFields() {
     lido = ler(l, lote(5), {"000100010101112  125,5"});
     QCOMPARE(lido.erro,
              QStringLiteral("Atenção! Arquivo inválido! Esperado 29, localizado 22 colunas na linha."));
+}
+
+void tst_ImportacaoPesagem::halvesClassifiedByTheirWholeWeight() {
+    // The lightest class of oxen starts at 150: no half carcass alone is in a class.
+    m_db->exec(QStringLiteral("update velko_pec.classificacao_pesagem set peso_inicial = 150 "
+                              "where id_classificacao_pesagem = 111"));
+    const Lido lido = ler(layout(1), lote(1), {"1;1;B;N;1;A;4;80;", "1;1;B;N;1;A;4;90;"});
+    QCOMPARE(lido.erro, QString());
+    QCOMPARE(resumo(lido.carcacas), QStringList{"1/2 80+90 111"});
 }
 
 void tst_ImportacaoPesagem::reclassification_data() {
