@@ -34,8 +34,6 @@ db::Variant numeroOuNulo(const db::Variant& v) {
 void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& lote,
                              std::vector<CarcacaImportada>& carcacas,
                              const std::function<void(int)>& progresso) {
-    const QString sqCarcaca = QStringLiteral("velko_pec.sq_carcaca_pesagem");
-    const QString sqImportacao = QStringLiteral("velko_pec.sq_carcaca_pesagem_importacao");
     db::Transaction transaction(connection);
 
     // The lot as it stands now, locked until the end: another station's import of the same lot
@@ -66,10 +64,6 @@ void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& l
             }
     }
 
-    db::Query sequenciaCarcaca(&connection);
-    sequenciaDe(sequenciaCarcaca, sqCarcaca);
-    db::Query sequenciaImportacao(&connection);
-    sequenciaDe(sequenciaImportacao, sqImportacao);
     db::Query carcaca(&connection);
     carcaca.setSql(importacao::insereCarcaca());
     db::Query registro(&connection);
@@ -80,8 +74,6 @@ void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& l
 
     int gravadas = 0;
     for (CarcacaImportada& c : carcacas) {
-        c.id_carcaca_pesagem = proximo(sequenciaCarcaca, sqCarcaca);
-        p(carcaca, "ID_CARCACA_PESAGEM").setAsFloat(c.id_carcaca_pesagem);
         p(carcaca, "ID_CLASSIFICACAO_PESAGEM").setValue(numeroOuNulo(c.id_classificacao_pesagem));
         p(carcaca, "CARCACA1").setAsFloat(c.carcaca1);
         p(carcaca, "CARCACA2").setAsFloat(c.carcaca2);
@@ -104,8 +96,6 @@ void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& l
         p(carcaca, "ID_TIPIFICACAO_GADO_B").setValue(numeroOuNulo(c.id_tipificacao_gado));
         carcaca.execSql();
 
-        p(registro, "id_carcaca_pesagem_importacao").setAsFloat(proximo(sequenciaImportacao, sqImportacao));
-        p(registro, "id_carcaca_pesagem").setAsFloat(c.id_carcaca_pesagem);
         p(registro, "data_abate").setAsDateTime(lote.data);
         p(registro, "sequencia_abate").setAsFloat(c.sequencia_abate);
         p(registro, "id_especie").setValue(numeroOuNulo(c.id_especie_gado_original));

@@ -79,7 +79,6 @@ struct TCarcacaPesagem {
 // One carcass read from the file, as it will be stored.
 struct CarcacaImportada {
     double sequencia_abate = 0;
-    double id_carcaca_pesagem = 0; // drawn when stored
     db::Variant id_classificacao_pesagem;
     double carcaca1 = 0, carcaca2 = 0;
     double peso1 = 0, peso2 = 0;

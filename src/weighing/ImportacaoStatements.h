@@ -34,7 +34,8 @@ QStringList travaLote();
 // The lot's import mark and its number of carcasses; parameter id_lote_abate.
 QStringList situacaoImportacao();
 
-// Storing: carcass row, import record, the lot mark, the stored copy of the file.
+// Storing: carcass row, import record, the lot mark, the stored copy of the file. The carcass takes
+// its key from its sequence as it is inserted, and its import record takes that key and one of its own.
 QStringList insereCarcaca();
 QStringList insereImportacao();
 QStringList marcaLote();
