@@ -21,6 +21,7 @@
 #include "weighing/PesoCellDelegate.h"
 #include "weighing/U_CarcacaPesagemConfigurar.h"
 #include "weighing/U_CarcacaPesagemDetalhe.h"
+#include "weighing/U_CarcacaPesagemImportarArquivo.h"
 #include "weighing/U_ResumoLote.h"
 
 #include <QFocusEvent>
@@ -731,9 +732,10 @@ void TF_CarcacaPesagem::bImportarCarcacaClick(QObject*) {
         desfazImportacao();
         return;
     }
-    ui::messageBox(
-        QStringLiteral("A importação de arquivos de pesagem ainda não está disponível nesta versão."),
-        ui::MessageKind::Information);
+    if (!configuracaoImportacaoPresente())
+        return;
+    TF_CarcacaPesagemImportarArquivo importar(this);
+    importar.exec();
 }
 
 void TF_CarcacaPesagem::bConfigurarImportacaoClick(QObject*) {

@@ -15,6 +15,7 @@
 #include "support/ScratchDatabase.h"
 #include "weighing/U_CarcacaPesagem.h"
 #include "weighing/U_CarcacaPesagemDetalhe.h"
+#include "weighing/U_CarcacaPesagemImportarArquivo.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -369,6 +370,17 @@ void tst_U_CarcacaPesagem::companionScreensNeedALot() {
     }
     // The import layout needs no lot.
     QVERIFY(m_screen->bConfigurarImportacao->isEnabled());
+    // The import needs a configuration of the company too; without one the import screen never opens.
+    db().exec(QStringLiteral("delete from velko_pec.importacao_carcaca_campos"));
+    db().exec(QStringLiteral("delete from velko_pec.importacao_carcaca"));
+    m_screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+    typeLot(QStringLiteral("1"));
+    velko::test::BoxWatch watch(QMessageBox::Ok);
+    m_screen->bImportarCarcaca->click();
+    QCOMPARE(watch.texts.size(), 1);
+    QVERIFY2(watch.texts.first().startsWith(QStringLiteral("A empresa 1 não tem configuração de importação")),
+             qPrintable(watch.texts.first()));
 }
 
 void tst_U_CarcacaPesagem::listTakesNoNewRow() {
@@ -559,12 +571,19 @@ void tst_U_CarcacaPesagem::importButtonOnAGeneratedLot() {
             .toInt();
     };
     const int slaughterRecords = count("VELKO_PEC.REGISTRO_ABATE");
-    velko::test::SeenBox box;
-    velko::test::answerMessageBox(QMessageBox::Yes, &box);
+    // The import screen opens on the loaded lot; closed without importing, nothing changes.
+    QString opened;
+    QString lot;
+    velko::test::whenModal([&opened, &lot](QWidget* modal) {
+        opened = modal->objectName();
+        if (auto* importar = qobject_cast<velko::TF_CarcacaPesagemImportarArquivo*>(modal)) {
+            lot = importar->E_Lote->text();
+            importar->B_Sair->click();
+        }
+    });
     m_screen->bImportarCarcaca->click();
-    QVERIFY(box.shown);
-    QCOMPARE(box.icon, QMessageBox::Information);
-    QVERIFY(box.text.contains(QStringLiteral("não está disponível")));
+    QCOMPARE(opened, QStringLiteral("F_CarcacaPesagemImportarArquivo"));
+    QCOMPARE(lot, QStringLiteral("2"));
     QCOMPARE(count("VELKO_PEC.CARCACA_PESAGEM"), 12);
     QCOMPARE(count("VELKO_PEC.REGISTRO_ABATE"), slaughterRecords);
     QCOMPARE(m_screen->MainTable->recordCount(), 12);

@@ -1,0 +1,47 @@
+#include "weighing/ImportacaoArquivo.h"
+
+#include "platform/db/dataset/DbError.h"
+#include "platform/ui/ExceptionGuard.h"
+#include "weighing/ArquivoPesagem.h"
+#include "weighing/GravacaoPesagem.h"
+
+namespace velko {
+
+QString ImportaArquivoPesagem(db::Connection& connection, const LayoutImportacao& layout,
+                              const LoteImportacao& lote, const QString& terminal, const QString& path,
+                              const AcompanhamentoImportacao& acompanhamento) {
+    const auto etapa = [&acompanhamento](int passos) {
+        if (acompanhamento.etapa)
+            acompanhamento.etapa(passos);
+    };
+    const auto avanco = [&acompanhamento](int feitos) {
+        if (acompanhamento.avanco)
+            acompanhamento.avanco(feitos);
+    };
+    RecusaLoteImportado(connection, lote.id);
+    const QStringList linhas = importacao::LeArquivoPesagem(path);
+
+    etapa(static_cast<int>(linhas.size()));
+    LeituraPesagem leitura(connection, layout, lote, terminal);
+    for (int i = 0; i < linhas.size(); ++i) {
+        leitura.processaLinha(linhas.at(i), i + 1);
+        avanco(i + 1);
+    }
+    leitura.conclui();
+
+    std::vector<CarcacaImportada>& carcacas = leitura.carcacas();
+    etapa(static_cast<int>(carcacas.size()));
+    GravaCarcacasImportadas(connection, lote, carcacas, avanco);
+
+    // The carcasses are stored: a copy that cannot be written is told, not thrown.
+    try {
+        GravaArquivoImportado(connection, lote.id, linhas);
+    } catch (const db::Abort&) {
+        throw;
+    } catch (...) {
+        return ui::exceptionMessage(std::current_exception());
+    }
+    return {};
+}
+
+} // namespace velko

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "weighing/ImportacaoPesagem.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace velko::db {
+class Connection;
+}
+
+namespace velko {
+
+// What an import tells whoever follows it (the screen's gauge and waiting panel): a stage begins
+// with its number of steps (the file's lines, then its carcasses), and each step done.
+struct AcompanhamentoImportacao {
+    std::function<void(int passos)> etapa;
+    std::function<void(int feitos)> avanco;
+};
+
+// The whole import of the weighing file at path into the lot: a lot whose weighings are imported
+// is refused; the file is read and checked whole, its carcasses stored in one transaction, then the
+// copy of the file. A failure up to the storing leaves nothing stored and propagates. Returns an
+// empty text, or the reason the copy of the file could not be stored once the carcasses were.
+QString ImportaArquivoPesagem(db::Connection& connection, const LayoutImportacao& layout,
+                              const LoteImportacao& lote, const QString& terminal, const QString& path,
+                              const AcompanhamentoImportacao& acompanhamento = {});
+
+} // namespace velko

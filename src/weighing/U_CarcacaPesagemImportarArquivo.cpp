@@ -1,0 +1,254 @@
+#include "weighing/U_CarcacaPesagemImportarArquivo.h"
+
+#include "data/U_Datamodule_Library.h"
+#include "data/U_RotinasBanco.h"
+#include "platform/db/dataset/DbError.h"
+#include "platform/db/dataset/Field.h"
+#include "platform/db/dataset/Query.h"
+#include "platform/ui/ExceptionGuard.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ToolBarStrip.h"
+#include "weighing/ImportacaoArquivo.h"
+#include "weighing/ImportacaoStatements.h"
+#include "weighing/U_CarcacaPesagem.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace velko {
+
+namespace {
+
+QLabel* label(const QString& text, const char* name, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+QLineEdit* shown(const char* name, QWidget* parent) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+} // namespace
+
+TF_CarcacaPesagemImportarArquivo::TF_CarcacaPesagemImportarArquivo(TF_CarcacaPesagem* owner)
+    : TF_Single_Form5(owner), m_owner(owner) {
+    setObjectName(QStringLiteral("F_CarcacaPesagemImportarArquivo"));
+    setWindowTitle(QStringLiteral("Importar Pesagens de Abate"));
+    resize(560, 200);
+
+    bImportar =
+        Panel_ToolBar->addButton(QStringLiteral("bImportar"), QStringLiteral("&Importar"),
+                                 QStringLiteral("Importar Arquivo"), ui::standardGlyph(QStyle::SP_ArrowDown));
+    connect(bImportar, &QAbstractButton::clicked, this,
+            ui::guarded(this, [this]() { bImportarClick(bImportar); }));
+
+    Q_ImportacaoCarcaca = new db::Query(&sharedConnection(), this);
+    Q_ImportacaoCarcaca->setObjectName(QStringLiteral("Q_ImportacaoCarcaca"));
+    Q_ImportacaoCarcaca->setSql(importacao::importacaoCarcaca());
+    Q_ImportacaoCarcacaCampos = new db::Query(&sharedConnection(), this);
+    Q_ImportacaoCarcacaCampos->setObjectName(QStringLiteral("Q_ImportacaoCarcacaCampos"));
+    Q_ImportacaoCarcacaCampos->setSql(importacao::importacaoCarcacaCampos());
+
+    auto* client = clientArea();
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(8, 8, 8, 8);
+    auto* grid = new QGridLayout;
+    Label_DataAbate = label(QStringLiteral("Data Abate"), "Label_DataAbate", client);
+    E_DataAbate = shown("E_DataAbate", client);
+    E_DataAbate->setMaximumWidth(E_DataAbate->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) +
+                                 16);
+    Label_Lote = label(QStringLiteral("Lote"), "Label_Lote", client);
+    E_Lote = shown("E_Lote", client);
+    E_Lote->setMaximumWidth(E_Lote->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
+    Label_Pecuarista = label(QStringLiteral("Pecuarista"), "Label_Pecuarista", client);
+    E_Pecuarista = shown("E_Pecuarista", client);
+    auto* lot = new QHBoxLayout;
+    lot->addWidget(Label_DataAbate);
+    lot->addWidget(E_DataAbate);
+    lot->addSpacing(8);
+    lot->addWidget(Label_Lote);
+    lot->addWidget(E_Lote);
+    lot->addSpacing(8);
+    lot->addWidget(Label_Pecuarista);
+    lot->addWidget(E_Pecuarista, 1);
+    layout->addLayout(lot);
+
+    Label_Arquivo = label(QStringLiteral("Arquivo"), "Label_Arquivo", client);
+    ed_Arquivo = new QLineEdit(client);
+    ed_Arquivo->setObjectName(QStringLiteral("ed_Arquivo"));
+    Label_Arquivo->setBuddy(ed_Arquivo);
+    ed_ArquivoBotao = new QToolButton(client);
+    ed_ArquivoBotao->setObjectName(QStringLiteral("ed_ArquivoBotao"));
+    ed_ArquivoBotao->setText(QStringLiteral("..."));
+    ed_ArquivoBotao->setToolTip(QStringLiteral("Procurar o arquivo"));
+    ed_ArquivoBotao->setFocusPolicy(Qt::NoFocus);
+    connect(ed_ArquivoBotao, &QAbstractButton::clicked, this,
+            ui::guarded(this, [this]() { ed_ArquivoPropertiesButtonClick(ed_ArquivoBotao); }));
+    // Another file (or the same one chosen again) may be imported.
+    connect(ed_Arquivo, &QLineEdit::textEdited, this, [this]() { bImportar->setEnabled(true); });
+    grid->addWidget(Label_Arquivo, 0, 0);
+    grid->addWidget(ed_Arquivo, 0, 1);
+    grid->addWidget(ed_ArquivoBotao, 0, 2);
+    grid->setColumnStretch(1, 1);
+    layout->addLayout(grid);
+
+    Gauge1 = new QProgressBar(client);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1->setRange(0, 100);
+    Gauge1->setValue(0);
+    layout->addWidget(Gauge1);
+    layout->addStretch(1);
+
+    // Over the screen while an import runs; placed by hand, outside the layout.
+    pnlImportandoArquivo = new QFrame(client);
+    pnlImportandoArquivo->setObjectName(QStringLiteral("pnlImportandoArquivo"));
+    pnlImportandoArquivo->setFrameShape(QFrame::Panel);
+    pnlImportandoArquivo->setFrameShadow(QFrame::Raised);
+    pnlImportandoArquivo->setAutoFillBackground(true);
+    auto* panel = new QHBoxLayout(pnlImportandoArquivo);
+    Label_Importando =
+        label(QStringLiteral("Aguarde, importando arquivo..."), "Label_Importando", pnlImportandoArquivo);
+    QFont bold = Label_Importando->font();
+    bold.setBold(true);
+    Label_Importando->setFont(bold);
+    Label_Importando->setAlignment(Qt::AlignCenter);
+    panel->addWidget(Label_Importando);
+    pnlImportandoArquivo->resize(pnlImportandoArquivo->sizeHint() + QSize(40, 20));
+    pnlImportandoArquivo->hide();
+}
+
+void TF_CarcacaPesagemImportarArquivo::showEvent(QShowEvent* e) {
+    TF_Single_Form5::showEvent(e);
+    if (m_shown)
+        return;
+    m_shown = true;
+    ui::runGuarded([this]() { FormShow(this); });
+}
+
+void TF_CarcacaPesagemImportarArquivo::FormShow(QObject*) {
+    const db::Query& lote = *m_owner->Q_loteAbate;
+    E_DataAbate->setText(
+        lote.fieldByName(QStringLiteral("DATA")).asDateTime().toString(QStringLiteral("dd/MM/yyyy")));
+    E_Lote->setText(lote.fieldByName(QStringLiteral("LOTE")).asString());
+    E_Pecuarista->setText(lote.fieldByName(QStringLiteral("NOME_PECUARISTA")).asString());
+    E_Pecuarista->setCursorPosition(0);
+
+    Q_ImportacaoCarcaca->close();
+    Q_ImportacaoCarcaca->paramByName(QStringLiteral("codigo_empresa")).setValue(m_owner->empresaDaTela());
+    Q_ImportacaoCarcaca->open();
+    Q_ImportacaoCarcacaCampos->close();
+    Q_ImportacaoCarcacaCampos->paramByName(QStringLiteral("id_importacao_carcaca"))
+        .setValue(Q_ImportacaoCarcaca->isEmpty()
+                      ? db::Variant::null()
+                      : Q_ImportacaoCarcaca->fieldByName(QStringLiteral("ID_IMPORTACAO_CARCACA")).value());
+    Q_ImportacaoCarcacaCampos->open();
+    ed_Arquivo->setFocus();
+}
+
+void TF_CarcacaPesagemImportarArquivo::ed_ArquivoPropertiesButtonClick(QObject*) {
+    ed_Arquivo->clear();
+    const QString chosen =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Abrir"), QString(),
+                                     QStringLiteral("Todos os arquivos (*.*);;Arquivos texto (*.txt)"));
+    ed_Arquivo->setText(chosen);
+    bImportar->setEnabled(true);
+    ed_Arquivo->setFocus();
+}
+
+LoteImportacao TF_CarcacaPesagemImportarArquivo::loteDaTela() const {
+    const db::Query& lote = *m_owner->Q_loteAbate;
+    LoteImportacao l;
+    l.id = lote.fieldByName(QStringLiteral("ID_LOTE_ABATE")).asFloat();
+    l.data = lote.fieldByName(QStringLiteral("DATA")).asDateTime();
+    l.numero = lote.fieldByName(QStringLiteral("LOTE")).asFloat();
+    l.empresa = m_owner->empresaDaTela();
+    const db::Query& parametro = *m_owner->Q_Parametro;
+    if (parametro.active() && parametro.hasCurrentRecord())
+        l.tara = parametro.fieldByName(QStringLiteral("TARA_PESAGEM_CARCACA")).asFloat();
+    return l;
+}
+
+void TF_CarcacaPesagemImportarArquivo::mostraPainel(bool visible) {
+    if (visible) {
+        QWidget* client = clientArea();
+        pnlImportandoArquivo->move(client->width() / 2 - pnlImportandoArquivo->width() / 2,
+                                   client->height() / 2 - pnlImportandoArquivo->height() / 2);
+        pnlImportandoArquivo->raise();
+    }
+    pnlImportandoArquivo->setVisible(visible);
+    if (visible)
+        pnlImportandoArquivo->repaint();
+}
+
+void TF_CarcacaPesagemImportarArquivo::bImportarClick(QObject*) {
+    const QString path = ed_Arquivo->text().trimmed();
+    if (path.isEmpty()) {
+        ui::messageBox(QStringLiteral("Arquivo não selecionado!"), ui::MessageKind::Warning);
+        return;
+    }
+    if (!QFileInfo::exists(path)) {
+        ui::messageBox(QStringLiteral("Arquivo não encontrado!"), ui::MessageKind::Warning);
+        return;
+    }
+    if (Q_ImportacaoCarcaca->isEmpty()) {
+        // The configuration went away since the screen was opened: say so as the weighing screen does.
+        m_owner->B_LocalizaClick(m_owner->B_Localiza);
+        if (!m_owner->configuracaoImportacaoPresente())
+            return;
+        FormShow(this);
+    }
+    // Without the slaughter sequence the lines cannot be paired: refused before anything is read.
+    LeituraPesagem::exigeSequenciaAbate(
+        LayoutImportacao::de(*Q_ImportacaoCarcaca, *Q_ImportacaoCarcacaCampos));
+    if (ui::messageBox(QStringLiteral("Confirma a importação do arquivo selecionado?"),
+                       ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes) {
+        ed_Arquivo->setFocus();
+        return;
+    }
+    importa(path);
+}
+
+void TF_CarcacaPesagemImportarArquivo::importa(const QString& path) {
+    struct Painel {
+        TF_CarcacaPesagemImportarArquivo* tela;
+        ~Painel() { tela->mostraPainel(false); }
+    } painel{this};
+    AcompanhamentoImportacao acompanhamento;
+    acompanhamento.etapa = [this](int passos) {
+        Gauge1->setRange(0, std::max(passos, 1));
+        Gauge1->setValue(0);
+        if (!pnlImportandoArquivo->isVisible())
+            mostraPainel(true);
+    };
+    acompanhamento.avanco = [this](int feitos) { Gauge1->setValue(feitos); };
+    const QString copia = ImportaArquivoPesagem(
+        sharedConnection(), LayoutImportacao::de(*Q_ImportacaoCarcaca, *Q_ImportacaoCarcacaCampos),
+        loteDaTela(), ObtemNomeTerminal(), path, acompanhamento);
+    // The same file is not imported twice by mistake: another choice of file enables the button again.
+    bImportar->setEnabled(false);
+    mostraPainel(false);
+    ui::click(m_owner->B_Localiza);
+    if (copia.isEmpty())
+        ui::messageBox(QStringLiteral("Importação do arquivo concluída."), ui::MessageKind::Information);
+    else
+        ui::messageBox(
+            QStringLiteral("Importação do arquivo concluída: as carcaças foram gravadas, mas a cópia do "
+                           "arquivo não pôde ser guardada com o lote.\n") +
+                copia,
+            ui::MessageKind::Warning);
+}
+
+} // namespace velko

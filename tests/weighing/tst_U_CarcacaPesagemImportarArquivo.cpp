@@ -1,0 +1,302 @@
+#include "data/U_Datamodule_Library.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/NumEdit.h"
+#include "platform/db/dataset/Connection.h"
+#include "platform/db/dataset/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ToolBarStrip.h"
+#include "support/LibraryDatabase.h"
+#include "support/ModalAnswer.h"
+#include "support/ScratchDatabase.h"
+#include "weighing/U_CarcacaPesagem.h"
+#include "weighing/U_CarcacaPesagemImportarArquivo.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using velko::TF_CarcacaPesagem;
+using velko::TF_CarcacaPesagemImportarArquivo;
+using velko::test::TestDatabase;
+
+// The import screen opened from the weighing screen of the demo plant on lot 1 (company 1,
+// ";"-separated layout, 10 animals received, no carcass; demo/balanca-lote-1.csv weighs them).
+class tst_U_CarcacaPesagemImportarArquivo : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase_data() { VELKO_ENGINE_GLOBAL_ROWS(); }
+    void init();
+    void cleanup();
+
+    void showsTheLot();
+    void importsTheScaleFile();
+    void fileNotChosenOrMissing_data();
+    void fileNotChosenOrMissing();
+    void notConfirmed();
+    void filesThatAreNotWhatTheyClaim_data();
+    void filesThatAreNotWhatTheyClaim();
+    void fileGoneBeforeReading();
+    void refusedLinesStoreNothing();
+    void layoutWithoutSlaughterSequence();
+    void fileCopyThatCannotBeWritten();
+
+private:
+    void open();
+    // Types the path, presses "&Importar" and answers every box with Yes.
+    QStringList importa(const QString& path);
+    QString sample(const QByteArray& bytes);
+    int count(const char* sql);
+    TestDatabase& db() { return m_library->database(); }
+
+    std::unique_ptr<velko::ui::Application> m_application;
+    std::unique_ptr<velko::test::LibraryDatabase> m_library;
+    std::unique_ptr<velko::TF_PesquisaGlobal5> m_search;
+    std::unique_ptr<TF_CarcacaPesagem> m_weighing;
+    std::unique_ptr<TF_CarcacaPesagemImportarArquivo> m_screen;
+    QStringList m_errors;
+    QTemporaryDir m_dir;
+};
+
+const QString kDemoFile = QStringLiteral(VELKO_SOURCE_DIR "/demo/balanca-lote-1.csv");
+
+void tst_U_CarcacaPesagemImportarArquivo::init() {
+    VELKO_FETCH_GLOBAL_ENGINE(kind);
+    m_application = std::make_unique<velko::ui::Application>();
+    m_errors.clear();
+    m_application->setExceptionHandler(
+        [this](const QString& message, const std::exception_ptr&) { m_errors << message; });
+    m_library = std::make_unique<velko::test::LibraryDatabase>(kind);
+    m_search = std::make_unique<velko::TF_PesquisaGlobal5>();
+    velko::F_PesquisaGlobal5 = m_search.get();
+    m_library->dataModule().SetEmpresa(1);
+    m_weighing = std::make_unique<TF_CarcacaPesagem>();
+    m_weighing->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_weighing.get()));
+    m_weighing->NumEdit1->setValue(1);
+    m_weighing->NumEdit1Exit(m_weighing->NumEdit1);
+    QCOMPARE(m_weighing->loteCarregado(), 1.0);
+}
+
+void tst_U_CarcacaPesagemImportarArquivo::cleanup() {
+    m_screen.reset();
+    m_weighing.reset();
+    m_search.reset();
+    m_library.reset();
+    m_application.reset();
+}
+
+void tst_U_CarcacaPesagemImportarArquivo::open() {
+    m_screen = std::make_unique<TF_CarcacaPesagemImportarArquivo>(m_weighing.get());
+    m_screen->show();
+    m_screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+}
+
+QStringList tst_U_CarcacaPesagemImportarArquivo::importa(const QString& path) {
+    m_screen->ed_Arquivo->setFocus();
+    m_screen->ed_Arquivo->selectAll();
+    QTest::keyClicks(m_screen->ed_Arquivo, path);
+    velko::test::BoxWatch watch(QMessageBox::Yes);
+    m_screen->bImportar->click();
+    return watch.texts;
+}
+
+QString tst_U_CarcacaPesagemImportarArquivo::sample(const QByteArray& bytes) {
+    const QString path = m_dir.filePath(QStringLiteral("balanca.txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the sample file");
+    return path;
+}
+
+int tst_U_CarcacaPesagemImportarArquivo::count(const char* sql) {
+    return db().value(QString::fromUtf8(sql)).toInt();
+}
+
+const char* const kCarcacas = "select count(*) from velko_pec.carcaca_pesagem where id_lote_abate = 1";
+const char* const kMarca =
+    "select nvl(pesagens_importadas,0) from velko_pec.lote_abate where id_lote_abate = 1";
+const char* const kCopia = "select count(*) from velko_pec.lote_abate_arquivo where id_lote_abate = 1";
+
+void tst_U_CarcacaPesagemImportarArquivo::showsTheLot() {
+    open();
+    QCOMPARE(m_screen->windowTitle(), QStringLiteral("Importar Pesagens de Abate"));
+    QCOMPARE(m_screen->E_DataAbate->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    QCOMPARE(m_screen->E_Lote->text(), QStringLiteral("1"));
+    QCOMPARE(m_screen->E_Pecuarista->text(), QStringLiteral("1 - JOAO BATISTA PEREIRA"));
+    QCOMPARE(m_screen->bImportar->text(), QStringLiteral("&Importar"));
+    QCOMPARE(m_screen->bImportar->toolTip(), QStringLiteral("Importar Arquivo"));
+    QCOMPARE(m_screen->focusWidget(), m_screen->ed_Arquivo);
+    QVERIFY(!m_screen->pnlImportandoArquivo->isVisible());
+    m_screen->ed_Arquivo->setText(kDemoFile);
+    m_screen->grab().save(QStringLiteral("/tmp/velko-import-screen.png"));
+}
+
+void tst_U_CarcacaPesagemImportarArquivo::importsTheScaleFile() {
+    open();
+    const QStringList boxes = importa(kDemoFile);
+    QCOMPARE(boxes, (QStringList{"Confirma a importação do arquivo selecionado?",
+                                 "Importação do arquivo concluída."}));
+    QCOMPARE(m_errors, QStringList());
+    QCOMPARE(count(kCarcacas), 10);
+    QCOMPARE(count(kMarca), 1);
+    QCOMPARE(count(kCopia), 1);
+    QCOMPARE(m_screen->Gauge1->value(), 10);
+    QCOMPARE(m_screen->Gauge1->maximum(), 10);
+    QVERIFY(!m_screen->pnlImportandoArquivo->isVisible());
+    // The weighing screen shows the lot as imported.
+    QCOMPARE(m_weighing->MainTable->recordCount(), 10);
+    QVERIFY(m_weighing->importacaoDesfazivel());
+    QCOMPARE(m_weighing->bImportarCarcaca->text(), QStringLiteral("&Desfazer Importação"));
+    // The screen stays open; the same file is not imported again unless chosen again.
+    QVERIFY(m_screen->isVisible());
+    QVERIFY(!m_screen->bImportar->isEnabled());
+    QTest::keyClick(m_screen->ed_Arquivo, Qt::Key_End);
+    QTest::keyClick(m_screen->ed_Arquivo, Qt::Key_Space);
+    QVERIFY(m_screen->bImportar->isEnabled());
+    // Choosing it again and importing is refused by the lot itself, before the file is read.
+    const QStringList again = importa(kDemoFile);
+    QCOMPARE(again, QStringList{"Confirma a importação do arquivo selecionado?"});
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors.first().contains(QStringLiteral("já foram importadas")), qPrintable(m_errors.first()));
+    QCOMPARE(count(kCarcacas), 10);
+}
+
+void tst_U_CarcacaPesagemImportarArquivo::fileNotChosenOrMissing_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("nothing typed") << ""
+                                   << "Arquivo não selecionado!";
+    QTest::newRow("blanks only") << "   "
+                                 << "Arquivo não selecionado!";
+    QTest::newRow("no such file") << "/nao/existe/balanca.csv"
+                                  << "Arquivo não encontrado!";
+}
+
+void tst_U_CarcacaPesagemImportarArquivo::fileNotChosenOrMissing() {
+    QFETCH(QString, path);
+    QFETCH(QString, message);
+    open();
+    QCOMPARE(importa(path), QStringList{message});
+    QCOMPARE(m_errors, QStringList());
+    QCOMPARE(count(kCarcacas), 0);
+}
+
+void tst_U_CarcacaPesagemImportarArquivo::notConfirmed() {
+    open();
+    m_screen->ed_Arquivo->setText(kDemoFile);
+    velko::test::BoxWatch watch(QMessageBox::No);
+    m_screen->bImportar->click();
+    QCOMPARE(watch.texts, QStringList{"Confirma a importação do arquivo selecionado?"});
+    QCOMPARE(m_screen->focusWidget(), m_screen->ed_Arquivo);
+    QCOMPARE(count(kCarcacas), 0);
+    QCOMPARE(m_screen->Gauge1->value(), 0);
+}
+
+void tst_U_CarcacaPesagemImportarArquivo::filesThatAreNotWhatTheyClaim_data() {
+    QTest::addColumn<QByteArray>("bytes"); // empty with directory: the path is a folder
+    QTest::addColumn<bool>("directory");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR", 16) << false
+                            << "não é um arquivo de texto";
+    QTest::newRow("a line of several megabytes")
+        << QByteArray(4 * 1024 * 1024, '7') << false << "A linha 1 do arquivo tem 4194304 caracteres";
+    QTest::newRow("empty") << QByteArray() << false << "não contém nenhuma pesagem";
+    QTest::newRow("blank lines only")
+        << QByteArray("\r\n   \r\n\t\n") << false << "não contém nenhuma pesagem";
+    QTest::newRow("cannot be read") << QByteArray() << true << "Não foi possível ler o arquivo";
+}
+
+void tst_U_CarcacaPesagemImportarArquivo::filesThatAreNotWhatTheyClaim() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, directory);
+    QFETCH(QString, says);
+    open();
+    const QStringList boxes = importa(directory ? m_dir.path() : sample(bytes));
+    QCOMPARE(boxes, QStringList{"Confirma a importação do arquivo selecionado?"});
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors.first().contains(says), qPrintable(m_errors.first()));
+    QCOMPARE(count(kCarcacas), 0);
+    QCOMPARE(count(kMarca), 0);
+    QCOMPARE(count(kCopia), 0);
+    QVERIFY(!m_screen->pnlImportandoArquivo->isVisible());
+}
+
+void tst_U_CarcacaPesagemImportarArquivo::fileGoneBeforeReading() {
+    open();
+    const QString path = sample("1;1;B;N;1;A;4;128,4;\n");
+    m_screen->ed_Arquivo->setText(path);
+    // The file goes while the operator reads the question.
+    velko::test::whenModal([path](QWidget* modal) {
+        QFile::remove(path);
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        box->button(QMessageBox::Yes)->click();
+    });
+    m_screen->bImportar->click();
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors.first().startsWith(QStringLiteral("Atenção! Não foi possível ler o arquivo ") + path),
+             qPrintable(m_errors.first()));
+    QCOMPARE(count(kCarcacas), 0);
+}
+
+void tst_U_CarcacaPesagemImportarArquivo::refusedLinesStoreNothing() {
+    open();
+    QFile demo(kDemoFile);
+    QVERIFY(demo.open(QIODevice::ReadOnly));
+    QByteArray bytes = demo.readAll();
+    bytes.replace("10;1;N;N;2;A;2;95,3;X", "10;2;N;N;2;A;2;95,3;X"); // the last line of another lot
+    importa(sample(bytes));
+    QCOMPARE(m_errors,
+             QStringList{
+                 "Atenção! Campo Lote Abate inválido\rAtenção! O número do lote importado 2 é diferente do "
+                 "Lote selecioando 1"});
+    QCOMPARE(count(kCarcacas), 0);
+    QCOMPARE(count(kMarca), 0);
+    QCOMPARE(m_weighing->MainTable->recordCount(), 0);
+    QVERIFY(m_screen->bImportar->isEnabled());
+    QVERIFY(!m_screen->pnlImportandoArquivo->isVisible());
+    QCOMPARE(m_screen->Gauge1->value(), 19); // stopped on the last line
+}
+
+void tst_U_CarcacaPesagemImportarArquivo::layoutWithoutSlaughterSequence() {
+    db().exec(QStringLiteral("update velko_pec.importacao_carcaca_campos set importar = 0 "
+                             "where id_importacao_carcaca = 1 and posicao_csv = 1"));
+    open();
+    const QStringList boxes = importa(kDemoFile);
+    QCOMPARE(boxes, QStringList()); // refused before the question
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors.first().contains(QStringLiteral("não importa o campo Sequência Abate")),
+             qPrintable(m_errors.first()));
+    QCOMPARE(count(kCarcacas), 0);
+}
+
+void tst_U_CarcacaPesagemImportarArquivo::fileCopyThatCannotBeWritten() {
+    const bool sqlite = db().kind() == velko::db::EngineKind::Sqlite;
+    m_library->engine().executeScript(
+        sqlite ? QStringLiteral("CREATE TRIGGER FALHA_COPIA BEFORE INSERT ON VELKO_PEC__LOTE_ABATE_ARQUIVO "
+                                "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END")
+               : QStringLiteral("CREATE FUNCTION velko_pec.falha_copia() RETURNS trigger LANGUAGE plpgsql AS "
+                                "$$ BEGIN RAISE EXCEPTION 'disco cheio'; END $$; "
+                                "CREATE TRIGGER falha_copia BEFORE INSERT ON velko_pec.lote_abate_arquivo "
+                                "FOR EACH ROW EXECUTE FUNCTION velko_pec.falha_copia()"));
+    open();
+    const QStringList boxes = importa(kDemoFile);
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY2(boxes.at(1).startsWith(
+                 QStringLiteral("Importação do arquivo concluída: as carcaças foram gravadas, mas "
+                                "a cópia do arquivo não pôde ser guardada com o lote.\n")),
+             qPrintable(boxes.at(1)));
+    QVERIFY2(boxes.at(1).contains(QStringLiteral("disco cheio")), qPrintable(boxes.at(1)));
+    QCOMPARE(m_errors, QStringList());
+    QCOMPARE(count(kCarcacas), 10);
+    QCOMPARE(count(kMarca), 1);
+    QCOMPARE(count(kCopia), 0);
+    QCOMPARE(m_weighing->MainTable->recordCount(), 10);
+    QVERIFY(!m_screen->bImportar->isEnabled());
+}
+
+QTEST_MAIN(tst_U_CarcacaPesagemImportarArquivo)
+#include "tst_U_CarcacaPesagemImportarArquivo.moc"
