@@ -168,6 +168,8 @@ void LeituraPesagem::exigeSequenciaAbate(const LayoutImportacao& layout) {
 }
 
 void LeituraPesagem::processaLinha(const QString& linha, int numeroLinha) {
+    m_campoAtual.clear();
+    m_textoAtual.clear();
     if (importacao::aparado(linha).isEmpty())
         return;
     if (m_layout.delimitado())
@@ -188,6 +190,8 @@ void LeituraPesagem::processaLinha(const QString& linha, int numeroLinha) {
         const QString texto = m_layout.delimitado()
                                   ? importacao::CampoCsv(linha, campo.posicaoCsv)
                                   : importacao::CampoPosicao(linha, campo.posicaoInicial, campo.posicaoFinal);
+        m_campoAtual = campo.nome;
+        m_textoAtual = texto;
         try {
             processaCampo(campo, texto);
         } catch (const db::AppError& e) {
@@ -198,6 +202,8 @@ void LeituraPesagem::processaLinha(const QString& linha, int numeroLinha) {
                                QLatin1Char('\r') + e.message());
         }
     }
+    m_campoAtual.clear();
+    m_textoAtual.clear();
     carcacaDaLinha(numeroLinha);
 }
 
@@ -433,15 +439,24 @@ void LeituraPesagem::carcacaDaLinha(int numeroLinha) {
     m_carcacas.push_back(std::move(c));
 }
 
-void LeituraPesagem::conclui() {
+void LeituraPesagem::conclui(const std::function<void(const CarcacaImportada&, const QString&)>& semClasse) {
     if (m_carcacas.empty())
         throw db::AppError(
             QStringLiteral("Atenção! O arquivo não contém nenhuma pesagem: todas as suas linhas "
                            "estão em branco. Nada foi importado."));
     // Each carcass is classified by its whole weight, once both halves are read: a half alone may
     // weigh less than any class of carcasses.
-    for (CarcacaImportada& c : m_carcacas)
-        c.id_classificacao_pesagem = classificacao(c.id_especie_gado, c.peso1 + c.peso2);
+    for (CarcacaImportada& c : m_carcacas) {
+        if (!semClasse) {
+            c.id_classificacao_pesagem = classificacao(c.id_especie_gado, c.peso1 + c.peso2);
+            continue;
+        }
+        try {
+            c.id_classificacao_pesagem = classificacao(c.id_especie_gado, c.peso1 + c.peso2);
+        } catch (const db::AppError& e) {
+            semClasse(c, e.message());
+        }
+    }
     if (m_layout.validarQuantidadeCabecas)
         ValidaQuantidadeCabecas(static_cast<int>(m_carcacas.size()), m_lote.id);
 }

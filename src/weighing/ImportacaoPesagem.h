@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 #include <utility>
@@ -123,7 +125,13 @@ public:
     void processaLinha(const QString& linha, int numero);
     // After the last line: the file must have weighed something; every carcass gets the weight class
     // of its whole weight; with the layout's head-count check, every animal received is weighed.
-    void conclui();
+    // With semClasse given, a carcass without a weight class is told to it and the rest goes on
+    // (the file check lists every problem); without, it stops there.
+    void conclui(const std::function<void(const CarcacaImportada&, const QString& mensagem)>& semClasse = {});
+    // While a line is read: the field being read and its text as cut from the line (empty outside
+    // the fields), for telling where a refused line went wrong.
+    const QString& campoAtual() const { return m_campoAtual; }
+    const QString& textoAtual() const { return m_textoAtual; }
 
     std::vector<CarcacaImportada>& carcacas() { return m_carcacas; }
     const TCarcacaPesagem& registro() const { return m_registro; }
@@ -165,6 +173,8 @@ private:
     QHash<double, std::size_t> m_porSequencia;
     double m_contador = 0; // the last half-carcass number given
     std::optional<QuantidadesLote> m_quantidades;
+    QString m_campoAtual;
+    QString m_textoAtual;
 
     struct Consultas;
     std::unique_ptr<Consultas> m_q;

@@ -8,9 +8,11 @@
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBarStrip.h"
+#include "platform/ui/WaitCursor.h"
 #include "weighing/ImportacaoArquivo.h"
 #include "weighing/ImportacaoStatements.h"
 #include "weighing/U_CarcacaPesagem.h"
+#include "weighing/U_VerificacaoArquivo.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -54,6 +56,11 @@ TF_CarcacaPesagemImportarArquivo::TF_CarcacaPesagemImportarArquivo(TF_CarcacaPes
                                  QStringLiteral("Importar Arquivo"), ui::standardGlyph(QStyle::SP_ArrowDown));
     connect(bImportar, &QAbstractButton::clicked, this,
             ui::guarded(this, [this]() { bImportarClick(bImportar); }));
+    bVerificar = Panel_ToolBar->addButton(QStringLiteral("bVerificar"), QStringLiteral("&Verificar Arquivo"),
+                                          QStringLiteral("Verificar o arquivo sem importar"),
+                                          ui::standardGlyph(QStyle::SP_FileDialogContentsView));
+    connect(bVerificar, &QAbstractButton::clicked, this,
+            ui::guarded(this, [this]() { bVerificarClick(bVerificar); }));
 
     Q_ImportacaoCarcaca = new db::Query(&sharedConnection(), this);
     Q_ImportacaoCarcaca->setObjectName(QStringLiteral("Q_ImportacaoCarcaca"));
@@ -193,23 +200,45 @@ void TF_CarcacaPesagemImportarArquivo::mostraPainel(bool visible) {
         pnlImportandoArquivo->repaint();
 }
 
-void TF_CarcacaPesagemImportarArquivo::bImportarClick(QObject*) {
-    const QString path = ed_Arquivo->text().trimmed();
+bool TF_CarcacaPesagemImportarArquivo::arquivoEConfiguracao(QString& path) {
+    path = ed_Arquivo->text().trimmed();
     if (path.isEmpty()) {
         ui::messageBox(QStringLiteral("Arquivo não selecionado!"), ui::MessageKind::Warning);
-        return;
+        return false;
     }
     if (!QFileInfo::exists(path)) {
         ui::messageBox(QStringLiteral("Arquivo não encontrado!"), ui::MessageKind::Warning);
-        return;
+        return false;
     }
     if (Q_ImportacaoCarcaca->isEmpty()) {
         // The configuration went away since the screen was opened: say so as the weighing screen does.
         m_owner->B_LocalizaClick(m_owner->B_Localiza);
         if (!m_owner->configuracaoImportacaoPresente())
-            return;
+            return false;
         FormShow(this);
     }
+    return true;
+}
+
+void TF_CarcacaPesagemImportarArquivo::bVerificarClick(QObject*) {
+    QString path;
+    if (!arquivoEConfiguracao(path))
+        return;
+    VerificacaoArquivo verificacao;
+    {
+        ui::WaitCursor wait;
+        verificacao = VerificaArquivoPesagem(
+            sharedConnection(), LayoutImportacao::de(*Q_ImportacaoCarcaca, *Q_ImportacaoCarcacaCampos),
+            loteDaTela(), path);
+    }
+    TF_VerificacaoArquivo resultado(std::move(verificacao), path, this);
+    resultado.exec();
+}
+
+void TF_CarcacaPesagemImportarArquivo::bImportarClick(QObject*) {
+    QString path;
+    if (!arquivoEConfiguracao(path))
+        return;
     // Without the slaughter sequence the lines cannot be paired: refused before anything is read.
     LeituraPesagem::exigeSequenciaAbate(
         LayoutImportacao::de(*Q_ImportacaoCarcaca, *Q_ImportacaoCarcacaCampos));

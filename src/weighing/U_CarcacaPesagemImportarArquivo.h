@@ -29,6 +29,7 @@ public:
     explicit TF_CarcacaPesagemImportarArquivo(TF_CarcacaPesagem* owner);
 
     ui::ToolButton* bImportar;
+    ui::ToolButton* bVerificar; // checks the file whole, writing nothing
     QLabel* Label_DataAbate;
     QLineEdit* E_DataAbate;
     QLabel* Label_Lote;
@@ -47,6 +48,7 @@ public:
 
     void FormShow(QObject* sender);
     void bImportarClick(QObject* sender);
+    void bVerificarClick(QObject* sender);
     void ed_ArquivoPropertiesButtonClick(QObject* sender);
 
 protected:
@@ -54,6 +56,8 @@ protected:
 
 private:
     LoteImportacao loteDaTela() const;
+    // The chosen file and the company's layout, ready to be read; false (with a message) otherwise.
+    bool arquivoEConfiguracao(QString& path);
     void importa(const QString& path);
     void mostraPainel(bool visible);
 
