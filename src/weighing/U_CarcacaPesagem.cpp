@@ -17,6 +17,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/QueryModel.h"
 #include "platform/ui/ToolBarStrip.h"
+#include "weighing/EnderecoStatements.h"
 #include "weighing/PesagemStatements.h"
 #include "weighing/PesoCellDelegate.h"
 #include "weighing/U_CarcacaPesagemConfigurar.h"
@@ -835,6 +836,132 @@ void TF_CarcacaPesagem::Verifica_Parametros() {
         Q_Parametro->fieldByName(QStringLiteral("UTILIZA_DESCLASSIFICACAO_BANDA")).asFloat() != 0;
     DBGrid1->column(ColDestinoB).visible = bandaB;
     DBGrid1->setColumnHidden(ColDestinoB, !bandaB);
+}
+
+// ---- checks of the lot and of the storage addresses, called by the generation screen
+
+bool TF_CarcacaPesagem::VerificarLoteEsgotado(double p_IdLoteAbate, double p_Quantidade) {
+    // Companies that record dead animals prove the count when the lot is closed instead.
+    if (Q_Parametro->fieldByName(QStringLiteral("INFORMAR_ANIMAIS_MORTOS")).asFloat() != 0)
+        return false;
+    db::Query lote(&sharedConnection());
+    lote.setSql(endereco::loteEsgotado());
+    lote.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(p_IdLoteAbate);
+    lote.open();
+    const double cabecas = lote.fieldByName(QStringLiteral("CABECAS")).asFloat();
+    const double pesadas = lote.fieldByName(QStringLiteral("PESADAS")).asFloat();
+    if (cabecas - pesadas >= p_Quantidade)
+        return false;
+    const auto number = [](double v) { return db::Variant::formatNumber(v); };
+    ui::messageBox(QStringLiteral("Operação não permitida! Quantidade de animais informada(") +
+                       number(p_Quantidade) +
+                       QStringLiteral(") ultrapassou a quantidade restante do Lote (") +
+                       number(cabecas - pesadas) + QStringLiteral("), (Recebidas = ") + number(cabecas) +
+                       QStringLiteral(") - (Pesadas = ") + number(pesadas) + QStringLiteral(")!"),
+                   ui::MessageKind::Warning);
+    return true;
+}
+
+void TF_CarcacaPesagem::VerificaCamaraEndereco(double P_id_endereco_almoxarifado) {
+    db::Query camara(&sharedConnection());
+    camara.setSql(endereco::camaraEndereco());
+    camara.paramByName(QStringLiteral("id_endereco_almoxarifado")).setAsFloat(P_id_endereco_almoxarifado);
+    camara.open();
+    // An address without a room is judged by the checks that follow.
+    if (!camara.isEmpty()) {
+        const QString tipo = camara.fieldByName(QStringLiteral("TIPO_CAMARA")).asString();
+        if (tipo != QLatin1String("C") && tipo != QLatin1String("S"))
+            throw db::AppError(QStringLiteral("O Endereçamento só pode ser Tipo de Câmara \"Carcaça\" ou "
+                                              "\"Carcaça Sequestro\"! Por favor, verifique!"));
+    }
+    db::Query bloqueio(&sharedConnection());
+    bloqueio.setSql(endereco::bloqueioEndereco());
+    bloqueio.paramByName(QStringLiteral("id_endereco_almoxarifado")).setAsFloat(P_id_endereco_almoxarifado);
+    bloqueio.open();
+    if (!bloqueio.isEmpty() && bloqueio.fieldByName(QStringLiteral("TIPO")).asString() == QLatin1String("B"))
+        throw db::AppError(
+            QStringLiteral("Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: \"") +
+            bloqueio.fieldByName(QStringLiteral("DESCRICAO")).asString() + QStringLiteral("\" !"));
+}
+
+bool TF_CarcacaPesagem::F_ValidarEndereco(double P_id_endereco_almoxarifado, double P_Id_Especie_Gado) {
+    VerificaCamaraEndereco(P_id_endereco_almoxarifado);
+
+    db::Query situacao(&sharedConnection());
+    situacao.setSql(endereco::situacaoEndereco());
+    situacao.paramByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).setAsFloat(P_id_endereco_almoxarifado);
+    situacao.open();
+    if (situacao.isEmpty())
+        throw db::AppError(
+            QStringLiteral("Operação não permitida! Endereço não encontrado ou não disponível!"));
+    const auto field = [&situacao](const char* name) -> const db::Field& {
+        return situacao.fieldByName(QLatin1String(name));
+    };
+    const QString tipo = field("TIPO_ENDERECO").asString();
+    const QString nome = field("ENDERECO").asString();
+    const double enderecadas = field("QUANTIDADE_ENDERECADA").asFloat();
+    if (field("MODO_ARMAZENAGEM").asString() != QLatin1String("C"))
+        throw db::AppError(QStringLiteral("Não é permitido endereçar Peças em Endereços configurados para "
+                                          "Armazenar Pallets! Por favor, verifique!"));
+    if (tipo == QLatin1String("U") && enderecadas >= 1)
+        throw db::AppError(QStringLiteral("Operação não permitida! O Endereço ") + nome +
+                           QStringLiteral(" é do tipo Único e já existe uma Carcaça endereçada!"));
+    if (field("ALOCADO").asFloat() == 1 && tipo == QLatin1String("U"))
+        throw db::AppError(QStringLiteral("Operação não permitida! Endereço informado já alocado!"));
+    if (tipo == QLatin1String("C") &&
+        static_cast<long long>(field("NUMERO_POSICOES_DISPONIVEL").asFloat()) < 1)
+        throw db::AppError(QStringLiteral("Operação não permitida! O Endereço ") + nome +
+                           QStringLiteral(" é do tipo Coletivo com Capacidade para ") +
+                           field("NUMERO_POSICOES").asString() + QStringLiteral(" Peças, e já existem ") +
+                           field("QUANTIDADE_ENDERECADA").asString() + QStringLiteral(" Peças endereçadas!"));
+
+    db::Query produto(&sharedConnection());
+    produto.setSql(endereco::produtoEspecie());
+    produto.paramByName(QStringLiteral("ID_ESPECIE_GADO")).setAsFloat(P_Id_Especie_Gado);
+    produto.open();
+    if (!produto.isEmpty() && produto.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).asFloat() == 0)
+        throw db::AppError(QStringLiteral("Produto não parametrizado na Espécie de Gado ") +
+                           produto.fieldByName(QStringLiteral("DESCRICAO_ESPECIE_GADO")).asString() +
+                           QStringLiteral("! Por favor, verifique!"));
+
+    db::Query mistura(&sharedConnection());
+    mistura.setSql(endereco::misturaProdutos());
+    mistura.paramByName(QStringLiteral("ID_ESPECIE_GADO")).setAsFloat(P_Id_Especie_Gado);
+    mistura.paramByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).setAsFloat(P_id_endereco_almoxarifado);
+    mistura.open();
+    if (!mistura.isEmpty())
+        throw db::AppError(
+            QStringLiteral("Já existem ") +
+            mistura.fieldByName(QStringLiteral("QUANTIDADE_ENDERECADA")).asString() +
+            QStringLiteral(" Peças do Produto ") +
+            mistura.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString() + QStringLiteral(" - ") +
+            mistura.fieldByName(QStringLiteral("DESCRICAO")).asString() +
+            QStringLiteral("  endereçadas neste endereço, e não é permitido misturar Produtos! "
+                           "Por favor, verifique!"));
+    return true;
+}
+
+QString TF_CarcacaPesagem::validaEndereco(bool pValida, double pEndereco) {
+    if (lote() <= 0) {
+        ui::messageBox(QStringLiteral("É necessário informar o Lote!"), ui::MessageKind::Error);
+        return {};
+    }
+    // An incomplete date is no date: the statement is never built from it.
+    if (!dataAbate().isValid()) {
+        ui::messageBox(QStringLiteral("É necessário informar a Data de Abate!"), ui::MessageKind::Error);
+        return {};
+    }
+    const db::Variant empresa = empresaDaTela();
+    const QString sql = endereco::enderecosDisponiveis(
+        empresa.isNull() ? QStringLiteral("NULL") : db::Variant::formatNumber(empresa.toDouble()),
+        dataAbate().toString(QStringLiteral("dd/MM/yyyy")));
+    if (!pValida)
+        return sql;
+    db::Query disponivel(&sharedConnection());
+    disponivel.setSql(endereco::enderecoDisponivel(sql));
+    disponivel.paramByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).setAsFloat(pEndereco);
+    disponivel.open();
+    return disponivel.isEmpty() ? QString() : disponivel.fieldByName(QStringLiteral("Descrição")).asString();
 }
 
 } // namespace velko
