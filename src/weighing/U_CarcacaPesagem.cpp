@@ -17,11 +17,13 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/QueryModel.h"
 #include "platform/ui/ToolBarStrip.h"
+#include "weighing/EncerramentoStatements.h"
 #include "weighing/EnderecoStatements.h"
 #include "weighing/PesagemStatements.h"
 #include "weighing/PesoCellDelegate.h"
 #include "weighing/U_CarcacaPesagemConfigurar.h"
 #include "weighing/U_CarcacaPesagemDetalhe.h"
+#include "weighing/U_LoteAbateQuantidadeMortos.h"
 #include "weighing/U_ResumoLote.h"
 
 #include <QFocusEvent>
@@ -186,6 +188,8 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
             }));
     connect(SpeedButton1, &QAbstractButton::clicked, this,
             ui::guarded(this, [this]() { SpeedButton1Click(SpeedButton1); }));
+    connect(SpeedButton3, &QAbstractButton::clicked, this,
+            ui::guarded(this, [this]() { SpeedButton3Click(SpeedButton3); }));
     connect(bGerarCarcacas, &QAbstractButton::clicked, this,
             ui::guarded(this, [this]() { bGerarCarcacasClick(bGerarCarcacas); }));
     connect(bImportarCarcaca, &QAbstractButton::clicked, this,
@@ -512,7 +516,10 @@ void TF_CarcacaPesagem::B_LocalizaClick(QObject* sender) {
 }
 
 void TF_CarcacaPesagem::mostraSituacaoLote() {
-    const bool aberto = MainTable->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull();
+    // A lot without carcasses has no row to tell its state: its header does.
+    const bool aberto = MainTable->isEmpty()
+                            ? Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull()
+                            : MainTable->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull();
     if (aberto) {
         SpeedButton3->setText(QStringLiteral("&Encerrar"));
         SpeedButton3->setEnabled(true);
@@ -530,7 +537,8 @@ void TF_CarcacaPesagem::mostraSituacaoLote() {
         SpeedButton3->setEnabled(encerrado == 0 || (encerrado == 1 && cancelados == 1));
         DBGrid1->setReadOnly(true);
     }
-    if (MainTable->isEmpty())
+    // Without a lot there is nothing to close; a loaded lot without carcasses may be closed.
+    if (m_loteCarregado == 0)
         SpeedButton3->setEnabled(false);
 
     const db::Variant encerramento = Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).value();
@@ -836,6 +844,125 @@ void TF_CarcacaPesagem::Verifica_Parametros() {
         Q_Parametro->fieldByName(QStringLiteral("UTILIZA_DESCLASSIFICACAO_BANDA")).asFloat() != 0;
     DBGrid1->column(ColDestinoB).visible = bandaB;
     DBGrid1->setColumnHidden(ColDestinoB, !bandaB);
+}
+
+// ---- closing and reopening of the lot's weighing
+
+void TF_CarcacaPesagem::SpeedButton3Click(QObject*) {
+    // Every click is audited before anything is asked, whatever follows.
+    Log_Velko = QStringLiteral("(") + QString(SpeedButton3->text()).remove(QLatin1Char('&')) +
+                QStringLiteral(") - Lote: ") +
+                (m_loteCarregado == 0 ? QString() : db::Variant::formatNumber(m_loteCarregado)) +
+                QStringLiteral(" - Usuário: ") + UsuarioBanco() + QStringLiteral(" - Data: ") +
+                DataHoraServidor().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    GravaLogAuditoria(Log_Velko, QStringLiteral("update"), QStringLiteral("F_CarcacaPesagem"));
+
+    // A weight being typed in the list and a lot typed in the field are taken over first; the
+    // action then works on the lot loaded on the screen, never on a number typed beside it.
+    const double antes = m_loteCarregado;
+    GravaEdicaoPendente();
+    const double lote = loteDaTela();
+    if (lote == 0) {
+        ui::messageBox(QStringLiteral("É Necessário Informar o Lote!"), ui::MessageKind::Warning);
+        throw db::Abort();
+    }
+    // Another lot came onto the screen: its own state says what may be done with it.
+    if (lote != antes || !SpeedButton3->isEnabled())
+        return;
+
+    if (!Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull())
+        liberaLote(lote);
+    else
+        encerraLote(lote);
+    // The totals are read again also after a No.
+    reopenTotal();
+}
+
+void TF_CarcacaPesagem::liberaLote(double lote) {
+    {
+        db::Query faturamento(&sharedConnection());
+        faturamento.setSql(encerramento::liberacaoFaturamento());
+        faturamento.paramByName(QStringLiteral("Id_Lote_Abate")).setAsFloat(lote);
+        faturamento.open();
+        if (!faturamento.fieldByName(QStringLiteral("DATA_LIBERACAO_FAT")).isNull()) {
+            ui::messageBox(
+                QStringLiteral("Atenção!\nEste Lote já foi liberado para o Faturamento, portanto não "
+                               "pode ser alterado.\nPara alterá-lo, é preciso Desfazer a Liberação "
+                               "da Ordem de Compra para o Faturamento."),
+                QStringLiteral("Atenção"), QMessageBox::Warning);
+            throw db::Abort();
+        }
+    }
+    if (ui::messageBox(QStringLiteral("Este processo irá remover os Preços do Lote! Deseja continuar?"),
+                       ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
+        return;
+    db::Query libera(&sharedConnection());
+    libera.setSql(encerramento::liberaPesagem());
+    libera.paramByName(QStringLiteral("p_id_lote_abate")).setAsFloat(lote);
+    libera.paramByName(QStringLiteral("p_codigo_empresa")).setValue(empresaDaTela());
+    libera.execSql();
+    EstornaQuarteioLote();
+    B_LocalizaClick(B_Localiza);
+}
+
+void TF_CarcacaPesagem::encerraLote(double lote) {
+    if (ui::messageBox(QStringLiteral("Deseja Encerrar o Lote?"), ui::MessageKind::Confirmation,
+                       ui::MessageButtons::YesNo) != QMessageBox::Yes)
+        return;
+    if (Q_Parametro->fieldByName(QStringLiteral("INFORMAR_ANIMAIS_MORTOS")).asFloat() == 1 &&
+        !informaMortos(lote))
+        return;
+    db::Query encerra(&sharedConnection());
+    encerra.setSql(encerramento::encerraPesagem());
+    encerra.paramByName(QStringLiteral("p_id_lote_abate")).setAsFloat(lote);
+    encerra.paramByName(QStringLiteral("p_codigo_empresa")).setValue(empresaDaTela());
+    encerra.execSql();
+    GeraQuarteioLote();
+    B_LocalizaClick(B_Localiza);
+}
+
+bool TF_CarcacaPesagem::informaMortos(double lote) {
+    MainTable->close();
+    MainTable->open();
+    // The lot-level columns repeat on every carcass; a lot without carcasses has none to read them
+    // from, and its pens say how many animals died.
+    const auto daLista = [this](const char* name) {
+        return MainTable->hasCurrentRecord() ? MainTable->fieldByName(QLatin1String(name)).value()
+                                             : db::Variant::null();
+    };
+    db::Variant mortosCurral = daLista("QUANTIDADE_MORTO");
+    if (!MainTable->hasCurrentRecord()) {
+        db::Query curral(&sharedConnection());
+        curral.setSql(encerramento::mortosCurral());
+        curral.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote);
+        curral.open();
+        mortosCurral = curral.fieldByName(QStringLiteral("QUANTIDADE_MORTO")).value();
+    }
+
+    // Released when the count is done, also when a step on the way fails.
+    auto tela = std::make_unique<TF_LoteAbateQuantidadeMortos>();
+    db::Query& registro = *tela->MainTable;
+    registro.close();
+    registro.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote);
+    registro.open();
+    registro.edit();
+    const auto preenche = [&registro](const char* name, const db::Variant& value) {
+        registro.fieldByName(QLatin1String(name)).setValue(value);
+    };
+    const double viagem = mortosCurral.toDouble();
+    const double sequestro = daLista("QUANTIDADE_MORTOS_SEQUESTRO").toDouble();
+    const double pesoViagem = daLista("PESO_MORTOS_VIAGEM").toDouble();
+    const double pesoSequestro = daLista("PESO_MORTOS_SEQUESTRO").toDouble();
+    preenche("QTDE_MORTOS_VIAGEM", viagem);
+    preenche("QTDE_MORTOS_SEQUESTRO", sequestro);
+    preenche("TOTAL_MORTOS", viagem + sequestro);
+    preenche("PESO_MORTOS_VIAGEM", pesoViagem);
+    preenche("PESO_MORTOS_SEQUESTRO", pesoSequestro);
+    preenche("PESO_TOTAL_MORTOS", pesoViagem + pesoSequestro);
+    preenche("CODIGO_EMPRESA", empresaDaTela());
+    preenche("QTDE_PESADAS", daLista("QTDE_PESADAS").toDouble());
+    tela->AlteraRegistro(registro);
+    return tela->vConfirmado;
 }
 
 // ---- checks of the lot and of the storage addresses, called by the generation screen

@@ -158,6 +158,11 @@ private:
     // Lot state shown on the buttons and in the list: open, closed or none.
     void mostraSituacaoLote();
     void quarteioLote(const QStringList& block);
+    // The two ways of the closing button: reopen a closed lot, close an open one.
+    void liberaLote(double lote);
+    void encerraLote(double lote);
+    // The dead-animal count of the lot; true when the operator confirmed it.
+    bool informaMortos(double lote);
     void desfazImportacao();
 
     // Leaving the slaughter date with a date that does not exist is refused.
