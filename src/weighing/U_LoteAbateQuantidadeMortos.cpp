@@ -101,7 +101,6 @@ TF_LoteAbateQuantidadeMortos::TF_LoteAbateQuantidadeMortos(QWidget* parent) : TF
     };
     DBEdit1 = edit("DBEdit1", "QTDE_MORTOS_VIAGEM");
     DBEdit1->setUserReadOnly(true);
-    DBEdit1->setFocusPolicy(Qt::NoFocus);
     QPalette grey = DBEdit1->palette();
     grey.setColor(QPalette::Base, grey.color(QPalette::Button));
     DBEdit1->setPalette(grey);
@@ -111,33 +110,39 @@ TF_LoteAbateQuantidadeMortos::TF_LoteAbateQuantidadeMortos(QWidget* parent) : TF
     DBText2 = text("DBText2", "PESO_MORTOS_SEQUESTRO");
     DBText3 = text("DBText3", "PESO_TOTAL_MORTOS");
 
-    grid->addWidget(Label_MortosViagem, 0, 1);
-    grid->addWidget(Label_MortosSequestro, 0, 2);
-    grid->addWidget(Label_TotalMortos, 0, 3);
-    grid->addWidget(Label_QuantidadeAnimais, 1, 0);
-    grid->addWidget(DBEdit1, 1, 1);
-    grid->addWidget(DBEdit9, 1, 2);
-    grid->addWidget(DBText18, 1, 3);
-    grid->addWidget(Label_Peso, 2, 0);
-    grid->addWidget(DBText1, 2, 1);
-    grid->addWidget(DBText2, 2, 2);
-    grid->addWidget(DBText3, 2, 3);
-    const int rowHeight = DBEdit9->sizeHint().height() + 4;
-    for (int r = 0; r < 3; ++r)
+    // The panels stand in the middle of the screen.
+    grid->setRowStretch(0, 1);
+    grid->addWidget(Label_MortosViagem, 1, 1);
+    grid->addWidget(Label_MortosSequestro, 1, 2);
+    grid->addWidget(Label_TotalMortos, 1, 3);
+    grid->addWidget(Label_QuantidadeAnimais, 2, 0);
+    grid->addWidget(DBEdit1, 2, 1);
+    grid->addWidget(DBEdit9, 2, 2);
+    grid->addWidget(DBText18, 2, 3);
+    grid->addWidget(Label_Peso, 3, 0);
+    grid->addWidget(DBText1, 3, 1);
+    grid->addWidget(DBText2, 3, 2);
+    grid->addWidget(DBText3, 3, 3);
+    const int rowHeight = DBEdit9->sizeHint().height() + 8;
+    for (int r = 1; r <= 3; ++r)
         grid->setRowMinimumHeight(r, rowHeight);
     for (QWidget* w : std::initializer_list<QWidget*>{Label_MortosViagem, Label_MortosSequestro,
                                                       Label_TotalMortos, Label_QuantidadeAnimais, Label_Peso,
                                                       DBText18, DBText1, DBText2, DBText3})
         w->setFixedHeight(rowHeight);
+    DBEdit1->setFixedHeight(rowHeight);
+    DBEdit9->setFixedHeight(rowHeight);
     for (int c = 0; c < 4; ++c)
         grid->setColumnStretch(c, 1);
-    grid->setRowStretch(3, 1);
+    grid->setRowStretch(4, 1);
 
     DBEdit1->OnExit = [this](QObject* s) { DBEdit9Exit(s); };
     DBEdit9->OnExit = [this](QObject* s) { DBEdit9Exit(s); };
 
     // Client area of 587 by 231 below the toolbar.
-    setFixedSize(587, 231 + (size().height() - area->height()));
+    if (layout())
+        layout()->activate();
+    setFixedSize(587, 231 + (height() - area->height()));
 }
 
 TF_LoteAbateQuantidadeMortos::~TF_LoteAbateQuantidadeMortos() {
