@@ -225,7 +225,8 @@ void tst_U_LoteAbateQuantidadeMortos::saveThatFailsStopsTheClosing() {
         velko::test::answerMessageBox(QMessageBox::No);
         velko::ui::runGuarded([count]() { velko::ui::click(count->B_Sair); });
     });
-    QVERIFY2(failure.text.contains(QLatin1String("Contagem recusada pelo servidor")), qPrintable(failure.text));
+    QVERIFY2(failure.text.contains(QLatin1String("Contagem recusada pelo servidor")),
+             qPrintable(failure.text));
     QVERIFY(!confirmed);
     QVERIFY(stayedOpen);
     QVERIFY(!lotClosed());
