@@ -896,11 +896,7 @@ void TF_CarcacaPesagem::liberaLote(double lote) {
     if (ui::messageBox(QStringLiteral("Este processo irá remover os Preços do Lote! Deseja continuar?"),
                        ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
         return;
-    db::Query libera(&sharedConnection());
-    libera.setSql(encerramento::liberaPesagem());
-    libera.paramByName(QStringLiteral("p_id_lote_abate")).setAsFloat(lote);
-    libera.paramByName(QStringLiteral("p_codigo_empresa")).setValue(empresaDaTela());
-    libera.execSql();
+    blocoLote(encerramento::liberaPesagem(), lote);
     EstornaQuarteioLote();
     B_LocalizaClick(B_Localiza);
 }
@@ -912,13 +908,17 @@ void TF_CarcacaPesagem::encerraLote(double lote) {
     if (Q_Parametro->fieldByName(QStringLiteral("INFORMAR_ANIMAIS_MORTOS")).asFloat() == 1 &&
         !informaMortos(lote))
         return;
-    db::Query encerra(&sharedConnection());
-    encerra.setSql(encerramento::encerraPesagem());
-    encerra.paramByName(QStringLiteral("p_id_lote_abate")).setAsFloat(lote);
-    encerra.paramByName(QStringLiteral("p_codigo_empresa")).setValue(empresaDaTela());
-    encerra.execSql();
+    blocoLote(encerramento::encerraPesagem(), lote);
     GeraQuarteioLote();
     B_LocalizaClick(B_Localiza);
+}
+
+void TF_CarcacaPesagem::blocoLote(const QStringList& block, double lote) {
+    db::Query bloco(&sharedConnection());
+    bloco.setSql(block);
+    bloco.paramByName(QStringLiteral("p_id_lote_abate")).setAsFloat(lote);
+    bloco.paramByName(QStringLiteral("p_codigo_empresa")).setValue(empresaDaTela());
+    bloco.execSql();
 }
 
 bool TF_CarcacaPesagem::informaMortos(double lote) {

@@ -161,6 +161,8 @@ private:
     // The two ways of the closing button: reopen a closed lot, close an open one.
     void liberaLote(double lote);
     void encerraLote(double lote);
+    // Runs the server's block on the lot for the company of the screen.
+    void blocoLote(const QStringList& block, double lote);
     // The dead-animal count of the lot; true when the operator confirmed it.
     bool informaMortos(double lote);
     void desfazImportacao();

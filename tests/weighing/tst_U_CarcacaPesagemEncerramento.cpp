@@ -10,6 +10,7 @@
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "support/LibraryDatabase.h"
+#include "support/LotClosing.h"
 #include "support/ModalAnswer.h"
 #include "support/ScratchDatabase.h"
 #include "weighing/U_CarcacaPesagem.h"
@@ -52,10 +53,6 @@ private:
     // Types the lot into the field without leaving it.
     void typeLotAndStay(const QString& lot);
     void click();
-    // Answers Yes to the closing question, recorded in *question, and hands the dead-animal count
-    // screen that follows to onScreen.
-    static void closeWithCount(velko::test::SeenBox* question,
-                               std::function<void(TF_LoteAbateQuantidadeMortos*)> onScreen);
     int count(const QString& sql);
     // The audit text of the last click, and that it reached the log where the engine lets the
     // test name a user other than the schema's owner.
@@ -102,26 +99,6 @@ void tst_U_CarcacaPesagemEncerramento::typeLotAndStay(const QString& lot) {
 void tst_U_CarcacaPesagemEncerramento::click() {
     QVERIFY(m_screen->SpeedButton3->isEnabled());
     QTest::mouseClick(m_screen->SpeedButton3, Qt::LeftButton);
-}
-
-void tst_U_CarcacaPesagemEncerramento::closeWithCount(
-    velko::test::SeenBox* question, std::function<void(TF_LoteAbateQuantidadeMortos*)> onScreen) {
-    velko::test::whenModal([question, onScreen](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box) {
-            modal->close();
-            return;
-        }
-        question->shown = true;
-        question->text = box->text();
-        velko::test::whenModal([onScreen](QWidget* screen) {
-            if (auto* count = qobject_cast<TF_LoteAbateQuantidadeMortos*>(screen))
-                onScreen(count);
-            else
-                screen->close();
-        });
-        box->button(QMessageBox::Yes)->click();
-    });
 }
 
 int tst_U_CarcacaPesagemEncerramento::count(const QString& sql) {
@@ -188,7 +165,7 @@ void tst_U_CarcacaPesagemEncerramento::countLeftUnconfirmed() {
         QString pesoViagem, pesoSequestro, pesoTotal;
     } seen;
     // The count screen comes after the question; it is left without saving.
-    closeWithCount(&question, [&seen, &leave](TF_LoteAbateQuantidadeMortos* count) {
+    velko::test::answerClosing(&question, [&seen, &leave](TF_LoteAbateQuantidadeMortos* count) {
         seen.shown = true;
         seen.title = count->windowTitle();
         seen.novoHidden = count->B_Novo->isHidden();
@@ -242,7 +219,7 @@ void tst_U_CarcacaPesagemEncerramento::closingWithTheCount() {
     typeLot(QStringLiteral("2"));
     velko::test::SeenBox question;
     bool saved = false;
-    closeWithCount(&question, [&saved](TF_LoteAbateQuantidadeMortos* count) {
+    velko::test::answerClosing(&question, [&saved](TF_LoteAbateQuantidadeMortos* count) {
         // The counts as filled match the carcasses: saved as they are.
         velko::ui::runGuarded([count]() { velko::ui::click(count->B_Grava); });
         saved = !count->isVisible();
@@ -311,7 +288,7 @@ void tst_U_CarcacaPesagemEncerramento::closingALotWithoutCarcasses() {
     double viagem = -1;
     velko::test::SeenBox question;
     if (deadCount) {
-        closeWithCount(&question, [&viagem](TF_LoteAbateQuantidadeMortos* count) {
+        velko::test::answerClosing(&question, [&viagem](TF_LoteAbateQuantidadeMortos* count) {
             viagem = count->MainTable->fieldByName(QStringLiteral("QTDE_MORTOS_VIAGEM")).asFloat();
             velko::ui::runGuarded([count]() { velko::ui::click(count->B_Grava); });
         });

@@ -3,6 +3,7 @@
 #include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Query.h"
 #include "support/LibraryDatabase.h"
+#include "support/LotClosing.h"
 #include "support/ModalAnswer.h"
 #include "support/ScratchDatabase.h"
 #include "weighing/U_CarcacaPesagem.h"
@@ -82,15 +83,7 @@ void tst_U_CarcacaPesagemEnderecos::lotCheck() {
                   "update VELKO_PEC.PARAMETROS set INFORMAR_ANIMAIS_MORTOS = :F where CODIGO_EMPRESA = 1"),
               TestDatabase::params({{QStringLiteral("F"), deadCount ? 1 : 0}}));
     // Lot 2 received 40 animals; 26 more carcasses make 38 weighed.
-    for (int id = 101; id <= 126; ++id)
-        db().exec(
-            QStringLiteral("insert into VELKO_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, "
-                           "ID_ESPECIE_GADO, CARCACA1, CARCACA2, PESO1, PESO2, ID_CLASSIFICACAO_PESAGEM, "
-                           "ID_QUALIDADE_CARCACA, ID_TIPIFICACAO_GADO, ORIGEM) "
-                           "values (:ID, 2, 1, :A, :B, 120, 120, 112, 1, 1, 'M')"),
-            TestDatabase::params({{QStringLiteral("ID"), id},
-                                  {QStringLiteral("A"), 2 * id - 1},
-                                  {QStringLiteral("B"), 2 * id}}));
+    velko::test::addCarcasses(db(), 2, 101, 26);
     show();
     velko::test::BoxWatch boxes(QMessageBox::Ok);
     QCOMPARE(m_screen->VerificarLoteEsgotado(2, asked), exhausted);

@@ -7,6 +7,7 @@
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "support/LibraryDatabase.h"
+#include "support/LotClosing.h"
 #include "support/ModalAnswer.h"
 #include "support/ScratchDatabase.h"
 #include "weighing/U_CarcacaPesagem.h"
@@ -66,20 +67,7 @@ void tst_U_LoteAbateQuantidadeMortos::closeLot(std::function<void(TF_LoteAbateQu
     QTest::keyClicks(m_screen->NumEdit1, QStringLiteral("2"));
     m_screen->E_HorarioInicio->setFocus();
     QCOMPARE(m_screen->loteCarregado(), 2.0);
-    velko::test::whenModal([onScreen](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box) {
-            modal->close();
-            return;
-        }
-        velko::test::whenModal([onScreen](QWidget* screen) {
-            if (auto* count = qobject_cast<TF_LoteAbateQuantidadeMortos*>(screen))
-                onScreen(count);
-            else
-                screen->close();
-        });
-        box->button(QMessageBox::Yes)->click();
-    });
+    velko::test::answerClosing(nullptr, std::move(onScreen));
     QTest::mouseClick(m_screen->SpeedButton3, Qt::LeftButton);
 }
 
@@ -134,15 +122,7 @@ void tst_U_LoteAbateQuantidadeMortos::refusals() {
     for (const QString& statement : setup.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         db().exec(statement);
     if (message.contains(QLatin1String("Pesadas(120)")))
-        for (int id = 101; id <= 208; ++id)
-            db().exec(
-                QStringLiteral("insert into VELKO_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, "
-                               "ID_ESPECIE_GADO, CARCACA1, CARCACA2, PESO1, PESO2, ID_CLASSIFICACAO_PESAGEM, "
-                               "ID_QUALIDADE_CARCACA, ID_TIPIFICACAO_GADO, ORIGEM) "
-                               "values (:ID, 2, 1, :A, :B, 120, 120, 112, 1, 1, 'M')"),
-                TestDatabase::params({{QStringLiteral("ID"), id},
-                                      {QStringLiteral("A"), 2 * id - 1},
-                                      {QStringLiteral("B"), 2 * id}}));
+        velko::test::addCarcasses(db(), 2, 101, 108);
     velko::test::SeenBox refusal;
     velko::test::SeenBox leave;
     bool stayedOpen = false;
