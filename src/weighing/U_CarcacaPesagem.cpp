@@ -17,11 +17,14 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/QueryModel.h"
 #include "platform/ui/ToolBarStrip.h"
+#include "weighing/EncerramentoStatements.h"
+#include "weighing/EnderecoStatements.h"
 #include "weighing/PesagemStatements.h"
 #include "weighing/PesoCellDelegate.h"
 #include "weighing/U_CarcacaPesagemConfigurar.h"
 #include "weighing/U_CarcacaPesagemDetalhe.h"
 #include "weighing/U_CarcacaPesagemImportarArquivo.h"
+#include "weighing/U_LoteAbateQuantidadeMortos.h"
 #include "weighing/U_ResumoLote.h"
 
 #include <QFocusEvent>
@@ -186,6 +189,8 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
             }));
     connect(SpeedButton1, &QAbstractButton::clicked, this,
             ui::guarded(this, [this]() { SpeedButton1Click(SpeedButton1); }));
+    connect(SpeedButton3, &QAbstractButton::clicked, this,
+            ui::guarded(this, [this]() { SpeedButton3Click(SpeedButton3); }));
     connect(bGerarCarcacas, &QAbstractButton::clicked, this,
             ui::guarded(this, [this]() { bGerarCarcacasClick(bGerarCarcacas); }));
     connect(bImportarCarcaca, &QAbstractButton::clicked, this,
@@ -512,7 +517,10 @@ void TF_CarcacaPesagem::B_LocalizaClick(QObject* sender) {
 }
 
 void TF_CarcacaPesagem::mostraSituacaoLote() {
-    const bool aberto = MainTable->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull();
+    // A lot without carcasses has no row to tell its state: its header does.
+    const bool aberto = MainTable->isEmpty()
+                            ? Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull()
+                            : MainTable->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull();
     if (aberto) {
         SpeedButton3->setText(QStringLiteral("&Encerrar"));
         SpeedButton3->setEnabled(true);
@@ -530,7 +538,8 @@ void TF_CarcacaPesagem::mostraSituacaoLote() {
         SpeedButton3->setEnabled(encerrado == 0 || (encerrado == 1 && cancelados == 1));
         DBGrid1->setReadOnly(true);
     }
-    if (MainTable->isEmpty())
+    // Without a lot there is nothing to close; a loaded lot without carcasses may be closed.
+    if (m_loteCarregado == 0)
         SpeedButton3->setEnabled(false);
 
     const db::Variant encerramento = Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).value();
@@ -837,6 +846,251 @@ void TF_CarcacaPesagem::Verifica_Parametros() {
         Q_Parametro->fieldByName(QStringLiteral("UTILIZA_DESCLASSIFICACAO_BANDA")).asFloat() != 0;
     DBGrid1->column(ColDestinoB).visible = bandaB;
     DBGrid1->setColumnHidden(ColDestinoB, !bandaB);
+}
+
+// ---- closing and reopening of the lot's weighing
+
+void TF_CarcacaPesagem::SpeedButton3Click(QObject*) {
+    // Every click is audited before anything is asked, whatever follows.
+    Log_Velko = QStringLiteral("(") + QString(SpeedButton3->text()).remove(QLatin1Char('&')) +
+                QStringLiteral(") - Lote: ") +
+                (m_loteCarregado == 0 ? QString() : db::Variant::formatNumber(m_loteCarregado)) +
+                QStringLiteral(" - Usuário: ") + UsuarioBanco() + QStringLiteral(" - Data: ") +
+                DataHoraServidor().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    GravaLogAuditoria(Log_Velko, QStringLiteral("update"), QStringLiteral("F_CarcacaPesagem"));
+
+    // A weight being typed in the list and a lot typed in the field are taken over first; the
+    // action then works on the lot loaded on the screen, never on a number typed beside it.
+    const double antes = m_loteCarregado;
+    GravaEdicaoPendente();
+    const double lote = loteDaTela();
+    if (lote == 0) {
+        ui::messageBox(QStringLiteral("É Necessário Informar o Lote!"), ui::MessageKind::Warning);
+        throw db::Abort();
+    }
+    // Another lot came onto the screen: its own state says what may be done with it.
+    if (lote != antes || !SpeedButton3->isEnabled())
+        return;
+
+    if (!Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull())
+        liberaLote(lote);
+    else
+        encerraLote(lote);
+    // The totals are read again also after a No.
+    reopenTotal();
+}
+
+void TF_CarcacaPesagem::liberaLote(double lote) {
+    {
+        db::Query faturamento(&sharedConnection());
+        faturamento.setSql(encerramento::liberacaoFaturamento());
+        faturamento.paramByName(QStringLiteral("Id_Lote_Abate")).setAsFloat(lote);
+        faturamento.open();
+        if (!faturamento.fieldByName(QStringLiteral("DATA_LIBERACAO_FAT")).isNull()) {
+            ui::messageBox(
+                QStringLiteral("Atenção!\nEste Lote já foi liberado para o Faturamento, portanto não "
+                               "pode ser alterado.\nPara alterá-lo, é preciso Desfazer a Liberação "
+                               "da Ordem de Compra para o Faturamento."),
+                QStringLiteral("Atenção"), QMessageBox::Warning);
+            throw db::Abort();
+        }
+    }
+    if (ui::messageBox(QStringLiteral("Este processo irá remover os Preços do Lote! Deseja continuar?"),
+                       ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
+        return;
+    blocoLote(encerramento::liberaPesagem(), lote);
+    EstornaQuarteioLote();
+    B_LocalizaClick(B_Localiza);
+}
+
+void TF_CarcacaPesagem::encerraLote(double lote) {
+    if (ui::messageBox(QStringLiteral("Deseja Encerrar o Lote?"), ui::MessageKind::Confirmation,
+                       ui::MessageButtons::YesNo) != QMessageBox::Yes)
+        return;
+    if (Q_Parametro->fieldByName(QStringLiteral("INFORMAR_ANIMAIS_MORTOS")).asFloat() == 1 &&
+        !informaMortos(lote))
+        return;
+    blocoLote(encerramento::encerraPesagem(), lote);
+    GeraQuarteioLote();
+    B_LocalizaClick(B_Localiza);
+}
+
+void TF_CarcacaPesagem::blocoLote(const QStringList& block, double lote) {
+    db::Query bloco(&sharedConnection());
+    bloco.setSql(block);
+    bloco.paramByName(QStringLiteral("p_id_lote_abate")).setAsFloat(lote);
+    bloco.paramByName(QStringLiteral("p_codigo_empresa")).setValue(empresaDaTela());
+    bloco.execSql();
+}
+
+bool TF_CarcacaPesagem::informaMortos(double lote) {
+    MainTable->close();
+    MainTable->open();
+    // The lot-level columns repeat on every carcass; a lot without carcasses has none to read them
+    // from, and its pens say how many animals died.
+    const auto daLista = [this](const char* name) {
+        return MainTable->hasCurrentRecord() ? MainTable->fieldByName(QLatin1String(name)).value()
+                                             : db::Variant::null();
+    };
+    db::Variant mortosCurral = daLista("QUANTIDADE_MORTO");
+    if (!MainTable->hasCurrentRecord()) {
+        db::Query curral(&sharedConnection());
+        curral.setSql(encerramento::mortosCurral());
+        curral.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote);
+        curral.open();
+        mortosCurral = curral.fieldByName(QStringLiteral("QUANTIDADE_MORTO")).value();
+    }
+
+    // Released when the count is done, also when a step on the way fails.
+    auto tela = std::make_unique<TF_LoteAbateQuantidadeMortos>();
+    db::Query& registro = *tela->MainTable;
+    registro.close();
+    registro.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote);
+    registro.open();
+    registro.edit();
+    const auto preenche = [&registro](const char* name, const db::Variant& value) {
+        registro.fieldByName(QLatin1String(name)).setValue(value);
+    };
+    const double viagem = mortosCurral.toDouble();
+    const double sequestro = daLista("QUANTIDADE_MORTOS_SEQUESTRO").toDouble();
+    const double pesoViagem = daLista("PESO_MORTOS_VIAGEM").toDouble();
+    const double pesoSequestro = daLista("PESO_MORTOS_SEQUESTRO").toDouble();
+    preenche("QTDE_MORTOS_VIAGEM", viagem);
+    preenche("QTDE_MORTOS_SEQUESTRO", sequestro);
+    preenche("TOTAL_MORTOS", viagem + sequestro);
+    preenche("PESO_MORTOS_VIAGEM", pesoViagem);
+    preenche("PESO_MORTOS_SEQUESTRO", pesoSequestro);
+    preenche("PESO_TOTAL_MORTOS", pesoViagem + pesoSequestro);
+    preenche("CODIGO_EMPRESA", empresaDaTela());
+    preenche("QTDE_PESADAS", daLista("QTDE_PESADAS").toDouble());
+    tela->AlteraRegistro(registro);
+    return tela->vConfirmado;
+}
+
+// ---- checks of the lot and of the storage addresses, called by the generation screen
+
+bool TF_CarcacaPesagem::VerificarLoteEsgotado(double p_IdLoteAbate, double p_Quantidade) {
+    // Companies that record dead animals prove the count when the lot is closed instead.
+    if (Q_Parametro->fieldByName(QStringLiteral("INFORMAR_ANIMAIS_MORTOS")).asFloat() != 0)
+        return false;
+    db::Query lote(&sharedConnection());
+    lote.setSql(endereco::loteEsgotado());
+    lote.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(p_IdLoteAbate);
+    lote.open();
+    const double cabecas = lote.fieldByName(QStringLiteral("CABECAS")).asFloat();
+    const double pesadas = lote.fieldByName(QStringLiteral("PESADAS")).asFloat();
+    if (cabecas - pesadas >= p_Quantidade)
+        return false;
+    const auto number = [](double v) { return db::Variant::formatNumber(v); };
+    ui::messageBox(QStringLiteral("Operação não permitida! Quantidade de animais informada(") +
+                       number(p_Quantidade) +
+                       QStringLiteral(") ultrapassou a quantidade restante do Lote (") +
+                       number(cabecas - pesadas) + QStringLiteral("), (Recebidas = ") + number(cabecas) +
+                       QStringLiteral(") - (Pesadas = ") + number(pesadas) + QStringLiteral(")!"),
+                   ui::MessageKind::Warning);
+    return true;
+}
+
+void TF_CarcacaPesagem::VerificaCamaraEndereco(double P_id_endereco_almoxarifado) {
+    db::Query camara(&sharedConnection());
+    camara.setSql(endereco::camaraEndereco());
+    camara.paramByName(QStringLiteral("id_endereco_almoxarifado")).setAsFloat(P_id_endereco_almoxarifado);
+    camara.open();
+    // An address without a room is judged by the checks that follow.
+    if (!camara.isEmpty()) {
+        const QString tipo = camara.fieldByName(QStringLiteral("TIPO_CAMARA")).asString();
+        if (tipo != QLatin1String("C") && tipo != QLatin1String("S"))
+            throw db::AppError(QStringLiteral("O Endereçamento só pode ser Tipo de Câmara \"Carcaça\" ou "
+                                              "\"Carcaça Sequestro\"! Por favor, verifique!"));
+    }
+    db::Query bloqueio(&sharedConnection());
+    bloqueio.setSql(endereco::bloqueioEndereco());
+    bloqueio.paramByName(QStringLiteral("id_endereco_almoxarifado")).setAsFloat(P_id_endereco_almoxarifado);
+    bloqueio.open();
+    if (!bloqueio.isEmpty() && bloqueio.fieldByName(QStringLiteral("TIPO")).asString() == QLatin1String("B"))
+        throw db::AppError(
+            QStringLiteral("Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: \"") +
+            bloqueio.fieldByName(QStringLiteral("DESCRICAO")).asString() + QStringLiteral("\" !"));
+}
+
+bool TF_CarcacaPesagem::F_ValidarEndereco(double P_id_endereco_almoxarifado, double P_Id_Especie_Gado) {
+    VerificaCamaraEndereco(P_id_endereco_almoxarifado);
+
+    db::Query situacao(&sharedConnection());
+    situacao.setSql(endereco::situacaoEndereco());
+    situacao.paramByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).setAsFloat(P_id_endereco_almoxarifado);
+    situacao.open();
+    if (situacao.isEmpty())
+        throw db::AppError(
+            QStringLiteral("Operação não permitida! Endereço não encontrado ou não disponível!"));
+    const auto field = [&situacao](const char* name) -> const db::Field& {
+        return situacao.fieldByName(QLatin1String(name));
+    };
+    const QString tipo = field("TIPO_ENDERECO").asString();
+    const QString nome = field("ENDERECO").asString();
+    const double enderecadas = field("QUANTIDADE_ENDERECADA").asFloat();
+    if (field("MODO_ARMAZENAGEM").asString() != QLatin1String("C"))
+        throw db::AppError(QStringLiteral("Não é permitido endereçar Peças em Endereços configurados para "
+                                          "Armazenar Pallets! Por favor, verifique!"));
+    if (tipo == QLatin1String("U") && enderecadas >= 1)
+        throw db::AppError(QStringLiteral("Operação não permitida! O Endereço ") + nome +
+                           QStringLiteral(" é do tipo Único e já existe uma Carcaça endereçada!"));
+    if (field("ALOCADO").asFloat() == 1 && tipo == QLatin1String("U"))
+        throw db::AppError(QStringLiteral("Operação não permitida! Endereço informado já alocado!"));
+    if (tipo == QLatin1String("C") &&
+        static_cast<long long>(field("NUMERO_POSICOES_DISPONIVEL").asFloat()) < 1)
+        throw db::AppError(QStringLiteral("Operação não permitida! O Endereço ") + nome +
+                           QStringLiteral(" é do tipo Coletivo com Capacidade para ") +
+                           field("NUMERO_POSICOES").asString() + QStringLiteral(" Peças, e já existem ") +
+                           field("QUANTIDADE_ENDERECADA").asString() + QStringLiteral(" Peças endereçadas!"));
+
+    db::Query produto(&sharedConnection());
+    produto.setSql(endereco::produtoEspecie());
+    produto.paramByName(QStringLiteral("ID_ESPECIE_GADO")).setAsFloat(P_Id_Especie_Gado);
+    produto.open();
+    if (!produto.isEmpty() && produto.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).asFloat() == 0)
+        throw db::AppError(QStringLiteral("Produto não parametrizado na Espécie de Gado ") +
+                           produto.fieldByName(QStringLiteral("DESCRICAO_ESPECIE_GADO")).asString() +
+                           QStringLiteral("! Por favor, verifique!"));
+
+    db::Query mistura(&sharedConnection());
+    mistura.setSql(endereco::misturaProdutos());
+    mistura.paramByName(QStringLiteral("ID_ESPECIE_GADO")).setAsFloat(P_Id_Especie_Gado);
+    mistura.paramByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).setAsFloat(P_id_endereco_almoxarifado);
+    mistura.open();
+    if (!mistura.isEmpty())
+        throw db::AppError(
+            QStringLiteral("Já existem ") +
+            mistura.fieldByName(QStringLiteral("QUANTIDADE_ENDERECADA")).asString() +
+            QStringLiteral(" Peças do Produto ") +
+            mistura.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString() + QStringLiteral(" - ") +
+            mistura.fieldByName(QStringLiteral("DESCRICAO")).asString() +
+            QStringLiteral("  endereçadas neste endereço, e não é permitido misturar Produtos! "
+                           "Por favor, verifique!"));
+    return true;
+}
+
+QString TF_CarcacaPesagem::validaEndereco(bool pValida, double pEndereco) {
+    if (lote() <= 0) {
+        ui::messageBox(QStringLiteral("É necessário informar o Lote!"), ui::MessageKind::Error);
+        return {};
+    }
+    // An incomplete date is no date: the statement is never built from it.
+    if (!dataAbate().isValid()) {
+        ui::messageBox(QStringLiteral("É necessário informar a Data de Abate!"), ui::MessageKind::Error);
+        return {};
+    }
+    const db::Variant empresa = empresaDaTela();
+    const QString sql = endereco::enderecosDisponiveis(
+        empresa.isNull() ? QStringLiteral("NULL") : db::Variant::formatNumber(empresa.toDouble()),
+        dataAbate().toString(QStringLiteral("dd/MM/yyyy")));
+    if (!pValida)
+        return sql;
+    db::Query disponivel(&sharedConnection());
+    disponivel.setSql(endereco::enderecoDisponivel(sql));
+    disponivel.paramByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).setAsFloat(pEndereco);
+    disponivel.open();
+    return disponivel.isEmpty() ? QString() : disponivel.fieldByName(QStringLiteral("Descrição")).asString();
 }
 
 } // namespace velko

@@ -100,6 +100,24 @@ public:
     void B_ExcluiClick(QObject* sender) override;
     void MainTableBeforeDelete(db::Query& dataSet);
 
+    // Closes the loaded lot (with the dead-animal count when the company asks for it) or
+    // reopens it; every click is audited first.
+    void SpeedButton3Click(QObject* sender);
+
+    // Storage and head-count checks that the generation screen calls while it creates carcasses.
+    // True, after warning the operator, when the lot cannot take p_Quantidade more carcasses;
+    // false when they fit or when the company records dead animals (the count is proved then).
+    bool VerificarLoteEsgotado(double p_IdLoteAbate, double p_Quantidade);
+    // True when the address may take one more carcass of the gender class; every refusal is
+    // raised as an error with its message, never returned as false.
+    bool F_ValidarEndereco(double P_id_endereco_almoxarifado, double P_Id_Especie_Gado);
+    // Refuses an address whose cold room is not a carcass room, or that is blocked.
+    void VerificaCamaraEndereco(double P_id_endereco_almoxarifado);
+    // With pValida false: the search statement of the addresses available for the slaughter
+    // date. With pValida true: the description of address pEndereco among them, empty when it
+    // is not one of them. Empty, after telling the user, without a lot or a slaughter date.
+    QString validaEndereco(bool pValida, double pEndereco = 0);
+
     // Shows the "Destino B" column when the company works with a band B destination.
     void Verifica_Parametros();
     void AtualizaBotaoImportacao();
@@ -140,6 +158,13 @@ private:
     // Lot state shown on the buttons and in the list: open, closed or none.
     void mostraSituacaoLote();
     void quarteioLote(const QStringList& block);
+    // The two ways of the closing button: reopen a closed lot, close an open one.
+    void liberaLote(double lote);
+    void encerraLote(double lote);
+    // Runs the server's block on the lot for the company of the screen.
+    void blocoLote(const QStringList& block, double lote);
+    // The dead-animal count of the lot; true when the operator confirmed it.
+    bool informaMortos(double lote);
     void desfazImportacao();
 
     // Leaving the slaughter date with a date that does not exist is refused.

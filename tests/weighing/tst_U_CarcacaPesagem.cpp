@@ -223,14 +223,14 @@ void tst_U_CarcacaPesagem::lotStates_data() {
     const QString import = QStringLiteral("&Importar Carcaças");
     const QString undo = QStringLiteral("&Desfazer Importação");
     QTest::newRow("lot without carcasses") << "1"
-                                           << "" << 0 << open << false << import << true;
+                                           << "" << 0 << open << true << import << true;
     QTest::newRow("open lot") << "2"
                               << "" << 12 << open << true << import << true;
     QTest::newRow("imported lot") << "3"
                                   << "" << 6 << open << true << undo << false;
     QTest::newRow("imported lot emptied") << "3"
                                           << "delete from VELKO_PEC.CARCACA_PESAGEM where ID_LOTE_ABATE = 3"
-                                          << 0 << open << false << import << false;
+                                          << 0 << open << true << import << false;
     QTest::newRow("closed, held by its settlement") << "4"
                                                     << "" << 8 << release << false << import << false;
     QTest::newRow("closed, settlement cancelled")

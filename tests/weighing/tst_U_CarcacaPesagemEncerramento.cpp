@@ -1,0 +1,417 @@
+#include "data/U_Datamodule_Library.h"
+#include "data/U_RotinasBanco.h"
+#include "framework/NumEdit.h"
+#include "platform/db/dataset/Connection.h"
+#include "platform/db/dataset/Query.h"
+#include "platform/db/engines/Engine.h"
+#include "platform/ui/DbEdit.h"
+#include "platform/ui/DbGrid.h"
+#include "platform/ui/DbText.h"
+#include "platform/ui/ExceptionGuard.h"
+#include "platform/ui/ToolBarStrip.h"
+#include "support/LibraryDatabase.h"
+#include "support/LotClosing.h"
+#include "support/ModalAnswer.h"
+#include "support/ScratchDatabase.h"
+#include "weighing/U_CarcacaPesagem.h"
+#include "weighing/U_LoteAbateQuantidadeMortos.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+using velko::TF_CarcacaPesagem;
+using velko::TF_LoteAbateQuantidadeMortos;
+using velko::test::TestDatabase;
+
+// Closing and reopening a lot's weighing on the demo plant: lot 1 has no carcasses, lot 2 twelve
+// (one dead in transit, one in sequestration, one dead animal in its pens), lot 7 is closed,
+// quartered and not settled. The first company records dead animals when a lot is closed.
+class tst_U_CarcacaPesagemEncerramento : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase_data() { VELKO_ENGINE_GLOBAL_ROWS(); }
+    void init();
+    void cleanup();
+
+    void closingNotConfirmed_data();
+    void closingNotConfirmed();
+    void countLeftUnconfirmed();
+    void closingWithTheCount();
+    void closingWithoutTheCount_data();
+    void closingWithoutTheCount();
+    void closingALotWithoutCarcasses_data();
+    void closingALotWithoutCarcasses();
+    void reopening_data();
+    void reopening();
+    void reopeningALotReleasedForInvoicing_data();
+    void reopeningALotReleasedForInvoicing();
+    void clearedLotField();
+
+private:
+    void show();
+    void typeLot(const QString& lot);
+    // Types the lot into the field without leaving it.
+    void typeLotAndStay(const QString& lot);
+    void click();
+    int count(const QString& sql);
+    // The audit text of the last click, and that it reached the log where the engine lets the
+    // test name a user other than the schema's owner.
+    void verifyAudit(const QString& caption, const QString& lot);
+    TestDatabase& db() { return m_library->database(); }
+
+    std::unique_ptr<velko::test::LibraryDatabase> m_library;
+    std::unique_ptr<TF_CarcacaPesagem> m_screen;
+    int m_auditBefore = 0;
+};
+
+void tst_U_CarcacaPesagemEncerramento::init() {
+    VELKO_FETCH_GLOBAL_ENGINE(kind);
+    m_library = std::make_unique<velko::test::LibraryDatabase>(kind);
+    if (kind == velko::db::EngineKind::Sqlite)
+        m_library->engine().sessionState().insert(QStringLiteral("USER"), QStringLiteral("OPERADOR"));
+}
+
+void tst_U_CarcacaPesagemEncerramento::cleanup() {
+    m_screen.reset();
+    m_library.reset();
+}
+
+void tst_U_CarcacaPesagemEncerramento::show() {
+    m_library->dataModule().SetEmpresa(1);
+    m_screen = std::make_unique<TF_CarcacaPesagem>();
+    m_screen->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+    m_auditBefore = count(QStringLiteral("select count(*) from VELKO.LOG_VELKO"));
+}
+
+void tst_U_CarcacaPesagemEncerramento::typeLot(const QString& lot) {
+    typeLotAndStay(lot);
+    m_screen->E_HorarioInicio->setFocus(); // leaving the field runs its exit
+}
+
+void tst_U_CarcacaPesagemEncerramento::typeLotAndStay(const QString& lot) {
+    m_screen->NumEdit1->setFocus();
+    QVERIFY(m_screen->NumEdit1->hasFocus());
+    m_screen->NumEdit1->selectAll();
+    QTest::keyClicks(m_screen->NumEdit1, lot);
+}
+
+void tst_U_CarcacaPesagemEncerramento::click() {
+    QVERIFY(m_screen->SpeedButton3->isEnabled());
+    QTest::mouseClick(m_screen->SpeedButton3, Qt::LeftButton);
+}
+
+int tst_U_CarcacaPesagemEncerramento::count(const QString& sql) {
+    return db().value(sql).toInt();
+}
+
+void tst_U_CarcacaPesagemEncerramento::verifyAudit(const QString& caption, const QString& lot) {
+    const QString prefix =
+        QStringLiteral("(%1) - Lote: %2 - Usuário: %3 - Data: ").arg(caption, lot, velko::UsuarioBanco());
+    QVERIFY2(m_screen->Log_Velko.startsWith(prefix), qPrintable(m_screen->Log_Velko));
+    const QDateTime at =
+        QDateTime::fromString(m_screen->Log_Velko.mid(prefix.size()), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    QVERIFY(at.isValid());
+    if (velko::UsuarioBanco() == QLatin1String("VELKO"))
+        return; // the owner's own work is never audited
+    QCOMPARE(count(QStringLiteral("select count(*) from VELKO.LOG_VELKO")), m_auditBefore + 1);
+    QCOMPARE(
+        db().value(QStringLiteral("select OBSERVACAO from VELKO.LOG_VELKO where FORM = 'F_CarcacaPesagem' "
+                                  "and ACTION = 'update'"))
+            .toString(),
+        m_screen->Log_Velko);
+}
+
+void tst_U_CarcacaPesagemEncerramento::closingNotConfirmed_data() {
+    QTest::addColumn<int>("deadCount");
+    QTest::newRow("company that records dead animals") << 1;
+    QTest::newRow("company that does not") << 0;
+}
+
+void tst_U_CarcacaPesagemEncerramento::closingNotConfirmed() {
+    QFETCH(int, deadCount);
+    db().exec(QStringLiteral("update VELKO_PEC.PARAMETROS set INFORMAR_ANIMAIS_MORTOS = :F"),
+              TestDatabase::params({{QStringLiteral("F"), deadCount}}));
+    show();
+    typeLot(QStringLiteral("2"));
+    // A carcass weighed at another station meanwhile: the totals show it after the click.
+    db().exec(QStringLiteral(
+        "update VELKO_PEC.CARCACA_PESAGEM set ID_LOTE_ABATE = 2 where ID_CARCACA_PESAGEM = 13"));
+    velko::test::BoxWatch boxes(QMessageBox::No);
+    click();
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("Deseja Encerrar o Lote?")});
+    QCOMPARE(boxes.titles, QStringList{QStringLiteral("Confirmação")});
+    QVERIFY(db().value(QStringLiteral(
+                           "select DATA_ENCERRAMENTO from VELKO_PEC.LOTE_ABATE where ID_LOTE_ABATE = 2"))
+                .isNull());
+    QCOMPARE(m_screen->DBText_TotalCabecas->text(), QStringLiteral("13"));
+    QCOMPARE(m_screen->SpeedButton3->text(), QStringLiteral("&Encerrar"));
+    verifyAudit(QStringLiteral("Encerrar"), QStringLiteral("2"));
+}
+
+void tst_U_CarcacaPesagemEncerramento::countLeftUnconfirmed() {
+    show();
+    typeLot(QStringLiteral("2"));
+    db().exec(QStringLiteral(
+        "update VELKO_PEC.CARCACA_PESAGEM set ID_LOTE_ABATE = 2 where ID_CARCACA_PESAGEM = 13"));
+    velko::test::SeenBox question;
+    velko::test::SeenBox leave;
+    struct {
+        bool shown = false;
+        QString title;
+        bool novoHidden = false;
+        bool focusOnSequestration = false;
+        double viagem = -1, sequestro = -1, total = -1, pesadas = -1, empresa = -1;
+        QString pesoViagem, pesoSequestro, pesoTotal;
+    } seen;
+    // The count screen comes after the question; it is left without saving.
+    velko::test::answerClosing(&question, [&seen, &leave](TF_LoteAbateQuantidadeMortos* count) {
+        seen.shown = true;
+        seen.title = count->windowTitle();
+        seen.novoHidden = count->B_Novo->isHidden();
+        seen.focusOnSequestration = count->DBEdit9->hasFocus();
+        const auto value = [count](const char* name) {
+            return count->MainTable->fieldByName(QLatin1String(name)).asFloat();
+        };
+        seen.viagem = value("QTDE_MORTOS_VIAGEM");
+        seen.sequestro = value("QTDE_MORTOS_SEQUESTRO");
+        seen.total = value("TOTAL_MORTOS");
+        seen.pesadas = value("QTDE_PESADAS");
+        seen.empresa = value("CODIGO_EMPRESA");
+        seen.pesoViagem = count->DBText1->text();
+        seen.pesoSequestro = count->DBText2->text();
+        seen.pesoTotal = count->DBText3->text();
+        velko::test::answerMessageBox(QMessageBox::No, &leave);
+        velko::ui::runGuarded([count]() { velko::ui::click(count->B_Sair); });
+    });
+    click();
+    QCOMPARE(question.text, QStringLiteral("Deseja Encerrar o Lote?"));
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.title, QStringLiteral("Quantidade Animais Mortos Lote"));
+    QVERIFY(seen.novoHidden);
+    QVERIFY(seen.focusOnSequestration);
+    // Filled from the list: the pens' dead animal, the carcasses of the sequestration
+    // destination, their weights, the company and the carcasses weighed.
+    QCOMPARE(seen.viagem, 1.0);
+    QCOMPARE(seen.sequestro, 1.0);
+    QCOMPARE(seen.total, 2.0);
+    QCOMPARE(seen.pesadas, 13.0);
+    QCOMPARE(seen.empresa, 1.0);
+    QCOMPARE(seen.pesoViagem, QStringLiteral("183,50"));
+    QCOMPARE(seen.pesoSequestro, QStringLiteral("265,20"));
+    QCOMPARE(seen.pesoTotal, QStringLiteral("448,70"));
+    QCOMPARE(leave.text, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+    // Not confirmed: the lot stays open, nothing written, the totals read again.
+    QVERIFY(db().value(QStringLiteral(
+                           "select DATA_ENCERRAMENTO from VELKO_PEC.LOTE_ABATE where ID_LOTE_ABATE = 2"))
+                .isNull());
+    QVERIFY(db().value(QStringLiteral(
+                           "select QTDE_MORTOS_SEQUESTRO from VELKO_PEC.LOTE_ABATE where ID_LOTE_ABATE = 2"))
+                .isNull());
+    QCOMPARE(m_screen->DBText_TotalCabecas->text(), QStringLiteral("13"));
+    QCOMPARE(m_screen->SpeedButton3->text(), QStringLiteral("&Encerrar"));
+    QVERIFY(velko::F_LoteAbateQuantidadeMortos.isNull()); // released
+    verifyAudit(QStringLiteral("Encerrar"), QStringLiteral("2"));
+}
+
+void tst_U_CarcacaPesagemEncerramento::closingWithTheCount() {
+    show();
+    typeLot(QStringLiteral("2"));
+    velko::test::SeenBox question;
+    bool saved = false;
+    velko::test::answerClosing(&question, [&saved](TF_LoteAbateQuantidadeMortos* count) {
+        // The counts as filled match the carcasses: saved as they are.
+        velko::ui::runGuarded([count]() { velko::ui::click(count->B_Grava); });
+        saved = !count->isVisible();
+    });
+    click();
+    QCOMPARE(question.text, QStringLiteral("Deseja Encerrar o Lote?"));
+    QVERIFY(saved);
+    QVERIFY(!db().value(QStringLiteral(
+                            "select DATA_ENCERRAMENTO from VELKO_PEC.LOTE_ABATE where ID_LOTE_ABATE = 2"))
+                 .isNull());
+    QCOMPARE(
+        count(QStringLiteral("select QTDE_MORTOS_VIAGEM from VELKO_PEC.LOTE_ABATE where ID_LOTE_ABATE = 2")),
+        1);
+    QCOMPARE(count(QStringLiteral(
+                 "select QTDE_MORTOS_SEQUESTRO from VELKO_PEC.LOTE_ABATE where ID_LOTE_ABATE = 2")),
+             1);
+    // Every carcass weighed here is quartered into stock.
+    QCOMPARE(count(QStringLiteral("select count(*) from VELKO_PCP.QUARTEIO_CARCACA where ID_LOTE_ABATE = 2")),
+             12 * 4);
+    QCOMPARE(m_screen->SpeedButton3->text(), QStringLiteral("Li&berar"));
+    QVERIFY(m_screen->DBGrid1->isReadOnly());
+    QCOMPARE(m_screen->DBText_TotalCabecas->text(), QStringLiteral("12"));
+    verifyAudit(QStringLiteral("Encerrar"), QStringLiteral("2"));
+}
+
+void tst_U_CarcacaPesagemEncerramento::closingWithoutTheCount_data() {
+    QTest::addColumn<QString>("stock");
+    QTest::addColumn<int>("quarters");
+    QTest::newRow("stock from the weighing") << "P" << 12 * 4;
+    QTest::newRow("stock from virtual quarters") << "E" << 4; // one carcass with such a destination
+}
+
+void tst_U_CarcacaPesagemEncerramento::closingWithoutTheCount() {
+    QFETCH(QString, stock);
+    QFETCH(int, quarters);
+    db().exec(QStringLiteral("update VELKO_PEC.PARAMETROS set INFORMAR_ANIMAIS_MORTOS = 0"));
+    db().exec(QStringLiteral("update VELKO.CONFIG_VELKO set GERAR_ESTOQUE_ABATE = :S"),
+              TestDatabase::params({{QStringLiteral("S"), stock}}));
+    show();
+    typeLot(QStringLiteral("2"));
+    velko::test::BoxWatch boxes(QMessageBox::Yes);
+    click();
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("Deseja Encerrar o Lote?")});
+    QVERIFY(!db().value(QStringLiteral(
+                            "select DATA_ENCERRAMENTO from VELKO_PEC.LOTE_ABATE where ID_LOTE_ABATE = 2"))
+                 .isNull());
+    QCOMPARE(count(QStringLiteral("select count(*) from VELKO_PCP.QUARTEIO_CARCACA where ID_LOTE_ABATE = 2")),
+             quarters);
+    QCOMPARE(m_screen->SpeedButton3->text(), QStringLiteral("Li&berar"));
+}
+
+void tst_U_CarcacaPesagemEncerramento::closingALotWithoutCarcasses_data() {
+    QTest::addColumn<int>("deadCount");
+    QTest::newRow("with the count") << 1;
+    QTest::newRow("without the count") << 0;
+}
+
+void tst_U_CarcacaPesagemEncerramento::closingALotWithoutCarcasses() {
+    QFETCH(int, deadCount);
+    db().exec(QStringLiteral("update VELKO_PEC.PARAMETROS set INFORMAR_ANIMAIS_MORTOS = :F"),
+              TestDatabase::params({{QStringLiteral("F"), deadCount}}));
+    show();
+    typeLot(QStringLiteral("1"));
+    QVERIFY(m_screen->MainTable->isEmpty());
+    QCOMPARE(m_screen->SpeedButton3->text(), QStringLiteral("&Encerrar"));
+    double viagem = -1;
+    velko::test::SeenBox question;
+    if (deadCount) {
+        velko::test::answerClosing(&question, [&viagem](TF_LoteAbateQuantidadeMortos* count) {
+            viagem = count->MainTable->fieldByName(QStringLiteral("QTDE_MORTOS_VIAGEM")).asFloat();
+            velko::ui::runGuarded([count]() { velko::ui::click(count->B_Grava); });
+        });
+    } else {
+        velko::test::answerMessageBox(QMessageBox::Yes, &question);
+    }
+    click();
+    QCOMPARE(question.text, QStringLiteral("Deseja Encerrar o Lote?"));
+    if (deadCount)
+        QCOMPARE(viagem, 0.0);
+    QVERIFY(!db().value(QStringLiteral(
+                            "select DATA_ENCERRAMENTO from VELKO_PEC.LOTE_ABATE where ID_LOTE_ABATE = 1"))
+                 .isNull());
+    QCOMPARE(m_screen->SpeedButton3->text(), QStringLiteral("Li&berar"));
+    QVERIFY(m_screen->SpeedButton3->isEnabled());
+    verifyAudit(QStringLiteral("Encerrar"), QStringLiteral("1"));
+
+    // And reopened again.
+    velko::test::BoxWatch boxes(QMessageBox::Yes);
+    click();
+    QCOMPARE(boxes.texts,
+             QStringList{QStringLiteral("Este processo irá remover os Preços do Lote! Deseja continuar?")});
+    QVERIFY(db().value(QStringLiteral(
+                           "select DATA_ENCERRAMENTO from VELKO_PEC.LOTE_ABATE where ID_LOTE_ABATE = 1"))
+                .isNull());
+    QCOMPARE(m_screen->SpeedButton3->text(), QStringLiteral("&Encerrar"));
+}
+
+void tst_U_CarcacaPesagemEncerramento::reopening_data() {
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("confirmed") << true;
+    QTest::newRow("not confirmed") << false;
+}
+
+void tst_U_CarcacaPesagemEncerramento::reopening() {
+    QFETCH(bool, confirm);
+    db().exec(
+        QStringLiteral("insert into VELKO_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE, ID_ESPECIE_GADO, PRECO_KG) "
+                       "values (7, 1, 22.5)"));
+    show();
+    typeLot(QStringLiteral("7"));
+    QCOMPARE(m_screen->SpeedButton3->text(), QStringLiteral("Li&berar"));
+    const int quarters =
+        count(QStringLiteral("select count(*) from VELKO_PCP.QUARTEIO_CARCACA where ID_LOTE_ABATE = 7"));
+    QCOMPARE(quarters, 4 * 4);
+    velko::test::BoxWatch boxes(confirm ? QMessageBox::Yes : QMessageBox::No);
+    click();
+    QCOMPARE(boxes.texts,
+             QStringList{QStringLiteral("Este processo irá remover os Preços do Lote! Deseja continuar?")});
+    QCOMPARE(boxes.titles, QStringList{QStringLiteral("Confirmação")});
+    const bool closed =
+        !db().value(
+                 QStringLiteral("select DATA_ENCERRAMENTO from VELKO_PEC.LOTE_ABATE where ID_LOTE_ABATE = 7"))
+             .isNull();
+    QCOMPARE(closed, !confirm);
+    QCOMPARE(count(QStringLiteral("select count(*) from VELKO_PEC.LOTE_ABATE_PRECO where ID_LOTE_ABATE = 7")),
+             confirm ? 0 : 1);
+    QCOMPARE(count(QStringLiteral("select count(*) from VELKO_PCP.QUARTEIO_CARCACA where ID_LOTE_ABATE = 7")),
+             confirm ? 0 : quarters);
+    QCOMPARE(m_screen->SpeedButton3->text(),
+             confirm ? QStringLiteral("&Encerrar") : QStringLiteral("Li&berar"));
+    QCOMPARE(m_screen->DBGrid1->isReadOnly(), !confirm);
+    verifyAudit(QStringLiteral("Liberar"), QStringLiteral("7"));
+}
+
+void tst_U_CarcacaPesagemEncerramento::reopeningALotReleasedForInvoicing_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("the lot on the screen") << QString();
+    QTest::newRow("another lot typed") << "2";
+}
+
+void tst_U_CarcacaPesagemEncerramento::reopeningALotReleasedForInvoicing() {
+    QFETCH(QString, typed);
+    db().exec(QStringLiteral(
+        "update VELKO_PEC.LOTE_ABATE set DATA_LIBERACAO_FAT = sysdate where ID_LOTE_ABATE = 7"));
+    show();
+    typeLot(QStringLiteral("7"));
+    // Totals that change meanwhile stay as shown: the refusal reads nothing again.
+    db().exec(QStringLiteral(
+        "update VELKO_PEC.CARCACA_PESAGEM set ID_LOTE_ABATE = 7 where ID_CARCACA_PESAGEM = 13"));
+    if (!typed.isEmpty())
+        typeLotAndStay(typed);
+    const int quarters =
+        count(QStringLiteral("select count(*) from VELKO_PCP.QUARTEIO_CARCACA where ID_LOTE_ABATE = 7"));
+    velko::test::BoxWatch boxes(QMessageBox::Yes);
+    click();
+    if (typed.isEmpty()) {
+        QCOMPARE(boxes.texts, QStringList{QStringLiteral(
+                                  "Atenção!\nEste Lote já foi liberado para o Faturamento, portanto não pode "
+                                  "ser alterado.\nPara alterá-lo, é preciso Desfazer a Liberação da Ordem "
+                                  "de Compra para o Faturamento.")});
+        QCOMPARE(boxes.titles, QStringList{QStringLiteral("Atenção")});
+        QCOMPARE(m_screen->DBText_TotalCabecas->text(), QStringLiteral("4"));
+    } else {
+        // The typed lot came onto the screen; nothing was asked nor done to either lot.
+        QVERIFY(boxes.texts.isEmpty());
+        QCOMPARE(m_screen->loteCarregado(), 2.0);
+        QCOMPARE(m_screen->SpeedButton3->text(), QStringLiteral("&Encerrar"));
+        QVERIFY(db().value(QStringLiteral(
+                               "select DATA_ENCERRAMENTO from VELKO_PEC.LOTE_ABATE where ID_LOTE_ABATE = 2"))
+                    .isNull());
+    }
+    QVERIFY(!db().value(QStringLiteral(
+                            "select DATA_ENCERRAMENTO from VELKO_PEC.LOTE_ABATE where ID_LOTE_ABATE = 7"))
+                 .isNull());
+    QCOMPARE(count(QStringLiteral("select count(*) from VELKO_PCP.QUARTEIO_CARCACA where ID_LOTE_ABATE = 7")),
+             quarters);
+    verifyAudit(QStringLiteral("Liberar"), QStringLiteral("7"));
+}
+
+void tst_U_CarcacaPesagemEncerramento::clearedLotField() {
+    show();
+    typeLot(QStringLiteral("2"));
+    typeLotAndStay(QStringLiteral("0"));
+    velko::test::BoxWatch boxes(QMessageBox::Yes);
+    click();
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("É Necessário Informar o Lote!")});
+    QCOMPARE(boxes.titles, QStringList{QStringLiteral("Advertência")});
+    QVERIFY(db().value(QStringLiteral(
+                           "select DATA_ENCERRAMENTO from VELKO_PEC.LOTE_ABATE where ID_LOTE_ABATE = 2"))
+                .isNull());
+    verifyAudit(QStringLiteral("Encerrar"), QStringLiteral("2"));
+}
+
+QTEST_MAIN(tst_U_CarcacaPesagemEncerramento)
+#include "tst_U_CarcacaPesagemEncerramento.moc"
