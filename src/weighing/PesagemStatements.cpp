@@ -234,6 +234,11 @@ QStringList desfazImportacao() {
             "ra.id_registro_abate from velko_pec.registro_abate ra where ra.id_lote_abate = "
             ":id_lote_abate);  "),
         QStringLiteral("   delete from velko_pec.registro_abate where id_lote_abate = :id_lote_abate; "),
+        // the lines read from the file go with their carcasses
+        QStringLiteral(
+            "   delete from velko_pec.carcaca_pesagem_importacao ci where ci.id_carcaca_pesagem in "
+            "(select c.id_carcaca_pesagem from velko_pec.carcaca_pesagem c where c.id_lote_abate = "
+            ":id_lote_abate); "),
         QStringLiteral("   delete from velko_pec.carcaca_pesagem where id_lote_abate = :id_lote_abate; "),
         QStringLiteral(" update velko_pec.lote_abate set pesagens_importadas = 0 where id_lote_abate = "
                        ":id_lote_abate; "),

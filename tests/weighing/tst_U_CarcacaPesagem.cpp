@@ -520,6 +520,14 @@ void tst_U_CarcacaPesagem::importUndo() {
                          .toInt();
     QCOMPARE(left, confirm ? 0 : 7);
     QCOMPARE(mark, confirm ? 0 : 1);
+    // The lines read from the file go with their carcasses.
+    QCOMPARE(db().value(QStringLiteral("select count(*) from VELKO_PEC.CARCACA_PESAGEM_IMPORTACAO where "
+                                       "ID_CARCACA_PESAGEM not in (select ID_CARCACA_PESAGEM from "
+                                       "VELKO_PEC.CARCACA_PESAGEM)"))
+                 .toInt(),
+             0);
+    QCOMPARE(db().value(QStringLiteral("select count(*) from VELKO_PEC.CARCACA_PESAGEM_IMPORTACAO")).toInt(),
+             confirm ? 0 : 6);
     QCOMPARE(m_screen->MainTable->recordCount(), confirm ? 0 : 7);
     QCOMPARE(m_screen->bImportarCarcaca->text(),
              confirm ? QStringLiteral("&Importar Carcaças") : QStringLiteral("&Desfazer Importação"));

@@ -1,5 +1,6 @@
 #include "platform/db/engines/sqlite/SqliteFunctions.h"
 
+#include "platform/db/dataset/DbError.h"
 #include "platform/db/dialect/OracleFormats.h"
 #include "platform/db/engines/Engine.h"
 #include "platform/db/engines/sqlite/SqliteValues.h"
@@ -206,6 +207,22 @@ void fnNextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_stmt* stmt = nullptr;
     static const char sql[] = "UPDATE VELKO_SEQUENCES SET LAST_VALUE = LAST_VALUE + INCREMENT_BY "
                               "WHERE SEQUENCE_NAME = ?1 RETURNING LAST_VALUE";
+    if (auto* engine = static_cast<Engine*>(sqlite3_user_data(ctx))) {
+        // Through the engine, whose prepared statement serves every number drawn on the connection.
+        std::optional<double> v;
+        try {
+            std::unique_ptr<ResultSet> rs = engine->execute(QString::fromLatin1(sql), {Variant(name)});
+            if (rs->next())
+                v = rs->value(0).toDouble();
+        } catch (const DbError& e) {
+            failWith(QStringLiteral("sequence %1 cannot be read: %2").arg(name, e.message()));
+        }
+        if (!v)
+            failWith(QStringLiteral("sequence %1 does not exist").arg(name), SQLITE_NOTFOUND);
+        sessionOf(ctx).insert(sequenceKey(name), *v);
+        resultNumber(ctx, *v);
+        return;
+    }
     if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
         const QString m = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_finalize(stmt);
