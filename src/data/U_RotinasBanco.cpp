@@ -80,9 +80,13 @@ db::Variant LeConfiguracao(const QString& chave) {
 }
 
 double ProximoSequencial(const QString& sequence) {
+    return ProximoSequencial(sharedConnection(), sequence);
+}
+
+double ProximoSequencial(db::Connection& connection, const QString& sequence) {
     const QString name = sequence.trimmed();
     try {
-        db::Query query(&sharedConnection());
+        db::Query query(&connection);
         query.setSql(QStringLiteral("SELECT ") + name + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL"));
         query.open();
         return query.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();

@@ -10,8 +10,9 @@
 namespace velko {
 
 namespace db {
+class Connection;
 class Query;
-}
+} // namespace db
 
 // The questions every screen asks the server, each through a temporary query on the shared
 // connection. Unless said otherwise a server error propagates to the caller.
@@ -36,6 +37,8 @@ QImage LogotipoEmpresa();
 db::Variant LeConfiguracao(const QString& chave);
 // Next value of a sequence ("SCHEMA.NAME"). Every failure becomes "Sequence NAME não existe!".
 double ProximoSequencial(const QString& sequence);
+// The same on a given connection (a series that runs on a connection of its own).
+double ProximoSequencial(db::Connection& connection, const QString& sequence);
 // First column of the first row of table where keyColumn equals the key (compared as text), with
 // an optional extra condition; Null when no row matches.
 db::Variant BuscaCampo(const QString& tabela, const QString& campo, const QString& campoChave,

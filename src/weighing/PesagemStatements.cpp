@@ -314,4 +314,103 @@ QStringList modificaImportacaoCarcaca() {
     };
 }
 
+QStringList bloqueiaLote() {
+    return {
+        QStringLiteral("SELECT L.DATA_ENCERRAMENTO"),
+        QStringLiteral("  FROM VELKO_PEC.LOTE_ABATE L"),
+        QStringLiteral(" WHERE L.ID_LOTE_ABATE = :id_lote_abate"),
+        QStringLiteral("   FOR UPDATE"),
+    };
+}
+
+QStringList cabecasDoLote() {
+    return {
+        QStringLiteral("SELECT SUM(DECODE(NVL(C.ID_CARCACA_PESAGEM,0),0,0,1 ))  PESADAS,"),
+        QStringLiteral("(SELECT SUM((SELECT SUM(LC.QUANTIDADE) FROM VELKO_PEC.LOTE_ABATE_CURRAL LC"),
+        QStringLiteral("WHERE LC.ID_ITEM_RECEBIMENTO_GADO = IR.ID_ITEM_RECEBIMENTO_GADO"),
+        QStringLiteral("AND LC.ID_LOTE_ABATE = L.ID_LOTE_ABATE))"),
+        QStringLiteral("FROM VELKO_PEC.ITEM_RECEBIMENTO_GADO IR,"),
+        QStringLiteral("VELKO_PEC.RECEBIMENTO_GADO RE"),
+        QStringLiteral("WHERE IR.ID_RECEBIMENTO_GADO = RE.ID_RECEBIMENTO_GADO"),
+        QStringLiteral("AND RE.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO) CABECAS"),
+        QStringLiteral("FROM VELKO_PEC.CARCACA_PESAGEM C,"),
+        QStringLiteral("VELKO_PEC.CLASSIFICACAO_PESAGEM CL,"),
+        QStringLiteral("VELKO_PEC.ESPECIE_GADO E,"),
+        QStringLiteral("VELKO_PEC.LOTE_ABATE L"),
+        QStringLiteral("WHERE C.ID_LOTE_ABATE (+) = L.ID_LOTE_ABATE"),
+        QStringLiteral("AND CL.ID_CLASSIFICACAO_PESAGEM(+) = C.ID_CLASSIFICACAO_PESAGEM"),
+        QStringLiteral("AND E.ID_ESPECIE_GADO(+) = CL.ID_ESPECIE_GADO"),
+        QStringLiteral("AND L.ID_LOTE_ABATE =  :ID_LOTE_ABATE"),
+        QStringLiteral("GROUP BY L.ID_LOTE_ABATE,"),
+        QStringLiteral("L.ID_ORDEM_COMPRA_GADO"),
+    };
+}
+
+QStringList ultimoNumero() {
+    return {
+        QStringLiteral(" select * from( "),
+        QStringLiteral(
+            " select count(*) quantidade, min(id_carcaca_pesagem) primeira, max(id_carcaca_pesagem) "
+            "ultima, "),
+        QStringLiteral("        max(carcaca1) ultima_carcaca1, max(carcaca2) ultima_carcaca2 "),
+        QStringLiteral("   from velko_pec.carcaca_pesagem where id_lote_abate = :id_lote_abate )"),
+    };
+}
+
+QStringList horariosLote() {
+    return {
+        QStringLiteral(" update velko_pec.lote_abate "),
+        QStringLiteral("    set data_inicio = :data_inicio, "),
+        QStringLiteral("        data_fim = :data_fim "),
+        QStringLiteral("  where id_lote_abate = :id_lote_abate "),
+    };
+}
+
+QStringList insereCarcacaGerada() {
+    return {
+        QStringLiteral("INSERT INTO VELKO_PEC.CARCACA_PESAGEM "),
+        QStringLiteral(
+            "(ID_CARCACA_PESAGEM, ID_CLASSIFICACAO_PESAGEM, CARCACA1, CARCACA2, PESO1, PESO2, "
+            "ID_QUALIDADE_CARCACA, ID_TIPIFICACAO_GADO, ID_LOTE_ABATE, ID_ESPECIE_GADO, "
+            "ID_TIPIFICACAO_CARCACA, ID_ENDERECO_ALMOXARIFADO, ORIGEM, MODIFICADO, TARA, "
+            "ID_OCORRENCIA_ABATE, NOME_TERMINAL, ID_ENDERECO_ALMOXARIFADO_B, ID_TIPIFICACAO_GADO_B)"),
+        QStringLiteral("VALUES ("),
+        QStringLiteral(":ID_CARCACA_PESAGEM,"),
+        QStringLiteral(":ID_CLASSIFICACAO_PESAGEM,"),
+        QStringLiteral(":CARCACA1,"),
+        QStringLiteral(":CARCACA2,"),
+        QStringLiteral(":PESO1,"),
+        QStringLiteral(":PESO2,"),
+        QStringLiteral(":ID_QUALIDADE_CARCACA,"),
+        QStringLiteral(":ID_TIPIFICACAO_GADO,"),
+        QStringLiteral(":ID_LOTE_ABATE,"),
+        QStringLiteral(":ID_ESPECIE_GADO,"),
+        QStringLiteral(":ID_TIPIFICACAO_CARCACA,"),
+        QStringLiteral(":ID_ENDERECO_ALMOXARIFADO,"),
+        QStringLiteral(" 'M', "),
+        QStringLiteral(":MODIFICADO,"),
+        QStringLiteral(":TARA,"),
+        QStringLiteral(":ID_OCORRENCIA_ABATE,"),
+        QStringLiteral(":NOME_TERMINAL,"),
+        QStringLiteral(":ID_ENDERECO_ALMOXARIFADO_B,"),
+        QStringLiteral(":ID_TIPIFICACAO_GADO_B"),
+        QStringLiteral(")"),
+    };
+}
+
+QStringList atualizaRegistroAbate() {
+    return {
+        QStringLiteral("UPDATE  VELKO_PEC.REGISTRO_ABATE   "),
+        QStringLiteral("  SET  ID_QUALIDADE = :ID_QUALIDADE "),
+        QStringLiteral("      ,ID_TIPIFICACAO = :ID_TIPIFICACAO "),
+        QStringLiteral("      ,ID_TIPIFICACAO_B = :ID_TIPIFICACAO_B "),
+        QStringLiteral("      ,ID_ENDERECO_ALMOXARIFADO       = :ID_ENDERECO_ALMOXARIFADO   "),
+        QStringLiteral("      ,ID_ENDERECO_ALMOXARIFADO_B     = :ID_ENDERECO_ALMOXARIFADO_B   "),
+        QStringLiteral("      ,ID_ESPECIE           = :ID_ESPECIE   "),
+        QStringLiteral("      ,DATA_PESAGEM_BANDA_A = SYSDATE "),
+        QStringLiteral("      ,DATA_PESAGEM_BANDA_B = SYSDATE "),
+        QStringLiteral("   WHERE  ID_CARCACA_PESAGEM   = :ID_CARCACA_PESAGEM "),
+    };
+}
+
 } // namespace velko::pesagem

@@ -23,6 +23,7 @@
 #include "weighing/PesoCellDelegate.h"
 #include "weighing/U_CarcacaPesagemConfigurar.h"
 #include "weighing/U_CarcacaPesagemDetalhe.h"
+#include "weighing/U_CarcacaPesagemGerar.h"
 #include "weighing/U_CarcacaPesagemImportarArquivo.h"
 #include "weighing/U_LoteAbateQuantidadeMortos.h"
 #include "weighing/U_ResumoLote.h"
@@ -143,11 +144,6 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
         b->setMinimumWidth(b->sizeHint().width());
     SpeedButton3->setEnabled(false);
     bResumoLote->setEnabled(false);
-    // Screens still to come in a later version: shown, but not offered.
-    for (ui::ToolButton* b : {bGerarCarcacas}) {
-        b->setEnabled(false);
-        b->setToolTip(QStringLiteral("Ainda não disponível nesta versão"));
-    }
 
     buildQueries();
 
@@ -730,7 +726,9 @@ bool TF_CarcacaPesagem::loteSelecionado() {
 void TF_CarcacaPesagem::bGerarCarcacasClick(QObject*) {
     if (!loteSelecionado())
         return;
-    // The generation screen is opened here once it exists.
+    // A new screen each time; it reloads this one itself.
+    TF_CarcacaPesagemGerar gerar(this);
+    gerar.exec();
 }
 
 void TF_CarcacaPesagem::bImportarCarcacaClick(QObject*) {
