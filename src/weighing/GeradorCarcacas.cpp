@@ -5,6 +5,7 @@
 #include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
+#include "weighing/EnderecoStatements.h"
 #include "weighing/PesagemStatements.h"
 
 #include <cmath>
@@ -40,7 +41,7 @@ GeradorCarcacas::Resultado GeradorCarcacas::gera(const SerieCarcacas& serie) {
 
     if (serie.limitaCabecas && serie.quantidade > 0) {
         db::Query cabecas(&m_connection);
-        cabecas.setSql(pesagem::cabecasDoLote());
+        cabecas.setSql(endereco::loteEsgotado());
         cabecas.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(serie.lote);
         cabecas.open();
         const double restante = cabecas.fieldByName(QStringLiteral("CABECAS")).asFloat() -

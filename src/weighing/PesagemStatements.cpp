@@ -323,29 +323,6 @@ QStringList bloqueiaLote() {
     };
 }
 
-QStringList cabecasDoLote() {
-    return {
-        QStringLiteral("SELECT SUM(DECODE(NVL(C.ID_CARCACA_PESAGEM,0),0,0,1 ))  PESADAS,"),
-        QStringLiteral("(SELECT SUM((SELECT SUM(LC.QUANTIDADE) FROM VELKO_PEC.LOTE_ABATE_CURRAL LC"),
-        QStringLiteral("WHERE LC.ID_ITEM_RECEBIMENTO_GADO = IR.ID_ITEM_RECEBIMENTO_GADO"),
-        QStringLiteral("AND LC.ID_LOTE_ABATE = L.ID_LOTE_ABATE))"),
-        QStringLiteral("FROM VELKO_PEC.ITEM_RECEBIMENTO_GADO IR,"),
-        QStringLiteral("VELKO_PEC.RECEBIMENTO_GADO RE"),
-        QStringLiteral("WHERE IR.ID_RECEBIMENTO_GADO = RE.ID_RECEBIMENTO_GADO"),
-        QStringLiteral("AND RE.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO) CABECAS"),
-        QStringLiteral("FROM VELKO_PEC.CARCACA_PESAGEM C,"),
-        QStringLiteral("VELKO_PEC.CLASSIFICACAO_PESAGEM CL,"),
-        QStringLiteral("VELKO_PEC.ESPECIE_GADO E,"),
-        QStringLiteral("VELKO_PEC.LOTE_ABATE L"),
-        QStringLiteral("WHERE C.ID_LOTE_ABATE (+) = L.ID_LOTE_ABATE"),
-        QStringLiteral("AND CL.ID_CLASSIFICACAO_PESAGEM(+) = C.ID_CLASSIFICACAO_PESAGEM"),
-        QStringLiteral("AND E.ID_ESPECIE_GADO(+) = CL.ID_ESPECIE_GADO"),
-        QStringLiteral("AND L.ID_LOTE_ABATE =  :ID_LOTE_ABATE"),
-        QStringLiteral("GROUP BY L.ID_LOTE_ABATE,"),
-        QStringLiteral("L.ID_ORDEM_COMPRA_GADO"),
-    };
-}
-
 QStringList ultimoNumero() {
     return {
         QStringLiteral(" select * from( "),

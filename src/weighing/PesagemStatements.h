@@ -34,9 +34,6 @@ QStringList modificaImportacaoCarcaca();
 // Locks the lot's row until the transaction ends, so that one station at a time numbers and
 // counts the lot's carcasses; reads whether the lot is closed. Parameter id_lote_abate.
 QStringList bloqueiaLote();
-// Animals received for the lot (CABECAS) and carcasses already in it (PESADAS); parameter
-// id_lote_abate.
-QStringList cabecasDoLote();
 // The lot's highest half-carcass numbers; parameter id_lote_abate.
 QStringList ultimoNumero();
 // The lot's weighing start and end; parameters data_inicio, data_fim, id_lote_abate.

@@ -589,7 +589,9 @@ void TF_CarcacaPesagemGerar::SpeedButton6Click(QObject*) {
     // From here on the weighing screen shows what the server holds, whatever happens.
     struct Recarrega {
         TF_CarcacaPesagem* tela;
-        ~Recarrega() { ui::click(tela->B_Localiza); }
+        ~Recarrega() {
+            ui::runGuarded([t = tela]() { ui::click(t->B_Localiza); });
+        }
     } recarrega{m_owner};
 
     SerieCarcacas serie;

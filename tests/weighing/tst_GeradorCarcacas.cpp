@@ -1,0 +1,154 @@
+#include "platform/db/dataset/Connection.h"
+#include "platform/db/dataset/DbError.h"
+#include "support/ScratchDatabase.h"
+#include "support/TestDatabase.h"
+#include "weighing/GeradorCarcacas.h"
+
+#include <QtTest>
+
+#include <latch>
+#include <set>
+#include <thread>
+
+using velko::GeradorCarcacas;
+using velko::SerieCarcacas;
+using velko::test::TestDatabase;
+
+namespace {
+
+// A series of the demo plant's lot 1 (10 animals received, no carcasses): oxen, normal
+// destination, first quality, no address.
+SerieCarcacas serieDoLote1(int quantidade) {
+    SerieCarcacas s;
+    s.lote = 1;
+    s.quantidade = quantidade;
+    s.especie = 1;
+    s.classificacao = 111;
+    s.destinoA = 1;
+    s.tipificacao = 1;
+    s.qualidade = 1;
+    s.tara = 1.5;
+    s.terminal = QStringLiteral("ESTACAO");
+    s.inicio = QDateTime(QDate::currentDate(), QTime(8, 0));
+    s.fim = QDateTime(QDate::currentDate(), QTime(9, 0));
+    return s;
+}
+
+} // namespace
+
+// Series written by several stations into one lot: each on a connection of its own, all at once.
+class tst_GeradorCarcacas : public QObject {
+    Q_OBJECT
+private slots:
+    void twoStationsAtOnce_data();
+    void twoStationsAtOnce();
+    void closedLotGetsNothing_data();
+    void closedLotGetsNothing();
+};
+
+void tst_GeradorCarcacas::twoStationsAtOnce_data() {
+    QTest::addColumn<int>("engine");
+    QTest::addColumn<int>("alreadyWeighed");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("refused");
+    for (auto kind : {velko::db::EngineKind::Sqlite, velko::db::EngineKind::Postgres}) {
+        const QString engine = velko::test::engineName(kind);
+        QTest::newRow(qPrintable(engine + QStringLiteral(": room for both")))
+            << static_cast<int>(kind) << 0 << 10 << 0;
+        QTest::newRow(qPrintable(engine + QStringLiteral(": room for seven heads")))
+            << static_cast<int>(kind) << 3 << 8 << 1;
+    }
+}
+
+// Two stations generating five heads each into one lot at the same time never share a
+// half-carcass number, and never pass the lot's head count together: where only one series fits,
+// the other is refused whole.
+void tst_GeradorCarcacas::twoStationsAtOnce() {
+    VELKO_FETCH_ENGINE(kind);
+    QFETCH(int, alreadyWeighed);
+    QFETCH(int, expected);
+    QFETCH(int, refused);
+    TestDatabase db(kind);
+    if (alreadyWeighed > 0) {
+        velko::db::Connection station(QStringLiteral("Estacao"));
+        station.open(db.url());
+        GeradorCarcacas gerador(station);
+        QCOMPARE(gerador.gera(serieDoLote1(alreadyWeighed)), GeradorCarcacas::Resultado::Gerada);
+    }
+
+    std::latch start(2);
+    GeradorCarcacas::Resultado results[2];
+    QString errors[2];
+    auto station = [&](int i) {
+        try {
+            velko::db::Connection connection(QStringLiteral("Estacao%1").arg(i));
+            connection.open(db.url());
+            GeradorCarcacas gerador(connection);
+            start.arrive_and_wait();
+            results[i] = gerador.gera(serieDoLote1(5));
+        } catch (const velko::db::DbError& e) {
+            errors[i] = e.message();
+        } catch (const std::exception& e) {
+            errors[i] = QString::fromUtf8(e.what());
+        }
+    };
+    std::thread first(station, 0);
+    std::thread second(station, 1);
+    first.join();
+    second.join();
+    QCOMPARE(errors[0], QString());
+    QCOMPARE(errors[1], QString());
+    int refusedSeries = 0;
+    for (auto r : results)
+        if (r == GeradorCarcacas::Resultado::LoteEsgotado)
+            ++refusedSeries;
+        else
+            QCOMPARE(r, GeradorCarcacas::Resultado::Gerada);
+    QCOMPARE(refusedSeries, refused);
+
+    velko::db::Connection reader;
+    reader.open(db.url());
+    auto rows = reader.execute(QStringLiteral("SELECT CARCACA1, CARCACA2 FROM VELKO_PEC.CARCACA_PESAGEM "
+                                              "WHERE ID_LOTE_ABATE = 1 ORDER BY CARCACA1"));
+    std::set<int> numbers;
+    int carcasses = 0;
+    while (rows->next()) {
+        const int a = rows->value(0).toInt();
+        const int b = rows->value(1).toInt();
+        QCOMPARE(b, a + 1);
+        QVERIFY2(numbers.insert(a).second && numbers.insert(b).second, qPrintable(QString::number(a)));
+        ++carcasses;
+    }
+    QCOMPARE(carcasses, expected);
+    // Numbered one after the other from 1, with no gap and no number twice.
+    QCOMPARE(*numbers.begin(), 1);
+    QCOMPARE(*numbers.rbegin(), 2 * expected);
+}
+
+void tst_GeradorCarcacas::closedLotGetsNothing_data() {
+    QTest::addColumn<int>("engine");
+    VELKO_ENGINE_ROWS("closed lot");
+}
+
+// A lot closed meanwhile by another station gets no carcass and keeps its times.
+void tst_GeradorCarcacas::closedLotGetsNothing() {
+    VELKO_FETCH_ENGINE(kind);
+    TestDatabase db(kind);
+    db.exec(QStringLiteral(
+        "UPDATE VELKO_PEC.LOTE_ABATE SET DATA_ENCERRAMENTO = SYSDATE WHERE ID_LOTE_ABATE = 1"));
+    const velko::db::Variant before =
+        db.value(QStringLiteral("SELECT DATA_INICIO FROM VELKO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"));
+    GeradorCarcacas gerador(db.connection());
+    QCOMPARE(gerador.gera(serieDoLote1(2)), GeradorCarcacas::Resultado::LoteEncerrado);
+    QCOMPARE(gerador.geradas(), 0);
+    QCOMPARE(
+        db.value(QStringLiteral("SELECT COUNT(*) FROM VELKO_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 1"))
+            .toInt(),
+        0);
+    QVERIFY(db.value(QStringLiteral("SELECT DATA_INICIO FROM VELKO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"))
+                .isNull() == before.isNull());
+    QVERIFY(!db.connection().inTransaction());
+}
+
+QTEST_GUILESS_MAIN(tst_GeradorCarcacas)
+#include "tst_GeradorCarcacas.moc"
