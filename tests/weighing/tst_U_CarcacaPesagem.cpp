@@ -362,12 +362,13 @@ void tst_U_CarcacaPesagem::companionScreensNeedALot() {
     QVERIFY(box.shown);
     QCOMPARE(box.text, QStringLiteral("Atenção! Lote não selecionado!"));
     QCOMPARE(box.icon, QMessageBox::Warning);
-    // Screens of a later version are shown, not offered, and say why.
-    for (QAbstractButton* later : {static_cast<QAbstractButton*>(m_screen->bGerarCarcacas)}) {
-        QVERIFY(later->isVisible());
-        QVERIFY(!later->isEnabled());
-        QVERIFY(!later->toolTip().isEmpty());
-    }
+    velko::test::SeenBox generation;
+    velko::test::answerMessageBox(QMessageBox::Ok, &generation);
+    QVERIFY(m_screen->bGerarCarcacas->isEnabled());
+    m_screen->bGerarCarcacas->click();
+    QVERIFY(generation.shown);
+    QCOMPARE(generation.text, QStringLiteral("Atenção! Lote não selecionado!"));
+    QCOMPARE(generation.icon, QMessageBox::Warning);
     // The import layout needs no lot.
     QVERIFY(m_screen->bConfigurarImportacao->isEnabled());
     // The import needs a configuration of the company too; without one the import screen never opens.
