@@ -1132,6 +1132,13 @@ SELECT *
  WHERE p.codigo_empresa = :codigo_empresa 
    AND p.estacao        = :estacao  
 
+-- @statement SpeedButton6Click.bloqueiaLote
+-- @param id_lote_abate number 2
+SELECT L.DATA_ENCERRAMENTO
+  FROM VELKO_PEC.LOTE_ABATE L
+ WHERE L.ID_LOTE_ABATE = :id_lote_abate
+   FOR UPDATE
+
 -- @statement SpeedButton6Click.ultimoNumero
 -- @param id_lote_abate number 2
  select * from( 
