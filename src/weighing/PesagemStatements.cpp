@@ -314,6 +314,14 @@ QStringList modificaImportacaoCarcaca() {
     };
 }
 
+QString pesquisaCatalogo(const char* table, const char* key, const char* rest, const char* keyTitle) {
+    QString sql = QStringLiteral("SELECT %1 \"%2\", DESCRICAO \"Descrição\" FROM %3")
+                      .arg(QLatin1String(key), QString::fromUtf8(keyTitle), QLatin1String(table));
+    if (*rest)
+        sql += QLatin1Char(' ') + QLatin1String(rest);
+    return sql;
+}
+
 QStringList bloqueiaLote() {
     return {
         QStringLiteral("SELECT L.DATA_ENCERRAMENTO"),

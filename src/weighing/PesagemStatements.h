@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 // Statements of the weighing screen that its companion screens use too, line by line.
@@ -31,6 +32,10 @@ QStringList desfazImportacao();
 QStringList importacaoCarcaca();
 // Writing the configuration back; parameters from the row.
 QStringList modificaImportacaoCarcaca();
+// The search of a catalogue: its key titled "Código" (or keyTitle) and its description titled
+// "Descrição", then an optional condition or order. Every part comes from the program.
+QString pesquisaCatalogo(const char* table, const char* key, const char* rest = "",
+                         const char* keyTitle = "Código");
 // Locks the lot's row until the transaction ends, so that one station at a time numbers and
 // counts the lot's carcasses; reads whether the lot is closed. Parameter id_lote_abate.
 QStringList bloqueiaLote();

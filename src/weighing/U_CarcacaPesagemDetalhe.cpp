@@ -13,6 +13,7 @@
 #include "platform/ui/FocusBack.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBarStrip.h"
+#include "weighing/PesagemStatements.h"
 #include "weighing/U_CarcacaPesagem.h"
 
 #include <QGridLayout>
@@ -176,22 +177,17 @@ void TF_CarcacaPesagemDetalhe::pesquisa(ui::DbEdit* edit, const QString& sql, co
 
 void TF_CarcacaPesagemDetalhe::SpeedButton1Click(QObject* sender) {
     pesquisa(DBEdit1,
-             QStringLiteral("SELECT ID_ESPECIE_GADO \"Código\", DESCRICAO \"Descrição\" "
-                            "FROM VELKO_PEC.ESPECIE_GADO WHERE ativo = 1"),
+             pesagem::pesquisaCatalogo("VELKO_PEC.ESPECIE_GADO", "ID_ESPECIE_GADO", "WHERE ativo = 1"),
              "ID_ESPECIE_GADO", &TF_CarcacaPesagemDetalhe::DBEdit1Exit, sender);
 }
 
 void TF_CarcacaPesagemDetalhe::SpeedButton2Click(QObject* sender) {
-    pesquisa(DBEdit2,
-             QStringLiteral("SELECT ID_TIPIFICACAO_GADO \"Código\", DESCRICAO \"Descrição\" "
-                            "FROM VELKO_PEC.TIPIFICACAO_GADO"),
+    pesquisa(DBEdit2, pesagem::pesquisaCatalogo("VELKO_PEC.TIPIFICACAO_GADO", "ID_TIPIFICACAO_GADO"),
              "ID_TIPIFICACAO_GADO", &TF_CarcacaPesagemDetalhe::DBEdit2Exit, sender);
 }
 
 void TF_CarcacaPesagemDetalhe::SpeedButton3Click(QObject* sender) {
-    pesquisa(DBEdit3,
-             QStringLiteral("SELECT ID_QUALIDADE_CARCACA \"Código\", DESCRICAO \"Descrição\" "
-                            "FROM VELKO_PEC.QUALIDADE_CARCACA"),
+    pesquisa(DBEdit3, pesagem::pesquisaCatalogo("VELKO_PEC.QUALIDADE_CARCACA", "ID_QUALIDADE_CARCACA"),
              "ID_QUALIDADE_CARCACA", &TF_CarcacaPesagemDetalhe::DBEdit3Exit, sender);
 }
 

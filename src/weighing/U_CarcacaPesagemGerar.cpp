@@ -13,6 +13,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "weighing/GeradorCarcacas.h"
+#include "weighing/PesagemStatements.h"
 #include "weighing/U_CarcacaPesagem.h"
 
 #include <QGridLayout>
@@ -212,7 +213,7 @@ TF_CarcacaPesagemGerar::TF_CarcacaPesagemGerar(TF_CarcacaPesagem* owner)
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
 
-    resize(std::max(560, sizeHint().width()), std::max(380, sizeHint().height()));
+    resize(std::max(560, sizeHint().width()), sizeHint().height());
 
     using Exit = void (TF_CarcacaPesagemGerar::*)(QObject*);
     const std::pair<TNumEdit*, Exit> exits[] = {
@@ -284,43 +285,34 @@ void TF_CarcacaPesagemGerar::pesquisa(TNumEdit* field, const QString& sql, int d
 
 void TF_CarcacaPesagemGerar::SpeedButton2Click(QObject* sender) {
     pesquisa(NumEdit2,
-             QStringLiteral("SELECT ID_ESPECIE_GADO \"Código\", DESCRICAO \"Descrição\" "
-                            "FROM VELKO_PEC.ESPECIE_GADO WHERE ativo = 1"),
-             1, &TF_CarcacaPesagemGerar::NumEdit2Exit, sender);
+             pesagem::pesquisaCatalogo("VELKO_PEC.ESPECIE_GADO", "ID_ESPECIE_GADO", "WHERE ativo = 1"), 1,
+             &TF_CarcacaPesagemGerar::NumEdit2Exit, sender);
 }
 
 void TF_CarcacaPesagemGerar::SpeedButton4Click(QObject* sender) {
-    pesquisa(NumEdit4,
-             QStringLiteral("SELECT ID_TIPIFICACAO_GADO \"Código\", DESCRICAO \"Descrição\" "
-                            "FROM VELKO_PEC.TIPIFICACAO_GADO"),
-             1, &TF_CarcacaPesagemGerar::NumEdit4Exit, sender);
+    pesquisa(NumEdit4, pesagem::pesquisaCatalogo("VELKO_PEC.TIPIFICACAO_GADO", "ID_TIPIFICACAO_GADO"), 1,
+             &TF_CarcacaPesagemGerar::NumEdit4Exit, sender);
 }
 
 void TF_CarcacaPesagemGerar::btnTipificacaoBClick(QObject* sender) {
-    pesquisa(edtTipificacaoB,
-             QStringLiteral("SELECT ID_TIPIFICACAO_GADO \"Código\", DESCRICAO \"Descrição\" "
-                            "FROM VELKO_PEC.TIPIFICACAO_GADO"),
+    pesquisa(edtTipificacaoB, pesagem::pesquisaCatalogo("VELKO_PEC.TIPIFICACAO_GADO", "ID_TIPIFICACAO_GADO"),
              1, &TF_CarcacaPesagemGerar::edtTipificacaoBExit, sender);
 }
 
 void TF_CarcacaPesagemGerar::b_TipificacaoClick(QObject* sender) {
-    pesquisa(NumEdit6,
-             QStringLiteral("SELECT ID_TIPIFICACAO_CARCACA \"Código\", DESCRICAO \"Descrição\" "
-                            "FROM VELKO_PEC.TIPIFICACAO_CARCACA"),
+    pesquisa(NumEdit6, pesagem::pesquisaCatalogo("VELKO_PEC.TIPIFICACAO_CARCACA", "ID_TIPIFICACAO_CARCACA"),
              1, &TF_CarcacaPesagemGerar::NumEdit6Exit, sender);
 }
 
 void TF_CarcacaPesagemGerar::SpeedButton5Click(QObject* sender) {
-    pesquisa(NumEdit5,
-             QStringLiteral("SELECT ID_QUALIDADE_CARCACA \"Código\", DESCRICAO \"Descrição\" "
-                            "FROM VELKO_PEC.QUALIDADE_CARCACA"),
-             1, &TF_CarcacaPesagemGerar::NumEdit5Exit, sender);
+    pesquisa(NumEdit5, pesagem::pesquisaCatalogo("VELKO_PEC.QUALIDADE_CARCACA", "ID_QUALIDADE_CARCACA"), 1,
+             &TF_CarcacaPesagemGerar::NumEdit5Exit, sender);
 }
 
 void TF_CarcacaPesagemGerar::bOcorrenciaClick(QObject* sender) {
     pesquisa(NumEdtOcorrencia,
-             QStringLiteral("SELECT ID_OCORRENCIA_ABATE \"ID\", DESCRICAO \"Descrição\" "
-                            "FROM VELKO_PEC.OCORRENCIA_ABATE ORDER BY DESCRICAO"),
+             pesagem::pesquisaCatalogo("VELKO_PEC.OCORRENCIA_ABATE", "ID_OCORRENCIA_ABATE",
+                                       "ORDER BY DESCRICAO", "ID"),
              3, &TF_CarcacaPesagemGerar::NumEdtOcorrenciaExit, sender);
 }
 
@@ -443,15 +435,7 @@ void TF_CarcacaPesagemGerar::NumEdtOcorrenciaExit(QObject*) {
 
 void TF_CarcacaPesagemGerar::enderecoExit(TNumEdit* field, QLabel* label, bool zeroClears) {
     if (field->value() != 0) {
-        const QString found = m_owner->validaEndereco(true, field->value());
-        if (found.isEmpty()) {
-            // The number stays, selected for retyping; a series refuses it until it is mended.
-            ui::messageBox(QStringLiteral("Endereço Inválido!"), ui::MessageKind::Information);
-            label->setText(kSemDescricao);
-            ui::focusBack(field);
-            throw db::Abort();
-        }
-        label->setText(found);
+        confereEndereco(field, label);
     } else {
         if (zeroClears)
             field->setValue(0);
@@ -520,6 +504,7 @@ void TF_CarcacaPesagemGerar::confereEndereco(TNumEdit* field, QLabel* label) {
         return;
     const QString found = m_owner->validaEndereco(true, field->value());
     if (found.isEmpty()) {
+        // The number stays, selected for retyping; a series refuses it until it is mended.
         ui::messageBox(QStringLiteral("Endereço Inválido!"), ui::MessageKind::Information);
         label->setText(kSemDescricao);
         ui::focusBack(field);

@@ -475,6 +475,8 @@ void tst_U_CarcacaPesagemGerar::generation() {
     QCOMPARE(m_screen->DBText_TotalCabecas->text(), QString::number(listed));
     QVERIFY(m_gerar->isVisible());
     QCOMPARE(m_gerar->NumEdit3->value(), double(quantity));
+    if (lot == QLatin1String("1"))
+        m_gerar->grab().save(QStringLiteral("/tmp/velko-gerar-serie.png"));
 }
 
 // A quantity below one head writes no carcass, but the lot's times, and reloads the weighing screen.
