@@ -44,6 +44,8 @@ private slots:
     void twoStationsAtOnce();
     void closedLotGetsNothing_data();
     void closedLotGetsNothing();
+    void serverFailureLeavesNothing_data();
+    void serverFailureLeavesNothing();
 };
 
 void tst_GeradorCarcacas::twoStationsAtOnce_data() {
@@ -148,6 +150,41 @@ void tst_GeradorCarcacas::closedLotGetsNothing() {
     QVERIFY(db.value(QStringLiteral("SELECT DATA_INICIO FROM VELKO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"))
                 .isNull() == before.isNull());
     QVERIFY(!db.connection().inTransaction());
+}
+
+void tst_GeradorCarcacas::serverFailureLeavesNothing_data() {
+    QTest::addColumn<int>("engine");
+    VELKO_ENGINE_ROWS("second head refused by the server");
+}
+
+// The server refuses the second head of a series (its id is taken): the error reaches the caller
+// and nothing of the series stays, not even the lot's times.
+void tst_GeradorCarcacas::serverFailureLeavesNothing() {
+    VELKO_FETCH_ENGINE(kind);
+    TestDatabase db(kind);
+    const double next =
+        db.value(QStringLiteral("SELECT VELKO_PEC.SQ_CARCACA_PESAGEM.NEXTVAL FROM DUAL")).toDouble();
+    db.exec(QStringLiteral(
+                "INSERT INTO VELKO_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, ID_ESPECIE_GADO, "
+                "CARCACA1, CARCACA2, PESO1, PESO2, ID_CLASSIFICACAO_PESAGEM, ID_QUALIDADE_CARCACA, "
+                "ID_TIPIFICACAO_GADO, ID_TIPIFICACAO_CARCACA, ORIGEM) "
+                "VALUES (:ID, 2, 1, 101, 102, 120, 121, 111, 1, 1, 1, 'M')"),
+            TestDatabase::params({{QStringLiteral("ID"), velko::db::Variant(next + 2)}}));
+    GeradorCarcacas gerador(db.connection());
+    bool refused = false;
+    try {
+        gerador.gera(serieDoLote1(3));
+    } catch (const velko::db::DbError&) {
+        refused = true;
+    }
+    QVERIFY(refused);
+    QVERIFY(!db.connection().inTransaction());
+    QCOMPARE(
+        db.value(QStringLiteral("SELECT COUNT(*) FROM VELKO_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = 1"))
+            .toInt(),
+        0);
+    QVERIFY(db.value(QStringLiteral("SELECT DATA_INICIO FROM VELKO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"))
+                .isNull());
 }
 
 QTEST_GUILESS_MAIN(tst_GeradorCarcacas)
