@@ -485,18 +485,43 @@ void TF_CarcacaPesagemGerar::AtualizaTela() {
 // ------------------------------------------------------------------ generation
 
 void TF_CarcacaPesagemGerar::confereObrigatorios() {
-    const std::pair<TNumEdit*, QLabel*> obrigatorios[] = {
-        {NumEdit2, Label_Genero},      {NumEdit3, Label_Quantidade}, {NumEdit4, Label6},
-        {NumEdit6, Label_Tipificacao}, {NumEdit5, Label_Qualidade},
+    const struct {
+        TNumEdit* field;
+        QLabel* label;
+        bool obrigatorio;
+        const char* table; // where a code given must exist; null for the quantity
+        const char* key;
+    } campos[] = {
+        {NumEdit2, Label_Genero, true, "VELKO_PEC.ESPECIE_GADO", "ID_ESPECIE_GADO"},
+        {NumEdit3, Label_Quantidade, true, nullptr, nullptr},
+        {NumEdit4, Label6, true, "VELKO_PEC.TIPIFICACAO_GADO", "ID_TIPIFICACAO_GADO"},
+        {NumEdit6, Label_Tipificacao, true, "VELKO_PEC.TIPIFICACAO_CARCACA", "ID_TIPIFICACAO_CARCACA"},
+        {NumEdit5, Label_Qualidade, true, "VELKO_PEC.QUALIDADE_CARCACA", "ID_QUALIDADE_CARCACA"},
+        {NumEdtOcorrencia, Label_Ocorrencia, false, "VELKO_PEC.OCORRENCIA_ABATE", "ID_OCORRENCIA_ABATE"},
+        {edtTipificacaoB, Label_TipificacaoB, false, "VELKO_PEC.TIPIFICACAO_GADO", "ID_TIPIFICACAO_GADO"},
     };
-    for (const auto& [field, label] : obrigatorios)
-        if (field->value() == 0) {
-            ui::messageBox(
-                QStringLiteral("É necessário informar o campo \"%1\".").arg(semAtalho(label->text())),
-                ui::MessageKind::Error);
-            ui::focusBack(field);
+    // A carcass with a value of 0, or with a code that does not exist, would be hidden from the
+    // list while the totals count it.
+    for (const auto& c : campos) {
+        if (c.field == edtTipificacaoB && !bandaB())
+            continue;
+        QString problema;
+        if (c.field->value() == 0) {
+            if (c.obrigatorio)
+                problema =
+                    QStringLiteral("É necessário informar o campo \"%1\".").arg(semAtalho(c.label->text()));
+        } else if (c.table && BuscaCampo(QLatin1String(c.table), QLatin1String(c.key), QLatin1String(c.key),
+                                         QString(), db::Variant(c.field->value()))
+                                  .isNull()) {
+            problema = QStringLiteral("O código %1 informado no campo \"%2\" não está cadastrado.")
+                           .arg(db::Variant::formatNumber(c.field->value()), semAtalho(c.label->text()));
+        }
+        if (!problema.isEmpty()) {
+            ui::messageBox(problema, ui::MessageKind::Error);
+            ui::focusBack(c.field);
             throw db::Abort();
         }
+    }
 }
 
 void TF_CarcacaPesagemGerar::confereEndereco(TNumEdit* field, QLabel* label) {

@@ -500,43 +500,49 @@ void tst_U_CarcacaPesagemGerar::quantityBelowOneWritesOnlyTheTimes() {
 }
 
 void tst_U_CarcacaPesagemGerar::refusedSeriesWriteNothing_data() {
-    QTest::addColumn<QString>("cleared");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("value");
     QTest::addColumn<QString>("message");
-    QTest::newRow("species") << "NumEdit2"
-                             << "É necessário informar o campo \"Gênero\".";
-    QTest::newRow("quantity") << "NumEdit3"
-                              << "É necessário informar o campo \"Quantidade de Cabeças\".";
-    QTest::newRow("destination") << "NumEdit4"
-                                 << "É necessário informar o campo \"Destino A\".";
-    QTest::newRow("typification") << "NumEdit6"
-                                  << "É necessário informar o campo \"Tipificação\".";
-    QTest::newRow("quality") << "NumEdit5"
-                             << "É necessário informar o campo \"Qualidade\".";
-    QTest::newRow("address A") << "NumEdit7"
-                               << "É necessário informar o Endereçamento.";
-    QTest::newRow("address B with band B") << "edtEnderecoB"
-                                           << "É necessário informar o Endereçamento da Banda B";
+    const QString missing = QStringLiteral("É necessário informar o campo \"%1\".");
+    const QString unknown = QStringLiteral("O código %1 informado no campo \"%2\" não está cadastrado.");
+    QTest::newRow("species") << "NumEdit2" << 0.0 << missing.arg("Gênero");
+    QTest::newRow("quantity") << "NumEdit3" << 0.0 << missing.arg("Quantidade de Cabeças");
+    QTest::newRow("destination") << "NumEdit4" << 0.0 << missing.arg("Destino A");
+    QTest::newRow("typification") << "NumEdit6" << 0.0 << missing.arg("Tipificação");
+    QTest::newRow("quality") << "NumEdit5" << 0.0 << missing.arg("Qualidade");
+    QTest::newRow("address A") << "NumEdit7" << 0.0 << "É necessário informar o Endereçamento.";
+    QTest::newRow("address B with band B")
+        << "edtEnderecoB" << 0.0 << "É necessário informar o Endereçamento da Banda B";
+    QTest::newRow("unknown species") << "NumEdit2" << 99.0 << unknown.arg("99", "Gênero");
+    QTest::newRow("unknown destination") << "NumEdit4" << 99.0 << unknown.arg("99", "Destino A");
+    QTest::newRow("unknown quality") << "NumEdit5" << 7.0 << unknown.arg("7", "Qualidade");
+    QTest::newRow("unknown typification") << "NumEdit6" << 7.0 << unknown.arg("7", "Tipificação");
+    QTest::newRow("unknown occurrence") << "NumEdtOcorrencia" << 9.0 << unknown.arg("9", "Ocorrência");
+    QTest::newRow("unknown destination B") << "edtTipificacaoB" << 9.0 << unknown.arg("9", "Destino B");
+    QTest::newRow("address A not available") << "NumEdit7" << 9.0 << "Endereço Inválido!";
 }
 
-// A value that a series needs, cleared after the last refresh (so "&Ok" is still offered), is
-// refused with a message that names it; nothing is written, not even the lot's times.
+// A value that a series needs, cleared after the last refresh (so "&Ok" is still offered), or a
+// code that does not exist, is refused with a message that names the field; nothing is written,
+// not even the lot's times.
 void tst_U_CarcacaPesagemGerar::refusedSeriesWriteNothing() {
-    QFETCH(QString, cleared);
+    QFETCH(QString, field);
+    QFETCH(double, value);
     QFETCH(QString, message);
     show(1, QStringLiteral("1"));
     openGenerationScreen();
     fill(1, 2, 1, 1, 1, 1, 1);
     QVERIFY(m_gerar->SpeedButton6->isEnabled());
-    auto* field = m_gerar->findChild<TNumEdit*>(cleared);
-    QVERIFY(field);
-    field->setValue(0);
+    auto* edit = m_gerar->findChild<TNumEdit*>(field);
+    QVERIFY(edit);
+    edit->setValue(value);
     velko::test::BoxWatch boxes(QMessageBox::Ok);
     m_gerar->SpeedButton6->click();
     QCOMPARE(boxes.texts, QStringList{message});
     QCOMPARE(carcasses(1), 0);
     QVERIFY(db().value(QStringLiteral("SELECT DATA_INICIO FROM VELKO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"))
                 .isNull());
-    QVERIFY(QTest::qWaitFor([field] { return field->hasFocus(); }, 2000));
+    QVERIFY(QTest::qWaitFor([edit] { return edit->hasFocus(); }, 2000));
 }
 
 // More heads than the lot has left: the lot check's message, nothing written, the quantity focused.
