@@ -106,7 +106,8 @@ GeradorCarcacas::Resultado GeradorCarcacas::gera(const SerieCarcacas& serie) {
             if (validaEndereco) {
                 if (serie.enderecoA > 0)
                     validaEndereco(serie.enderecoA, serie.especie);
-                if (serie.enderecoB > 0)
+                // One carcass with both halves at one address takes one place there.
+                if (serie.enderecoB > 0 && serie.enderecoB != serie.enderecoA)
                     validaEndereco(serie.enderecoB, serie.especie);
             }
         } catch (...) {
