@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velko {
@@ -561,7 +562,8 @@ void TF_CarcacaPesagemGerar::SpeedButton6Click(QObject*) {
     const double lote = m_owner->loteDaTela();
     if (lote == 0 || !m_owner->Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull())
         return;
-    const int quantidade = static_cast<int>(std::trunc(NumEdit3->value()));
+    // A count no lot comes near; below one head the series writes only the lot's times.
+    const int quantidade = static_cast<int>(std::clamp(std::trunc(NumEdit3->value()), -1.0, 1e6));
     confereObrigatorios();
     if (m_owner->VerificarLoteEsgotado(lote, quantidade)) {
         ui::focusBack(NumEdit3);
