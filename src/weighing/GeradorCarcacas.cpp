@@ -6,6 +6,7 @@
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
 #include "weighing/EnderecoStatements.h"
+#include "weighing/ImportacaoStatements.h"
 #include "weighing/PesagemStatements.h"
 
 #include <cmath>
@@ -33,7 +34,7 @@ GeradorCarcacas::Resultado GeradorCarcacas::gera(const SerieCarcacas& serie) {
     db::Transaction transaction(m_connection);
 
     db::Query lote(&m_connection);
-    lote.setSql(pesagem::bloqueiaLote());
+    lote.setSql(importacao::travaLote());
     lote.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(serie.lote);
     lote.open();
     if (lote.isEmpty() || !lote.fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull())

@@ -141,7 +141,7 @@ QStringList maiorCarcaca() {
 
 QStringList travaLote() {
     return {
-        QStringLiteral("select l.id_lote_abate"),
+        QStringLiteral("select l.id_lote_abate, l.data_encerramento"),
         QStringLiteral("from velko_pec.lote_abate l"),
         QStringLiteral("where l.id_lote_abate = :id_lote_abate"),
         QStringLiteral("for update"),

@@ -29,7 +29,9 @@ QStringList sexoEspecie();
 QStringList quantidadeCabecas();
 // The lot's highest half-carcass number; parameter id_lote_abate.
 QStringList maiorCarcaca();
-// Locks the lot row for the storing transaction; parameter id_lote_abate.
+// Locks the lot row until the transaction ends (an import's storing, a generated series), so that
+// one station at a time numbers and counts the lot's carcasses; reads whether the lot is closed.
+// Parameter id_lote_abate.
 QStringList travaLote();
 // The lot's import mark and its number of carcasses; parameter id_lote_abate.
 QStringList situacaoImportacao();

@@ -322,15 +322,6 @@ QString pesquisaCatalogo(const char* table, const char* key, const char* rest, c
     return sql;
 }
 
-QStringList bloqueiaLote() {
-    return {
-        QStringLiteral("SELECT L.DATA_ENCERRAMENTO"),
-        QStringLiteral("  FROM VELKO_PEC.LOTE_ABATE L"),
-        QStringLiteral(" WHERE L.ID_LOTE_ABATE = :id_lote_abate"),
-        QStringLiteral("   FOR UPDATE"),
-    };
-}
-
 QStringList ultimoNumero() {
     return {
         QStringLiteral(" select * from( "),

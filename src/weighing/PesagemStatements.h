@@ -36,9 +36,6 @@ QStringList modificaImportacaoCarcaca();
 // "Descrição", then an optional condition or order. Every part comes from the program.
 QString pesquisaCatalogo(const char* table, const char* key, const char* rest = "",
                          const char* keyTitle = "Código");
-// Locks the lot's row until the transaction ends, so that one station at a time numbers and
-// counts the lot's carcasses; reads whether the lot is closed. Parameter id_lote_abate.
-QStringList bloqueiaLote();
 // The lot's highest half-carcass numbers; parameter id_lote_abate.
 QStringList ultimoNumero();
 // The lot's weighing start and end; parameters data_inicio, data_fim, id_lote_abate.

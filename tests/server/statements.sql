@@ -1132,12 +1132,12 @@ SELECT *
  WHERE p.codigo_empresa = :codigo_empresa 
    AND p.estacao        = :estacao  
 
--- @statement SpeedButton6Click.bloqueiaLote
+-- @statement travaLote
 -- @param id_lote_abate number 2
-SELECT L.DATA_ENCERRAMENTO
-  FROM VELKO_PEC.LOTE_ABATE L
- WHERE L.ID_LOTE_ABATE = :id_lote_abate
-   FOR UPDATE
+select l.id_lote_abate, l.data_encerramento
+from velko_pec.lote_abate l
+where l.id_lote_abate = :id_lote_abate
+for update
 
 -- @statement SpeedButton6Click.ultimoNumero
 -- @param id_lote_abate number 2
