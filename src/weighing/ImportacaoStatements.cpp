@@ -1,5 +1,7 @@
 #include "weighing/ImportacaoStatements.h"
 
+#include "weighing/EnderecoStatements.h"
+
 namespace velko::importacao {
 
 QStringList importacaoCarcaca() {
@@ -109,26 +111,8 @@ QStringList sexoEspecie() {
 }
 
 QStringList quantidadeCabecas() {
-    return {
-        QStringLiteral("SELECT SUM(DECODE(NVL(C.ID_CARCACA_PESAGEM,0),0,0,1 ))  PESADAS,"),
-        QStringLiteral("(SELECT SUM((SELECT SUM(LC.QUANTIDADE) FROM VELKO_PEC.LOTE_ABATE_CURRAL LC"),
-        QStringLiteral("WHERE LC.ID_ITEM_RECEBIMENTO_GADO = IR.ID_ITEM_RECEBIMENTO_GADO"),
-        QStringLiteral("AND LC.ID_LOTE_ABATE = L.ID_LOTE_ABATE))"),
-        QStringLiteral("FROM VELKO_PEC.ITEM_RECEBIMENTO_GADO IR,"),
-        QStringLiteral("VELKO_PEC.RECEBIMENTO_GADO RE"),
-        QStringLiteral("WHERE IR.ID_RECEBIMENTO_GADO = RE.ID_RECEBIMENTO_GADO"),
-        QStringLiteral("AND RE.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO) CABECAS"),
-        QStringLiteral("FROM VELKO_PEC.CARCACA_PESAGEM C,"),
-        QStringLiteral("VELKO_PEC.CLASSIFICACAO_PESAGEM CL,"),
-        QStringLiteral("VELKO_PEC.ESPECIE_GADO E,"),
-        QStringLiteral("VELKO_PEC.LOTE_ABATE L"),
-        QStringLiteral("WHERE C.ID_LOTE_ABATE (+) = L.ID_LOTE_ABATE"),
-        QStringLiteral("AND CL.ID_CLASSIFICACAO_PESAGEM(+) = C.ID_CLASSIFICACAO_PESAGEM"),
-        QStringLiteral("AND E.ID_ESPECIE_GADO(+) = CL.ID_ESPECIE_GADO"),
-        QStringLiteral("AND L.ID_LOTE_ABATE =  :ID_LOTE_ABATE"),
-        QStringLiteral("GROUP BY L.ID_LOTE_ABATE,"),
-        QStringLiteral("L.ID_ORDEM_COMPRA_GADO"),
-    };
+    // the lot check's own statement: the import and the lot check count alike
+    return endereco::loteEsgotado();
 }
 
 QStringList maiorCarcaca() {

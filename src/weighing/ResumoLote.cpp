@@ -4,6 +4,7 @@
 #include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/ui/DisplayFormat.h"
+#include "weighing/ImportacaoPesagem.h"
 
 namespace velko::pesagem {
 
@@ -63,27 +64,10 @@ ResumoLote leResumoLote(db::Connection& connection, double lote) {
     r.mortosViagem = cabecalho.fieldByName(QStringLiteral("QTDE_MORTOS_VIAGEM")).asFloat();
     r.mortosSequestro = cabecalho.fieldByName(QStringLiteral("QTDE_MORTOS_SEQUESTRO")).asFloat();
 
-    // The animals received for the lot are the pen quantities allotted to it, as the lot check counts them.
-    db::Query cabecas(&connection);
-    cabecas.setSql(QStringList{
-        QStringLiteral("SELECT (SELECT SUM(LC.QUANTIDADE)"),
-        QStringLiteral("          FROM VELKO_PEC.LOTE_ABATE_CURRAL LC, VELKO_PEC.ITEM_RECEBIMENTO_GADO IR,"),
-        QStringLiteral("               VELKO_PEC.RECEBIMENTO_GADO RE"),
-        QStringLiteral("         WHERE LC.ID_ITEM_RECEBIMENTO_GADO = IR.ID_ITEM_RECEBIMENTO_GADO"),
-        QStringLiteral("           AND IR.ID_RECEBIMENTO_GADO = RE.ID_RECEBIMENTO_GADO"),
-        QStringLiteral("           AND RE.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral("           AND LC.ID_LOTE_ABATE = L.ID_LOTE_ABATE) CABECAS,"),
-        QStringLiteral("       (SELECT COUNT(*) FROM VELKO_PEC.CARCACA_PESAGEM C"),
-        QStringLiteral("         WHERE C.ID_LOTE_ABATE = L.ID_LOTE_ABATE) PESADAS,"),
-        QStringLiteral("       (SELECT SUM(C.PESO1 + C.PESO2) FROM VELKO_PEC.CARCACA_PESAGEM C"),
-        QStringLiteral("         WHERE C.ID_LOTE_ABATE = L.ID_LOTE_ABATE) PESO"),
-        QStringLiteral("  FROM VELKO_PEC.LOTE_ABATE L"),
-        QStringLiteral(" WHERE L.ID_LOTE_ABATE = :ID_LOTE_ABATE")});
-    cabecas.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(lote);
-    cabecas.open();
-    r.recebidas = cabecas.fieldByName(QStringLiteral("CABECAS")).asFloat();
-    r.pesadas = cabecas.fieldByName(QStringLiteral("PESADAS")).asFloat();
-    r.pesoTotal = cabecas.fieldByName(QStringLiteral("PESO")).asFloat();
+    // Animals received and carcasses weighed as the lot check counts them.
+    const QuantidadesLote quantidades = quantidadesDoLote(connection, lote);
+    r.recebidas = quantidades.cabecas;
+    r.pesadas = quantidades.pesadas;
 
     db::Query grupos(&connection);
     grupos.setSql(resumoLoteGrupos());
@@ -93,8 +77,10 @@ ResumoLote leResumoLote(db::Connection& connection, double lote) {
         ResumoLote::Grupo g{grupos.fieldByName(QStringLiteral("DESCRICAO")).asString(),
                             grupos.fieldByName(QStringLiteral("QUANTIDADE")).asInteger(),
                             grupos.fieldByName(QStringLiteral("PESO")).asFloat()};
-        (grupos.fieldByName(QStringLiteral("ORDEM")).asInteger() == 1 ? r.porClasse : r.porDestino)
-            .push_back(g);
+        const bool porClasse = grupos.fieldByName(QStringLiteral("ORDEM")).asInteger() == 1;
+        if (porClasse)
+            r.pesoTotal += g.peso; // every carcass stands in one weight class line
+        (porClasse ? r.porClasse : r.porDestino).push_back(g);
     }
     return r;
 }

@@ -19,6 +19,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "weighing/ImportLayoutCheck.h"
+#include "weighing/PesagemStatements.h"
 #include "weighing/U_CarcacaPesagem.h"
 
 #include <QGridLayout>
@@ -40,9 +41,7 @@ QLabel* caption(const QString& text, QWidget* parent) {
 }
 
 QString speciesSearch(const QString& filter) {
-    return QStringLiteral("SELECT ID_ESPECIE_GADO \"Código\", DESCRICAO \"Descrição\" "
-                          "FROM VELKO_PEC.ESPECIE_GADO ") +
-           filter;
+    return pesagem::pesquisaCatalogo("VELKO_PEC.ESPECIE_GADO", "ID_ESPECIE_GADO") + QLatin1Char(' ') + filter;
 }
 
 // An empty field or 0 stands for no code.
@@ -131,8 +130,35 @@ void TF_CarcacaPesagemConfigurar::escreve(const QString& field, const db::Varian
 
 // ---------------------------------------------------------------- layout
 
-void TF_CarcacaPesagemConfigurar::buildDefaults(QWidget* tab) {
+void TF_CarcacaPesagemConfigurar::criaCodigo(QWidget* parent, const char* name, const char* field,
+                                             const char* description, std::function<QString()> sql,
+                                             void (TF_CarcacaPesagemConfigurar::*exit)(QObject*),
+                                             ui::DbEdit*& edit, ui::ToolButton*& button, ui::DbText*& text) {
     db::Query* registro = m_owner->Q_ImportacaoCarcaca;
+    edit = new ui::DbEdit(parent);
+    edit->setObjectName(QStringLiteral("ED_") + QLatin1String(name));
+    edit->setField(registro, QLatin1String(field));
+    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
+    button = new ui::ToolButton(parent);
+    button->setObjectName(QStringLiteral("SB_") + QLatin1String(name));
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setIcon(ui::standardGlyph(QStyle::SP_FileDialogContentsView));
+    button->setFixedSize(24, 22);
+    button->setFocusPolicy(Qt::NoFocus);
+    text = new ui::DbText(parent);
+    text->setObjectName(QStringLiteral("DT_") + QLatin1String(name));
+    text->setField(registro, QLatin1String(description));
+    QFont f = text->font();
+    f.setBold(true);
+    text->setFont(f);
+    QPalette p = text->palette();
+    p.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    text->setPalette(p);
+    m_codes.push_back({edit, button, QLatin1String(field), std::move(sql), exit});
+}
+
+void TF_CarcacaPesagemConfigurar::buildDefaults(QWidget* tab) {
     auto* grid = new QGridLayout(tab);
     grid->setHorizontalSpacing(6);
     int row = 0;
@@ -140,34 +166,14 @@ void TF_CarcacaPesagemConfigurar::buildDefaults(QWidget* tab) {
     auto line = [&](const QString& label, const char* name, const char* field, const char* description,
                     std::function<QString()> sql, void (TF_CarcacaPesagemConfigurar::*exit)(QObject*),
                     ui::DbEdit*& edit, ui::ToolButton*& button, ui::DbText*& text) {
+        criaCodigo(tab, name, field, description, std::move(sql), exit, edit, button, text);
         grid->addWidget(caption(label, tab), row, 0);
-        edit = new ui::DbEdit(tab);
-        edit->setObjectName(QStringLiteral("ED_") + QLatin1String(name));
-        edit->setField(registro, QLatin1String(field));
-        edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
         grid->addWidget(edit, row, 1);
-        button = new ui::ToolButton(tab);
-        button->setObjectName(QStringLiteral("SB_") + QLatin1String(name));
-        button->setAutoRaise(true);
-        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        button->setIcon(ui::standardGlyph(QStyle::SP_FileDialogContentsView));
-        button->setFixedSize(24, 22);
-        button->setFocusPolicy(Qt::NoFocus);
         grid->addWidget(button, row, 2);
-        text = new ui::DbText(tab);
-        text->setObjectName(QStringLiteral("DT_") + QLatin1String(name));
-        text->setField(registro, QLatin1String(description));
-        QFont f = text->font();
-        f.setBold(true);
-        text->setFont(f);
-        QPalette p = text->palette();
-        p.setColor(QPalette::WindowText, QColor(0, 0, 128));
-        text->setPalette(p);
         grid->addWidget(text, row, 3);
         if (previous)
             setTabOrder(previous, edit);
         previous = edit;
-        m_codes.push_back({edit, button, QLatin1String(field), std::move(sql), exit});
         ++row;
     };
     using C = TF_CarcacaPesagemConfigurar;
@@ -177,33 +183,21 @@ void TF_CarcacaPesagemConfigurar::buildDefaults(QWidget* tab) {
         SB_Especie, DT_Especie);
     line(
         QStringLiteral("Destino"), "Destino", "ID_TIPIFICACAO_GADO_PADRAO", "DESCRICAO_DESTINO",
-        [] {
-            return QStringLiteral("SELECT ID_TIPIFICACAO_GADO \"Código\", DESCRICAO \"Descrição\" "
-                                  "FROM VELKO_PEC.TIPIFICACAO_GADO");
-        },
+        [] { return pesagem::pesquisaCatalogo("VELKO_PEC.TIPIFICACAO_GADO", "ID_TIPIFICACAO_GADO"); },
         &C::ED_DestinoExit, ED_Destino, SB_Destino, DT_Destino);
     line(
         QStringLiteral("Tipificação"), "Tipificacao", "ID_TIPIFICACAO_CARCACA_PADRAO",
         "DESCRICAO_TIPIFICACAO",
-        [] {
-            return QStringLiteral("SELECT ID_TIPIFICACAO_CARCACA \"Código\", DESCRICAO \"Descrição\" "
-                                  "FROM VELKO_PEC.TIPIFICACAO_CARCACA");
-        },
+        [] { return pesagem::pesquisaCatalogo("VELKO_PEC.TIPIFICACAO_CARCACA", "ID_TIPIFICACAO_CARCACA"); },
         &C::ED_TipificacaoExit, ED_Tipificacao, SB_Tipificacao, DT_Tipificacao);
     line(
         QStringLiteral("Qualidade"), "Qualidade", "ID_QUALIDADE_PADRAO", "DESCRICAO_QUALIDADE",
-        [] {
-            return QStringLiteral("SELECT ID_QUALIDADE_CARCACA \"Código\", DESCRICAO \"Descrição\" "
-                                  "FROM VELKO_PEC.QUALIDADE_CARCACA");
-        },
+        [] { return pesagem::pesquisaCatalogo("VELKO_PEC.QUALIDADE_CARCACA", "ID_QUALIDADE_CARCACA"); },
         &C::ED_QualidadeExit, ED_Qualidade, SB_Qualidade, DT_Qualidade);
     line(
         QStringLiteral("Idade"), "Idade", "CODIGO_IDADE", "DESCRICAO_IDADE",
-        [] {
-            return QStringLiteral(
-                "SELECT CODIGO_IDADE \"Código\", DESCRICAO \"Descrição\" FROM VELKO_PEC.IDADE");
-        },
-        &C::ED_IdadeExit, ED_Idade, SB_Idade, DT_Idade);
+        [] { return pesagem::pesquisaCatalogo("VELKO_PEC.IDADE", "CODIGO_IDADE"); }, &C::ED_IdadeExit,
+        ED_Idade, SB_Idade, DT_Idade);
     line(
         QStringLiteral("Endereço"), "Endereco", "ID_ENDERECO_PADRAO", "DESCRICAO_ENDERECO",
         [this] { return SqlEnderecoPadrao(); }, &C::ED_EnderecoExit, ED_Endereco, SB_Endereco, DT_Endereco);
@@ -287,30 +281,7 @@ void TF_CarcacaPesagemConfigurar::buildReclassificacao(QWidget* tab) {
         e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
         return e;
     };
-    // Code edits with their search and description, placed by the caller.
-    auto code = [this, registro](QWidget* parent, const char* name, const char* field,
-                                 const char* description, std::function<QString()> sql,
-                                 void (TF_CarcacaPesagemConfigurar::*exit)(QObject*), ui::DbEdit*& edit,
-                                 ui::ToolButton*& button, ui::DbText*& text) {
-        edit = new ui::DbEdit(parent);
-        edit->setObjectName(QStringLiteral("ED_") + QLatin1String(name));
-        edit->setField(registro, QLatin1String(field));
-        edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
-        button = new ui::ToolButton(parent);
-        button->setObjectName(QStringLiteral("SB_") + QLatin1String(name));
-        button->setAutoRaise(true);
-        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        button->setIcon(ui::standardGlyph(QStyle::SP_FileDialogContentsView));
-        button->setFixedSize(24, 22);
-        button->setFocusPolicy(Qt::NoFocus);
-        text = new ui::DbText(parent);
-        text->setObjectName(QStringLiteral("DT_") + QLatin1String(name));
-        text->setField(registro, QLatin1String(description));
-        QFont f = text->font();
-        f.setBold(true);
-        text->setFont(f);
-        m_codes.push_back({edit, button, QLatin1String(field), std::move(sql), exit});
-    };
+    const auto code = [this](auto&&... args) { criaCodigo(std::forward<decltype(args)>(args)...); };
     using C = TF_CarcacaPesagemConfigurar;
 
     auto* idade = new QHBoxLayout;
@@ -321,11 +292,8 @@ void TF_CarcacaPesagemConfigurar::buildReclassificacao(QWidget* tab) {
     idade->addWidget(caption(QStringLiteral("meses para:"), tab));
     code(
         tab, "IdadeRebaixa", "CODIGO_IDADE_REBAIXA", "DESCRICAO_IDADE_REBAIXA",
-        [] {
-            return QStringLiteral(
-                "SELECT CODIGO_IDADE \"Código\", DESCRICAO \"Descrição\" FROM VELKO_PEC.IDADE");
-        },
-        &C::ED_IdadeRebaixaExit, ED_IdadeRebaixa, SB_IdadeRebaixa, DT_IdadeRebaixa);
+        [] { return pesagem::pesquisaCatalogo("VELKO_PEC.IDADE", "CODIGO_IDADE"); }, &C::ED_IdadeRebaixaExit,
+        ED_IdadeRebaixa, SB_IdadeRebaixa, DT_IdadeRebaixa);
     idade->addWidget(ED_IdadeRebaixa);
     idade->addWidget(SB_IdadeRebaixa);
     idade->addWidget(DT_IdadeRebaixa, 1);

@@ -140,6 +140,11 @@ private:
         void (TF_CarcacaPesagemConfigurar::*exit)(QObject*);
     };
     db::Query& registro() const;
+    // A code edit bound to the record, its search button and the description of the code, made and
+    // registered for its search and exit check; the caller places them.
+    void criaCodigo(QWidget* parent, const char* name, const char* field, const char* description,
+                    std::function<QString()> sql, void (TF_CarcacaPesagemConfigurar::*exit)(QObject*),
+                    ui::DbEdit*& edit, ui::ToolButton*& button, ui::DbText*& text);
     void escreve(const QString& field, const db::Variant& value);
     void buildDefaults(QWidget* tab);
     void buildCampos(QWidget* tab);
