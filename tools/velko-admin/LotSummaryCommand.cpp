@@ -1,6 +1,7 @@
 // velko-admin lot-summary: what a slaughter lot came to (heads, dead animals, weights by class and
 // destination), printed as text and, with --pdf, as the report the weighing screen previews.
 #include "Commands.h"
+#include "LibrarySession.h"
 
 #include "data/U_Datamodule_Library.h"
 #include "platform/db/dataset/Connection.h"
@@ -23,16 +24,8 @@ int runLotSummary(const QStringList& args) {
         QTextStream(stderr) << "usage: velko-admin lot-summary --db URL --lot N [--pdf FILE]\n";
         return 2;
     }
-    requireExistingDatabase(url);
-    db::Connection connection;
-    connection.open(url);
-    TDataModule_Library dataModule;
-    DataModule_Library = &dataModule;
-    dataModule.Database1->adopt(&connection.engine());
-    const auto release = qScopeGuard([&dataModule]() {
-        dataModule.Database1->close();
-        DataModule_Library = nullptr;
-    });
+    LibrarySession session(url);
+    db::Connection& connection = session.connection;
     if (pdf.isEmpty()) {
         QTextStream out(stdout);
         for (const QString& line : pesagem::leResumoLote(connection, lot).linhas())

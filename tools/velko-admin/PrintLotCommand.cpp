@@ -1,6 +1,7 @@
 // velko-admin print-lot: the listing of a lot's carcasses as the weighing screen prints it, written to PDF,
 // so that a supervisor can print it without opening the screen.
 #include "Commands.h"
+#include "LibrarySession.h"
 
 #include "data/U_Datamodule_Library.h"
 #include "framework/C_Listagem5.h"
@@ -27,14 +28,9 @@ int runPrintLot(const QStringList& args) {
         QTextStream(stderr) << "usage: velko-admin print-lot --db URL --lot N --pdf FILE\n";
         return 2;
     }
-    requireExistingDatabase(url);
-    db::Connection connection;
-    connection.open(url);
-    TDataModule_Library dataModule;
-    DataModule_Library = &dataModule;
-    dataModule.Database1->adopt(&connection.engine());
     int written = 0;
     {
+        const LibrarySession session(url);
         // The screen is never shown: only its list, with its statement, columns and order, is used. The
         // list shows the lot of the lot field.
         TF_CarcacaPesagem screen;
@@ -46,8 +42,6 @@ int runPrintLot(const QStringList& args) {
         report.setTitle(QCoreApplication::translate("TF_EntryGrid5", "Listagem ") + screen.windowTitle());
         report.exportPdf(pdf);
     }
-    dataModule.Database1->close();
-    DataModule_Library = nullptr;
     QTextStream(stderr) << written << " carcasses of lot " << lotText << " written to " << pdf << "\n";
     return 0;
 }
