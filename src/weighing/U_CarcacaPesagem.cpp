@@ -17,6 +17,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/QueryModel.h"
 #include "platform/ui/ToolBarStrip.h"
+#include "weighing/AcoesLote.h"
 #include "weighing/EncerramentoStatements.h"
 #include "weighing/EnderecoStatements.h"
 #include "weighing/PesagemStatements.h"
@@ -167,6 +168,14 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
     auto* pesos = new PesoCellDelegate(DBGrid1);
     DBGrid1->setItemDelegateForColumn(ColPeso1, pesos);
     DBGrid1->setItemDelegateForColumn(ColPeso2, pesos);
+    // The weights of a carcass read from a scale file stay as the scale wrote them; those of the
+    // carcasses generated in the same lot stay correctable.
+    DBGrid1->queryModel()->setCellLocked([this](int row, int column) {
+        if (column != ColPeso1 && column != ColPeso2)
+            return false;
+        const db::Field* importada = MainTable->findField(QStringLiteral("IMPORTADA"));
+        return importada && MainTable->valueAt(row, importada->index()).toDouble() > 0;
+    });
     ajustaColunas();
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid1, &QWidget::customContextMenuRequested, this,
@@ -497,6 +506,8 @@ void TF_CarcacaPesagem::SpeedButton1Click(QObject*) {
 void TF_CarcacaPesagem::B_LocalizaClick(QObject* sender) {
     TF_EntryGrid5::B_LocalizaClick(sender);
     m_loteCarregado = lote();
+    // What the lot actions compare with the lot as it stands when they run.
+    m_situacao = m_loteCarregado == 0 ? SituacaoLote{} : LeSituacaoLote(sharedConnection(), m_loteCarregado);
     MainTable->close();
     MainTable->open(); // its first scroll reopens Q_Total with the lot
     Q_loteAbate->close();
@@ -506,9 +517,6 @@ void TF_CarcacaPesagem::B_LocalizaClick(QObject* sender) {
     mostraSituacaoLote();
     AtualizaBotaoImportacao();
     bResumoLote->setEnabled(m_loteCarregado != 0);
-    const bool importadas = Q_loteAbate->fieldByName(QStringLiteral("PESAGENS_IMPORTADAS")).asFloat() == 1;
-    DBGrid1->column(ColPeso1).readOnly = importadas;
-    DBGrid1->column(ColPeso2).readOnly = importadas;
     DBGrid1->queryModel()->columnsChanged();
 }
 
@@ -528,10 +536,8 @@ void TF_CarcacaPesagem::mostraSituacaoLote() {
         DBGrid1->setReadOnly(false);
     } else {
         SpeedButton3->setText(QStringLiteral("Li&berar"));
-        // A closed settlement holds the lot unless every settlement of it was cancelled.
-        const double encerrado = MainTable->fieldByName(QStringLiteral("ACERTO_ENCERRADO")).asFloat();
-        const double cancelados = MainTable->fieldByName(QStringLiteral("ACERTOS_CANCELADOS")).asFloat();
-        SpeedButton3->setEnabled(encerrado == 0 || (encerrado == 1 && cancelados == 1));
+        // Read from the lot, not from its carcasses: an empty lot has no row to tell it.
+        SpeedButton3->setEnabled(!m_situacao.presoPorAcerto());
         DBGrid1->setReadOnly(true);
     }
     // Without a lot there is nothing to close; a loaded lot without carcasses may be closed.
@@ -654,8 +660,13 @@ void TF_CarcacaPesagem::quarteioLote(const QStringList& block) {
         db::Query* list;
         int row;
         ~Volta() {
-            if (row >= 0 && row < list->recordCount() && list->recNo() != row)
-                list->setRecNo(row);
+            // Runs while a failure of the walk unwinds too: moving the list may fail as well
+            // (a lost connection), and must not end the program.
+            try {
+                if (row >= 0 && row < list->recordCount() && list->recNo() != row)
+                    list->setRecNo(row);
+            } catch (...) {
+            }
         }
     } volta{MainTable, current};
     db::Query quarteio(&sharedConnection());
@@ -681,12 +692,33 @@ void TF_CarcacaPesagem::desfazImportacao() {
     if (ui::messageBox(QStringLiteral("Confirma a exclusão das Carcaças Importadas? "),
                        ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
         return;
-    db::Query desfaz(&sharedConnection());
-    desfaz.setSql(pesagem::desfazImportacao());
-    desfaz.paramByName(QStringLiteral("id_lote_abate"))
-        .setValue(Q_loteAbate->fieldByName(QStringLiteral("ID_LOTE_ABATE")).value());
-    desfaz.execSql();
+    acaoNoLote(QStringLiteral("A importação do lote %1 não foi desfeita: nenhuma carcaça foi excluída.")
+                   .arg(db::Variant::formatNumber(m_situacao.lote)),
+               [this]() { DesfazImportacao(sharedConnection(), m_situacao); });
     B_LocalizaClick(B_Localiza);
+}
+
+void TF_CarcacaPesagem::acaoNoLote(const QString& naoFeita, const std::function<void()>& acao) {
+    try {
+        acao();
+    } catch (const db::Abort&) {
+        throw;
+    } catch (const LoteAlterado& e) {
+        // Another station changed the lot: the screen shows it as it stands now.
+        ui::runGuarded([this]() { B_LocalizaClick(B_Localiza); });
+        ui::messageBox(e.message() + QLatin1Char('\n') + naoFeita +
+                           QStringLiteral("\nA tela foi atualizada com a situação atual do lote."),
+                       ui::MessageKind::Warning);
+        throw db::Abort();
+    } catch (const db::AppError&) {
+        throw; // a rule's refusal says itself what was not done
+    } catch (...) {
+        // Nothing of the action stayed (it ran in one transaction); the screen shows the lot as it
+        // stands and the operator learns what was not done and why.
+        const QString motivo = ui::exceptionMessage(std::current_exception());
+        ui::runGuarded([this]() { B_LocalizaClick(B_Localiza); });
+        throw db::AppError(naoFeita + QLatin1Char('\n') + motivo);
+    }
 }
 
 void TF_CarcacaPesagem::MainTableAfterScroll(db::Query&) {
@@ -805,7 +837,9 @@ void TF_CarcacaPesagem::B_NovoClick(QObject* sender) {
         if (sender == B_Novo) {
             detalhe->NovoRegistro(*MainTable);
         } else if (sender == B_Exclui) {
-            if (Q_loteAbate->fieldByName(QStringLiteral("PESAGENS_IMPORTADAS")).asFloat() == 1)
+            // A carcass read from a file goes with its import; one generated in the same lot may go.
+            if (MainTable->hasCurrentRecord() &&
+                MainTable->fieldByName(QStringLiteral("IMPORTADA")).asFloat() > 0)
                 throw db::AppError(QStringLiteral("Atenção! Utilize a opção Desfazer Importação para Lotes "
                                                   "com Pesagens de Abate Importadas "));
             detalhe->ExcluiRegistro(*MainTable, true, 0);
@@ -879,25 +913,20 @@ void TF_CarcacaPesagem::SpeedButton3Click(QObject*) {
 }
 
 void TF_CarcacaPesagem::liberaLote(double lote) {
-    {
-        db::Query faturamento(&sharedConnection());
-        faturamento.setSql(encerramento::liberacaoFaturamento());
-        faturamento.paramByName(QStringLiteral("Id_Lote_Abate")).setAsFloat(lote);
-        faturamento.open();
-        if (!faturamento.fieldByName(QStringLiteral("DATA_LIBERACAO_FAT")).isNull()) {
-            ui::messageBox(
-                QStringLiteral("Atenção!\nEste Lote já foi liberado para o Faturamento, portanto não "
-                               "pode ser alterado.\nPara alterá-lo, é preciso Desfazer a Liberação "
-                               "da Ordem de Compra para o Faturamento."),
-                QStringLiteral("Atenção"), QMessageBox::Warning);
-            throw db::Abort();
-        }
+    if (!m_situacao.liberacaoFaturamento.isNullOrEmpty()) {
+        ui::messageBox(QStringLiteral("Atenção!\nEste Lote já foi liberado para o Faturamento, portanto não "
+                                      "pode ser alterado.\nPara alterá-lo, é preciso Desfazer a Liberação "
+                                      "da Ordem de Compra para o Faturamento."),
+                       QStringLiteral("Atenção"), QMessageBox::Warning);
+        throw db::Abort();
     }
     if (ui::messageBox(QStringLiteral("Este processo irá remover os Preços do Lote! Deseja continuar?"),
                        ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
         return;
-    blocoLote(encerramento::liberaPesagem(), lote);
-    EstornaQuarteioLote();
+    // The reopening and the reversal of the quartering are one transaction.
+    acaoNoLote(
+        QStringLiteral("O lote %1 não foi liberado: nada foi alterado.").arg(db::Variant::formatNumber(lote)),
+        [this]() { LiberaLote(sharedConnection(), m_situacao, empresaDaTela()); });
     B_LocalizaClick(B_Localiza);
 }
 
@@ -905,20 +934,25 @@ void TF_CarcacaPesagem::encerraLote(double lote) {
     if (ui::messageBox(QStringLiteral("Deseja Encerrar o Lote?"), ui::MessageKind::Confirmation,
                        ui::MessageButtons::YesNo) != QMessageBox::Yes)
         return;
+    // A carcass still at 0 would go into stock at 0: the operator decides knowing how many.
+    if (const int semPeso = CarcacasSemPeso(sharedConnection(), lote); semPeso > 0) {
+        const QString numero = db::Variant::formatNumber(lote);
+        const QString texto =
+            semPeso == 1
+                ? QStringLiteral("1 carcaça do lote %1 ainda está com peso 0.").arg(numero)
+                : QStringLiteral("%1 carcaças do lote %2 ainda estão com peso 0.").arg(semPeso).arg(numero);
+        if (ui::messageBox(texto + QStringLiteral("\nDeseja encerrar o lote assim mesmo?"),
+                           ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
+            return;
+    }
     if (Q_Parametro->fieldByName(QStringLiteral("INFORMAR_ANIMAIS_MORTOS")).asFloat() == 1 &&
         !informaMortos(lote))
         return;
-    blocoLote(encerramento::encerraPesagem(), lote);
-    GeraQuarteioLote();
+    // The closing and the quartering of the carcasses are one transaction.
+    acaoNoLote(QStringLiteral("O lote %1 não foi encerrado: nada do encerramento foi gravado.")
+                   .arg(db::Variant::formatNumber(lote)),
+               [this]() { EncerraLote(sharedConnection(), m_situacao, empresaDaTela()); });
     B_LocalizaClick(B_Localiza);
-}
-
-void TF_CarcacaPesagem::blocoLote(const QStringList& block, double lote) {
-    db::Query bloco(&sharedConnection());
-    bloco.setSql(block);
-    bloco.paramByName(QStringLiteral("p_id_lote_abate")).setAsFloat(lote);
-    bloco.paramByName(QStringLiteral("p_codigo_empresa")).setValue(empresaDaTela());
-    bloco.execSql();
 }
 
 bool TF_CarcacaPesagem::informaMortos(double lote) {

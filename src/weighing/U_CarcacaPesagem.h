@@ -2,9 +2,12 @@
 
 #include "framework/C_EntryGrid5.h"
 #include "platform/db/dataset/Variant.h"
+#include "weighing/AcoesLote.h"
 
 #include <QDate>
 #include <QPointer>
+
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -121,7 +124,8 @@ public:
     // Shows the "Destino B" column when the company works with a band B destination.
     void Verifica_Parametros();
     void AtualizaBotaoImportacao();
-    // Quarters the listed carcasses into stock, or reverses that, each carcass in its own commit.
+    // Quarters the listed carcasses into stock, or reverses that, in the transaction that is open
+    // (outside one, each carcass in a transaction of its own).
     void GeraQuarteioLote();
     void EstornaQuarteioLote();
 
@@ -161,8 +165,10 @@ private:
     // The two ways of the closing button: reopen a closed lot, close an open one.
     void liberaLote(double lote);
     void encerraLote(double lote);
-    // Runs the server's block on the lot for the company of the screen.
-    void blocoLote(const QStringList& block, double lote);
+    // Runs a lot action. Refused because another station changed the lot: the screen is refreshed
+    // and says what changed and that `naoFeita` (what was not done). Failed otherwise: refreshed,
+    // and the failure goes on with `naoFeita` before its message.
+    void acaoNoLote(const QString& naoFeita, const std::function<void()>& acao);
     // The dead-animal count of the lot; true when the operator confirmed it.
     bool informaMortos(double lote);
     void desfazImportacao();
@@ -172,6 +178,7 @@ private:
 
     QObject* m_dataAbateExit = nullptr;
     double m_loteCarregado = 0;
+    SituacaoLote m_situacao; // the loaded lot as read at the last refresh
 };
 
 // The screen that Ex_F_CarcacaPesagem opened last; companion screens reach it here.

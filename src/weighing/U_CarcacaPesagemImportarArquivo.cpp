@@ -263,21 +263,14 @@ void TF_CarcacaPesagemImportarArquivo::importa(const QString& path) {
             mostraPainel(true);
     };
     acompanhamento.avanco = [this](int feitos) { Gauge1->setValue(feitos); };
-    const QString copia = ImportaArquivoPesagem(
-        sharedConnection(), LayoutImportacao::de(*Q_ImportacaoCarcaca, *Q_ImportacaoCarcacaCampos),
-        loteDaTela(), ObtemNomeTerminal(), path, acompanhamento);
+    ImportaArquivoPesagem(sharedConnection(),
+                          LayoutImportacao::de(*Q_ImportacaoCarcaca, *Q_ImportacaoCarcacaCampos),
+                          loteDaTela(), ObtemNomeTerminal(), path, acompanhamento);
     // The same file is not imported twice by mistake: another choice of file enables the button again.
     bImportar->setEnabled(false);
     mostraPainel(false);
     ui::click(m_owner->B_Localiza);
-    if (copia.isEmpty())
-        ui::messageBox(QStringLiteral("Importação do arquivo concluída."), ui::MessageKind::Information);
-    else
-        ui::messageBox(
-            QStringLiteral("Importação do arquivo concluída: as carcaças foram gravadas, mas a cópia do "
-                           "arquivo não pôde ser guardada com o lote.\n") +
-                copia,
-            ui::MessageKind::Warning);
+    ui::messageBox(QStringLiteral("Importação do arquivo concluída."), ui::MessageKind::Information);
 }
 
 } // namespace velko

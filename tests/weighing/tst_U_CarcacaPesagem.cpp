@@ -502,7 +502,8 @@ void tst_U_CarcacaPesagem::importUndo_data() {
 
 void tst_U_CarcacaPesagem::importUndo() {
     QFETCH(bool, confirm);
-    // A generated carcass in the imported lot goes too.
+    // A generated carcass in the imported lot stays, with its slaughter record: only what the
+    // import brought goes.
     db().exec(QStringLiteral(
         "update VELKO_PEC.CARCACA_PESAGEM set ID_LOTE_ABATE = 3 where ID_CARCACA_PESAGEM = 12"));
     show(1);
@@ -519,8 +520,17 @@ void tst_U_CarcacaPesagem::importUndo() {
     const int mark = db().value(QStringLiteral("select PESAGENS_IMPORTADAS from VELKO_PEC.LOTE_ABATE where "
                                                "ID_LOTE_ABATE = 3"))
                          .toInt();
-    QCOMPARE(left, confirm ? 0 : 7);
+    QCOMPARE(left, confirm ? 1 : 7);
     QCOMPARE(mark, confirm ? 0 : 1);
+    QCOMPARE(db().value(QStringLiteral(
+                            "select count(*) from VELKO_PEC.REGISTRO_ABATE where ID_CARCACA_PESAGEM = 12"))
+                 .toInt(),
+             1);
+    // The stored copy of the file goes with the carcasses it brought.
+    QCOMPARE(db().value(QStringLiteral(
+                            "select count(*) from VELKO_PEC.LOTE_ABATE_ARQUIVO where ID_LOTE_ABATE = 3"))
+                 .toInt(),
+             confirm ? 0 : 1);
     // The lines read from the file go with their carcasses.
     QCOMPARE(db().value(QStringLiteral("select count(*) from VELKO_PEC.CARCACA_PESAGEM_IMPORTACAO where "
                                        "ID_CARCACA_PESAGEM not in (select ID_CARCACA_PESAGEM from "
@@ -529,7 +539,7 @@ void tst_U_CarcacaPesagem::importUndo() {
              0);
     QCOMPARE(db().value(QStringLiteral("select count(*) from VELKO_PEC.CARCACA_PESAGEM_IMPORTACAO")).toInt(),
              confirm ? 0 : 6);
-    QCOMPARE(m_screen->MainTable->recordCount(), confirm ? 0 : 7);
+    QCOMPARE(m_screen->MainTable->recordCount(), confirm ? 1 : 7);
     QCOMPARE(m_screen->bImportarCarcaca->text(),
              confirm ? QStringLiteral("&Importar Carcaças") : QStringLiteral("&Desfazer Importação"));
 }
