@@ -61,6 +61,8 @@ private slots:
     void changeOrDeleteOnAClosedLot_data();
     void changeOrDeleteOnAClosedLot();
     void deleteOnAnImportedLot();
+    void importedAndGeneratedCarcassesInOneLot_data();
+    void importedAndGeneratedCarcassesInOneLot();
     void deleteReversesTheQuartering_data();
     void deleteReversesTheQuartering();
     void detailSave_data();
@@ -892,6 +894,41 @@ void tst_U_CarcacaPesagem::deleteOnAnImportedLot() {
             .toInt(),
         6);
     QVERIFY(!m_screen->findChild<velko::TF_CarcacaPesagemDetalhe*>());
+}
+
+void tst_U_CarcacaPesagem::importedAndGeneratedCarcassesInOneLot_data() {
+    QTest::addColumn<int>("carcass");
+    QTest::addColumn<bool>("imported");
+    QTest::newRow("generated in the lot") << 12 << false;
+    QTest::newRow("read from the file") << 13 << true;
+}
+
+// Lot 3 holds its imported carcasses and one generated there: the weights of the generated one
+// stay correctable and it may be deleted; those read from the file stay as the scale wrote them.
+void tst_U_CarcacaPesagem::importedAndGeneratedCarcassesInOneLot() {
+    QFETCH(int, carcass);
+    QFETCH(bool, imported);
+    db().exec(QStringLiteral(
+        "update VELKO_PEC.CARCACA_PESAGEM set ID_LOTE_ABATE = 3 where ID_CARCACA_PESAGEM = 12"));
+    show(1);
+    typeLot(QStringLiteral("3"));
+    QVERIFY(m_screen->MainTable->locate(QStringLiteral("ID_CARCACA_PESAGEM"), carcass));
+    const int row = m_screen->MainTable->recNo();
+    velko::ui::QueryModel* model = m_screen->DBGrid1->queryModel();
+    for (int column : {2, 4}) // Peso1, Peso2
+        QCOMPARE(bool(model->flags(model->index(row, column)) & Qt::ItemIsEditable), !imported);
+    QVERIFY(!(model->flags(model->index(row, 1)) & Qt::ItemIsEditable)); // the number never
+
+    velko::test::BoxWatch boxes(QMessageBox::Yes);
+    if (imported)
+        QVERIFY_THROWS_EXCEPTION(velko::db::AppError, m_screen->B_NovoClick(m_screen->B_Exclui));
+    else
+        m_screen->B_NovoClick(m_screen->B_Exclui);
+    QCOMPARE(db().value(QStringLiteral(
+                            "select count(*) from VELKO_PEC.CARCACA_PESAGEM where ID_CARCACA_PESAGEM = :C"),
+                        velko::test::TestDatabase::params({{QStringLiteral("C"), carcass}}))
+                 .toInt(),
+             imported ? 1 : 0);
 }
 
 void tst_U_CarcacaPesagem::deleteReversesTheQuartering_data() {
