@@ -51,6 +51,7 @@ private slots:
     void closingWithCarcassesAtZero();
     void actionRefusedAfterAnotherStation_data();
     void actionRefusedAfterAnotherStation();
+    void closingWhoseQuarteringFails();
     void emptyClosedLotHeldBySettlement_data();
     void emptyClosedLotHeldBySettlement();
 
@@ -559,6 +560,41 @@ void tst_U_CarcacaPesagemEncerramento::actionRefusedAfterAnotherStation() {
     QCOMPARE(m_screen->bImportarCarcaca->text(), importCaption);
     QCOMPARE(m_screen->Label_SituacaoLote->text().startsWith(QStringLiteral("Lote encerrado em ")),
              closingCaption == QLatin1String("Li&berar"));
+}
+
+// The server closes the lot, then the quartering is refused: the screen shows the lot still open,
+// says that nothing of the closing was stored and why, and the next closing does all of it.
+void tst_U_CarcacaPesagemEncerramento::closingWhoseQuarteringFails() {
+    db().exec(QStringLiteral("update VELKO_PEC.PARAMETROS set INFORMAR_ANIMAIS_MORTOS = 0"));
+    db().exec(QStringLiteral("update VELKO_PCP.PARTE_QUARTEIO set PERCENTUAL = -PERCENTUAL"));
+    show();
+    typeLot(QStringLiteral("2"));
+    velko::test::answerMessageBox(QMessageBox::Yes);
+    QString message;
+    try {
+        m_screen->SpeedButton3Click(m_screen->SpeedButton3);
+    } catch (const velko::db::AppError& e) {
+        message = e.message();
+    }
+    QVERIFY2(
+        message.startsWith(QStringLiteral("O lote 2 não foi encerrado: nada do encerramento foi gravado.\n")),
+        qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("Partes do quarteio não cadastradas.")), qPrintable(message));
+    QVERIFY(db().value(QStringLiteral(
+                           "select DATA_ENCERRAMENTO from VELKO_PEC.LOTE_ABATE where ID_LOTE_ABATE = 2"))
+                .isNull());
+    QCOMPARE(count(QStringLiteral("select count(*) from VELKO_PCP.QUARTEIO_CARCACA where ID_LOTE_ABATE = 2")),
+             0);
+    QCOMPARE(m_screen->SpeedButton3->text(), QStringLiteral("&Encerrar"));
+    QCOMPARE(m_screen->Label_SituacaoLote->text(), QStringLiteral("Lote aberto"));
+
+    db().exec(QStringLiteral("update VELKO_PCP.PARTE_QUARTEIO set PERCENTUAL = -PERCENTUAL"));
+    velko::test::BoxWatch boxes(QMessageBox::Yes);
+    click();
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("Deseja Encerrar o Lote?")});
+    QCOMPARE(count(QStringLiteral("select count(*) from VELKO_PCP.QUARTEIO_CARCACA where ID_LOTE_ABATE = 2")),
+             12 * 4);
+    QCOMPARE(m_screen->SpeedButton3->text(), QStringLiteral("Li&berar"));
 }
 
 void tst_U_CarcacaPesagemEncerramento::emptyClosedLotHeldBySettlement_data() {
