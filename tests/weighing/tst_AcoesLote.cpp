@@ -4,7 +4,6 @@
 #include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"
 #include "weighing/AcoesLote.h"
-#include "weighing/GeradorCarcacas.h"
 #include "weighing/ImportacaoArquivo.h"
 
 #include <QProcess>
@@ -71,7 +70,6 @@ private slots:
 private:
     // What a lot action may change, and the rules that must hold whatever stopped it.
     static QString snapshot(TestDatabase& db, double lot);
-    static void generate(velko::db::Connection& c, double lot, int count);
 };
 
 QString tst_AcoesLote::snapshot(TestDatabase& db, double lot) {
@@ -105,23 +103,6 @@ QString tst_AcoesLote::snapshot(TestDatabase& db, double lot) {
           "(select 1 from velko_pec.carcaca_pesagem c where c.id_carcaca_pesagem = q.id_carcaca_pesagem)");
     parts << broken;
     return parts.join(QLatin1Char(' '));
-}
-
-void tst_AcoesLote::generate(velko::db::Connection& c, double lot, int count) {
-    velko::SerieCarcacas s;
-    s.lote = lot;
-    s.quantidade = count;
-    s.especie = 1;
-    s.classificacao = 111;
-    s.destinoA = 1;
-    s.tipificacao = 1;
-    s.qualidade = 1;
-    s.tara = 1.5;
-    s.terminal = QStringLiteral("ESTACAO");
-    s.inicio = QDateTime(QDate::currentDate(), QTime(8, 0));
-    s.fim = QDateTime(QDate::currentDate(), QTime(9, 0));
-    s.limitaCabecas = false;
-    QCOMPARE(velko::GeradorCarcacas(c).gera(s), velko::GeradorCarcacas::Resultado::Gerada);
 }
 
 void tst_AcoesLote::killedAtEveryStatement_data() {
@@ -298,7 +279,9 @@ void tst_AcoesLote::undoTakesOnlyWhatTheImportBrought() {
     // Room in the pens for both, and the file need not bring every animal of the lot.
     db.exec(QStringLiteral("update velko_pec.lote_abate_curral set quantidade = 10 where id_lote_abate = 1"));
     db.exec(QStringLiteral("update velko_pec.importacao_carcaca set validar_quantidade_cabecas = 0"));
-    generate(db.connection(), 1, 3);
+    const Run series =
+        runAction(db.url(), {QStringLiteral("series"), QStringLiteral("1"), QStringLiteral("3")});
+    QVERIFY2(series.exitCode == 0, qPrintable(series.err));
     const QString generated = db.value(QStringLiteral("select sum(id_carcaca_pesagem) from "
                                                       "velko_pec.carcaca_pesagem where id_lote_abate = 1"))
                                   .toString();
