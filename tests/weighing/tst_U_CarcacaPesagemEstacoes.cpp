@@ -9,6 +9,7 @@
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/ExceptionGuard.h"
+#include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "support/LibraryDatabase.h"
 #include "support/LotClosing.h"
@@ -78,6 +79,8 @@ private slots:
     void secondStationLoadedBefore();
     void lotRecheckNamesWhatChanged_data();
     void lotRecheckNamesWhatChanged();
+    void toldInTheStationsLanguage_data();
+    void toldInTheStationsLanguage();
 
 private:
     // Makes a station's connection the library's: its screen and its routines run on it.
@@ -121,6 +124,7 @@ void tst_U_CarcacaPesagemEstacoes::init() {
 }
 
 void tst_U_CarcacaPesagemEstacoes::cleanup() {
+    velko::ui::LanguageDispatcher::current().setActiveLanguage(velko::ui::LanguageDispatcher::Portuguese);
     m_two.reset();
     m_one.reset();
     m_search.reset();
@@ -398,6 +402,48 @@ void tst_U_CarcacaPesagemEstacoes::lotRecheckNamesWhatChanged() {
                          e.message().contains(QStringLiteral(" por ")),
                      qPrintable(e.message()));
     }
+}
+
+void tst_U_CarcacaPesagemEstacoes::toldInTheStationsLanguage_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QStringList>("told"); // line beginnings of the one message
+    using L = velko::ui::LanguageDispatcher;
+    QTest::newRow("Spanish, lot closed")
+        << int(L::Spanish) << "close"
+        << QStringList{QStringLiteral("El lote 2 fue cerrado el "),
+                       QStringLiteral("La corrección de la canal 001 (Peso2 140) no fue grabada.")};
+    QTest::newRow("English, lot closed")
+        << int(L::English) << "close"
+        << QStringList{QStringLiteral("Lot 2 was closed on "),
+                       QStringLiteral("The correction of carcass 001 (Weight2 140) was not saved.")};
+    QTest::newRow("Spanish, carcass changed")
+        << int(L::Spanish) << "Peso1 200"
+        << QStringList{QStringLiteral("La canal 001 fue modificada en otra estación:"),
+                       QStringLiteral("Peso1: era 131,2 y ahora es 200"),
+                       QStringLiteral("Su corrección (Peso2 140) no fue grabada."),
+                       QStringLiteral("Los valores actuales están en la pantalla")};
+    QTest::newRow("English, carcass changed")
+        << int(L::English) << "Peso1 200"
+        << QStringList{QStringLiteral("Carcass 001 was changed at another station:"),
+                       QStringLiteral("Weight1: was 131,2 and is now 200"),
+                       QStringLiteral("Your correction (Weight2 140) was not saved."),
+                       QStringLiteral("The current values are on the screen")};
+}
+
+void tst_U_CarcacaPesagemEstacoes::toldInTheStationsLanguage() {
+    QFETCH(int, language);
+    QFETCH(QString, first);
+    QFETCH(QStringList, told);
+    firstStation(first);
+    velko::ui::LanguageDispatcher::current().setActiveLanguage(language);
+    Operator op;
+    correct(2, 4, QStringLiteral("140"));
+    QCOMPARE(op.told.size(), 1);
+    const QStringList lines = op.told.first().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), told.size());
+    for (int i = 0; i < told.size(); ++i)
+        QVERIFY2(lines[i].startsWith(told[i]), qPrintable(lines[i]));
 }
 
 QTEST_MAIN(tst_U_CarcacaPesagemEstacoes)
