@@ -1230,6 +1230,8 @@ void tst_U_CarcacaPesagem::detailKeepsImportedWeights() {
         }
         QApplication::setActiveWindow(detail);
         (void)QTest::qWaitForWindowActive(detail);
+        if (imported)
+            detail->grab().save(QStringLiteral("/tmp/velko-detalhe-importada.png"));
         readOnly1 = detail->DBEdit5->isReadOnly();
         readOnly2 = detail->DBEdit7->isReadOnly();
         detail->DBEdit5->setFocus();
