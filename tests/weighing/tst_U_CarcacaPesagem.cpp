@@ -95,6 +95,9 @@ private:
     // Types into a weight cell of the list through its cell editor, which stays open.
     void typeWeight(int row, int column, const QString& text);
     double stored(const char* column, int carcass);
+    // Opens the detail screen by a double click on the first row of the list, as the operator does,
+    // runs `work` in it and then closes it, dropping what was not saved.
+    void inDetail(const std::function<void(velko::TF_CarcacaPesagemDetalhe*)>& work);
     TestDatabase& db() { return m_library->database(); }
 
     std::unique_ptr<velko::test::LibraryDatabase> m_library;
@@ -158,6 +161,29 @@ double tst_U_CarcacaPesagem::stored(const char* column, int carcass) {
                    .arg(QLatin1String(column))
                    .arg(carcass))
         .toDouble();
+}
+
+void tst_U_CarcacaPesagem::inDetail(const std::function<void(velko::TF_CarcacaPesagemDetalhe*)>& work) {
+    bool opened = false;
+    velko::test::whenModal([&](QWidget* modal) {
+        auto* detail = qobject_cast<velko::TF_CarcacaPesagemDetalhe*>(modal);
+        if (!detail) {
+            modal->close();
+            return;
+        }
+        opened = true;
+        QApplication::setActiveWindow(detail);
+        (void)QTest::qWaitForWindowActive(detail);
+        work(detail);
+        if (detail->isVisible()) {
+            velko::test::BoxWatch discard(QMessageBox::No);
+            detail->close();
+            QTest::qWait(50);
+        }
+    });
+    emit m_screen->DBGrid1->doubleClicked(
+        m_screen->DBGrid1->model()->index(0, 0)); // on "Gênero" of the first row
+    QVERIFY(opened);
 }
 
 void tst_U_CarcacaPesagem::showChoosesTheCurrentCompanysLine_data() {
@@ -1156,18 +1182,9 @@ void tst_U_CarcacaPesagem::detailSave() {
     show(1);
     typeLot(QStringLiteral("2"));
     QStringList seen;
-    bool opened = false;
     bool firstFocus = false;
     bool refusedFocused = false;
-    velko::test::whenModal([&](QWidget* modal) {
-        auto* detail = qobject_cast<velko::TF_CarcacaPesagemDetalhe*>(modal);
-        if (!detail) {
-            modal->close();
-            return;
-        }
-        opened = true;
-        QApplication::setActiveWindow(detail);
-        (void)QTest::qWaitForWindowActive(detail);
+    inDetail([&](velko::TF_CarcacaPesagemDetalhe* detail) {
         firstFocus = detail->DBEdit1->hasFocus();
         auto* field = detail->findChild<velko::ui::DbEdit*>(edit);
         field->setFocus();
@@ -1180,15 +1197,7 @@ void tst_U_CarcacaPesagem::detailSave() {
             seen = boxes.texts;
         }
         refusedFocused = QTest::qWaitFor([field] { return field->hasFocus(); }, 1000);
-        if (detail->isVisible()) {
-            velko::test::BoxWatch discard(QMessageBox::No);
-            detail->close();
-            QTest::qWait(50);
-        }
     });
-    emit m_screen->DBGrid1->doubleClicked(
-        m_screen->DBGrid1->model()->index(0, 0)); // on "Gênero" of the first row
-    QVERIFY(opened);
     QVERIFY(firstFocus);
     QCOMPARE(seen, message.isEmpty() ? QStringList() : QStringList{message});
     if (!message.isEmpty() && column.startsWith(QLatin1String("ID_")))
@@ -1222,14 +1231,7 @@ void tst_U_CarcacaPesagem::detailKeepsImportedWeights() {
     bool readOnly2 = false;
     QString shown;
     QStringList seen;
-    velko::test::whenModal([&](QWidget* modal) {
-        auto* detail = qobject_cast<velko::TF_CarcacaPesagemDetalhe*>(modal);
-        if (!detail) {
-            modal->close();
-            return;
-        }
-        QApplication::setActiveWindow(detail);
-        (void)QTest::qWaitForWindowActive(detail);
+    inDetail([&](velko::TF_CarcacaPesagemDetalhe* detail) {
         if (imported)
             detail->grab().save(QStringLiteral("/tmp/velko-detalhe-importada.png"));
         readOnly1 = detail->DBEdit5->isReadOnly();
@@ -1246,13 +1248,7 @@ void tst_U_CarcacaPesagem::detailKeepsImportedWeights() {
             QTest::qWait(50);
             seen = boxes.texts;
         }
-        if (detail->isVisible()) {
-            velko::test::BoxWatch discard(QMessageBox::No);
-            detail->close();
-            QTest::qWait(50);
-        }
     });
-    emit m_screen->DBGrid1->doubleClicked(m_screen->DBGrid1->model()->index(0, 0));
     QCOMPARE(readOnly1, imported);
     QCOMPARE(readOnly2, imported);
     QCOMPARE(shown == QStringLiteral("9"), !imported);
