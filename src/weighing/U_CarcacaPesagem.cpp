@@ -405,14 +405,31 @@ void TF_CarcacaPesagem::FormShow(QObject* sender) {
 }
 
 void TF_CarcacaPesagem::reopenParametro() {
+    m_linhaParametro = Q_Empresa->active() && Q_Empresa->hasCurrentRecord()
+                           ? Q_Empresa->fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).value()
+                           : db::Variant::null();
     Q_Parametro->close();
     Q_Parametro->paramByName(QStringLiteral("codigo_empresa")).setValue(empresaDaTela());
     Q_Parametro->open();
 }
 
 void TF_CarcacaPesagem::DBLookupComboBox1CloseUp(QObject*) {
-    // The lookup already made the chosen line the current row of Q_Empresa. Whatever is typed,
-    // generated or imported from now on takes the parameters of that line's company.
+    // The lookup already made the chosen line the current row of Q_Empresa. A weight typed in the
+    // list and not yet posted was typed under the previous line: it is posted with that line's
+    // company, and a refusal leaves the operator on it with the previous line chosen.
+    if (const int escolhida = Q_Empresa->recNo();
+        (MainTable->state() == db::DatasetState::Edit || MainTable->state() == db::DatasetState::Insert) &&
+        Q_Empresa->locate(QStringLiteral("ID_LINHA_PRODUCAO"), m_linhaParametro)) {
+        try {
+            GravaEdicaoPendente();
+        } catch (...) {
+            DBLookupComboBox1->setKeyValue(m_linhaParametro);
+            throw;
+        }
+        Q_Empresa->setRecNo(escolhida);
+    }
+    // Whatever is typed, generated or imported from now on takes the parameters of the chosen
+    // line's company.
     reopenParametro();
     Verifica_Parametros();
     reopenImportacao();

@@ -181,6 +181,8 @@ private:
 
     QObject* m_dataAbateExit = nullptr;
     double m_loteCarregado = 0;
+    // The line whose company's parameters Q_Parametro holds.
+    db::Variant m_linhaParametro;
 };
 
 // The screen that Ex_F_CarcacaPesagem opened last; companion screens reach it here.

@@ -41,6 +41,8 @@ private slots:
     void choosingAnotherLine();
     void lotOfAnotherCompany_data();
     void lotOfAnotherCompany();
+    void weightTypedBeforeAnotherLine_data();
+    void weightTypedBeforeAnotherLine();
     void parametersFollowTheLine_data();
     void parametersFollowTheLine();
     void lotStates_data();
@@ -313,6 +315,54 @@ void tst_U_CarcacaPesagem::lotOfAnotherCompany() {
         QCOMPARE(m_screen->MainTable->fieldByName(QStringLiteral("ID_LOTE_ABATE")).asInteger(), loaded);
     // Nothing to close on the screen unless a lot of the line's company is loaded.
     QCOMPARE(m_screen->SpeedButton3->isEnabled(), loaded != 0);
+}
+
+void tst_U_CarcacaPesagem::weightTypedBeforeAnotherLine_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<int>("weightClass");
+    QTest::newRow("posted under the first company")
+        << "150"
+        << "Operação não permitida!\nO lote 2 é da empresa 1 - FRIGORÍFICO VALE DO RIO CLARO LTDA, e a linha "
+           "de produção escolhida é da empresa 2 - FRIGORÍFICO CAMPOS ALTOS LTDA."
+        << 150.0 << 112; // 279.8 less 2.5 %
+    QTest::newRow("refused under the first company")
+        << "1000"
+        << "Classificação Pesagem não cadastrada para a empresa selecionada." << 131.2 << 112;
+}
+
+// A weight typed in lot 2's list and not yet posted when a line of the second company is chosen
+// was typed under the first company: it is posted with the first company's rules before the lot
+// leaves the screen; refused, the operator stays on it with the first company's line.
+void tst_U_CarcacaPesagem::weightTypedBeforeAnotherLine() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(double, stored);
+    QFETCH(int, weightClass);
+    db().exec(QStringLiteral("update VELKO_PEC.CLASSIFICACAO_PESAGEM set ATIVO = 0 where ID_ESPECIE_GADO = 1 "
+                             "and CODIGO_EMPRESA = 1 and PESO_FINAL > 1000"));
+    show(1);
+    typeLot(QStringLiteral("2"));
+    QVERIFY(m_screen->DBGrid1->model()->setData(m_screen->DBGrid1->model()->index(0, 2), typed));
+    velko::test::BoxWatch boxes(QMessageBox::Ok);
+    chooseLine(QStringLiteral("ABATE BOVINOS - CAMPOS ALTOS"));
+    QTest::qWait(50);
+    QCOMPARE(boxes.texts, QStringList{message});
+    QCOMPARE(this->stored("PESO1", 1), stored);
+    QCOMPARE(this->stored("ID_CLASSIFICACAO_PESAGEM", 1), double(weightClass));
+    QCOMPARE(this->stored("PERCENTUAL_DESCONTO_PESO", 1), 2.5);
+    const bool refused = stored != typed.toDouble();
+    QCOMPARE(m_screen->empresaDaTela().toInt(), refused ? 1 : 2);
+    QCOMPARE(m_screen->DBLookupComboBox1->currentText(),
+             refused ? QStringLiteral("ABATE BOVINOS") : QStringLiteral("ABATE BOVINOS - CAMPOS ALTOS"));
+    QCOMPARE(m_screen->Q_Parametro->paramByName(QStringLiteral("codigo_empresa")).value().toInt(),
+             refused ? 1 : 2);
+    QCOMPARE(m_screen->loteCarregado(), refused ? 2.0 : 0.0);
+    if (refused) {
+        QCOMPARE(m_screen->MainTable->state(), velko::db::DatasetState::Edit);
+        QCOMPARE(m_screen->MainTable->fieldByName(QStringLiteral("PESO1")).asFloat(), 1000.0);
+    }
 }
 
 void tst_U_CarcacaPesagem::parametersFollowTheLine_data() {
