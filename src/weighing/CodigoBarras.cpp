@@ -16,8 +16,8 @@ CodigoGs1 codigoGs1_128(const QString& elementos) {
     symbol->input_mode = GS1_MODE;
     symbol->show_hrt = 0;
     const QByteArray data = elementos.toUtf8();
-    const int result =
-        ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()));
+    const int result = ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(data.constData()),
+                                       int(data.size()));
     if (result >= ZINT_ERROR)
         throw db::AppError(QStringLiteral("Código de barras inválido (%1): %2")
                                .arg(elementos, QString::fromUtf8(symbol->errtxt)));

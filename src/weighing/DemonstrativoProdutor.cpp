@@ -94,7 +94,8 @@ QStringList DemonstrativoProdutor::totais() const {
     QStringList l;
     l << QStringLiteral("Carcaças: %1").arg(numero(r.pesadas));
     l << QStringLiteral("Peso total: %1 kg (%2 @)").arg(peso(r.pesoTotal), peso(emArrobas(r.pesoTotal)));
-    l << QStringLiteral("Média por cabeça: %1 kg (%2 @)").arg(peso(r.pesoMedio()), peso(emArrobas(r.pesoMedio())));
+    l << QStringLiteral("Média por cabeça: %1 kg (%2 @)")
+             .arg(peso(r.pesoMedio()), peso(emArrobas(r.pesoMedio())));
     const auto grupos = [&l](const QString& titulo, const std::vector<ResumoLote::Grupo>& lista) {
         l << titulo;
         for (const ResumoLote::Grupo& g : lista)

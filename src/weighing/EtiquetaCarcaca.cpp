@@ -18,12 +18,15 @@ QString inteiro(double n) {
 
 const QStringList kEtiquetas = {
     QStringLiteral("SELECT C.ID_CARCACA_PESAGEM, C.CARCACA1, C.PESO1, C.CARCACA2, C.PESO2,"),
-    QStringLiteral("       L.ID_LOTE_ABATE, L.SEQUENCIA, L.DATA, EM.RAZAO_SOCIAL PLANTA, LP.DESCRICAO LINHA,"),
-    QStringLiteral("       CL.DESCRICAO CLASSE, T.DESCRICAO DESTINO, NVL(TB.DESCRICAO, T.DESCRICAO) DESTINO_B,"),
+    QStringLiteral(
+        "       L.ID_LOTE_ABATE, L.SEQUENCIA, L.DATA, EM.RAZAO_SOCIAL PLANTA, LP.DESCRICAO LINHA,"),
+    QStringLiteral(
+        "       CL.DESCRICAO CLASSE, T.DESCRICAO DESTINO, NVL(TB.DESCRICAO, T.DESCRICAO) DESTINO_B,"),
     QStringLiteral("       Q.DESCRICAO QUALIDADE, NVL(QB.DESCRICAO, Q.DESCRICAO) QUALIDADE_B,"),
     QStringLiteral("       TC.DESCRICAO TIPIFICACAO"),
     QStringLiteral("  FROM VELKO_PEC.CARCACA_PESAGEM C, VELKO_PEC.LOTE_ABATE L,"),
-    QStringLiteral("       VELKO_PEC.ORDEM_COMPRA_GADO O, VELKO_FIS.EMPRESA EM, VELKO_PCP.LINHA_PRODUCAO LP,"),
+    QStringLiteral(
+        "       VELKO_PEC.ORDEM_COMPRA_GADO O, VELKO_FIS.EMPRESA EM, VELKO_PCP.LINHA_PRODUCAO LP,"),
     QStringLiteral("       VELKO_PEC.CLASSIFICACAO_PESAGEM CL, VELKO_PEC.TIPIFICACAO_GADO T,"),
     QStringLiteral("       VELKO_PEC.TIPIFICACAO_GADO TB, VELKO_PEC.QUALIDADE_CARCACA Q,"),
     QStringLiteral("       VELKO_PEC.QUALIDADE_CARCACA QB, VELKO_PEC.TIPIFICACAO_CARCACA TC,"),
@@ -46,7 +49,8 @@ const QStringList kEtiquetas = {
 
 void exigeLote(db::Connection& connection, double lote) {
     db::Query q(&connection);
-    q.setSql(QStringList{QStringLiteral("SELECT 1 FROM VELKO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = :ID_LOTE_ABATE")});
+    q.setSql(QStringList{
+        QStringLiteral("SELECT 1 FROM VELKO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = :ID_LOTE_ABATE")});
     q.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(lote);
     q.open();
     if (q.isEmpty())
@@ -72,7 +76,8 @@ QStringList EtiquetaMeiaCarcaca::linhas() const {
             QStringLiteral("Linha: %1").arg(linha),
             QStringLiteral("Abate: %1   Lote: %2 (seq. %3)")
                 .arg(dataAbate.toString(QStringLiteral("dd/MM/yyyy")), inteiro(lote), inteiro(sequencia)),
-            QStringLiteral("Carcaça %1 — Banda %2").arg(ui::formatFloat(numero, QStringLiteral("000")), QString(banda)),
+            QStringLiteral("Carcaça %1 — Banda %2")
+                .arg(ui::formatFloat(numero, QStringLiteral("000")), QString(banda)),
             QStringLiteral("%1 kg").arg(ui::formatFloat(peso, QStringLiteral("##,###,##0.00"))),
             QStringLiteral("Classe: %1").arg(classe),
             QStringLiteral("Destino: %1   Qualidade: %2").arg(destino, qualidade),

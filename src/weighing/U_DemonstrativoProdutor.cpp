@@ -16,7 +16,8 @@ const QString kPeso = QStringLiteral("##,###,##0.00");
 TF_DemonstrativoProdutor::TF_DemonstrativoProdutor(db::Connection& connection, double lote, QObject* parent)
     : TF_Relatorio_Default5(parent), m_demonstrativo(pesagem::leDemonstrativoProdutor(connection, lote)) {
     setObjectName(QStringLiteral("F_DemonstrativoProdutor"));
-    QRLabel1->text = QStringLiteral("Demonstrativo do Produtor - Lote %1").arg(ui::formatFloat(lote, QString()));
+    QRLabel1->text =
+        QStringLiteral("Demonstrativo do Produtor - Lote %1").arg(ui::formatFloat(lote, QString()));
     QRSysData2->text = QStringLiteral("%1 de %2");
     const double width = bandWidth();
 
@@ -25,8 +26,8 @@ TF_DemonstrativoProdutor::TF_DemonstrativoProdutor(db::Connection& connection, d
     const QStringList cabecalho = m_demonstrativo.cabecalho();
     double y = QRBand2->height + 4;
     for (int i = 0; i < cabecalho.size(); ++i) {
-        ui::ReportItem* item = QRBand2->addItem(ui::ReportItemKind::Label,
-                                                QStringLiteral("QRLabelCabecalho%1").arg(i), QRectF(0, y, width, 17));
+        ui::ReportItem* item = QRBand2->addItem(
+            ui::ReportItemKind::Label, QStringLiteral("QRLabelCabecalho%1").arg(i), QRectF(0, y, width, 17));
         item->text = cabecalho[i];
         item->font.setPointSizeF(10);
         item->font.setBold(i == 0 || (i == cabecalho.size() - 1 && m_demonstrativo.provisorio()));
@@ -72,8 +73,8 @@ TF_DemonstrativoProdutor::TF_DemonstrativoProdutor(db::Connection& connection, d
     const QStringList totais = m_demonstrativo.totais();
     double s = 6;
     for (int i = 0; i < totais.size(); ++i) {
-        ui::ReportItem* item = SummaryBand1->addItem(ui::ReportItemKind::Label,
-                                                     QStringLiteral("QRLabelTotal%1").arg(i), QRectF(0, s, width, 16));
+        ui::ReportItem* item = SummaryBand1->addItem(
+            ui::ReportItemKind::Label, QStringLiteral("QRLabelTotal%1").arg(i), QRectF(0, s, width, 16));
         item->text = totais[i];
         item->font.setPointSizeF(10);
         item->font.setBold(i < 3 || totais[i].endsWith(QLatin1Char(':')));

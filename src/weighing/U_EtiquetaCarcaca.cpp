@@ -31,20 +31,20 @@ TF_EtiquetaCarcaca::TF_EtiquetaCarcaca(std::vector<pesagem::EtiquetaMeiaCarcaca>
         bool bold;
         Qt::Alignment alignment;
     } linhas[] = {
-        {0, 14, 9, true, Qt::AlignLeft},      // plant
-        {14, 12, 8, false, Qt::AlignLeft},    // line
-        {26, 12, 8, false, Qt::AlignLeft},    // date and lot
-        {40, 22, 13, true, Qt::AlignLeft},    // carcass and half
-        {40, 22, 16, true, Qt::AlignRight},   // weight
-        {64, 12, 8, false, Qt::AlignLeft},    // class
-        {76, 12, 8, false, Qt::AlignLeft},    // destination and quality
-        {88, 12, 8, false, Qt::AlignLeft},    // typification
+        {0, 14, 9, true, Qt::AlignLeft},    // plant
+        {14, 12, 8, false, Qt::AlignLeft},  // line
+        {26, 12, 8, false, Qt::AlignLeft},  // date and lot
+        {40, 22, 13, true, Qt::AlignLeft},  // carcass and half
+        {40, 22, 16, true, Qt::AlignRight}, // weight
+        {64, 12, 8, false, Qt::AlignLeft},  // class
+        {76, 12, 8, false, Qt::AlignLeft},  // destination and quality
+        {88, 12, 8, false, Qt::AlignLeft},  // typification
     };
     int i = 0;
     for (const auto& l : linhas) {
-        ui::ReportItem* item = DetailBand1->addItem(ui::ReportItemKind::Label,
-                                                    QStringLiteral("QRLabelEtiqueta%1").arg(i++),
-                                                    QRectF(0, l.top, w, l.height));
+        ui::ReportItem* item =
+            DetailBand1->addItem(ui::ReportItemKind::Label, QStringLiteral("QRLabelEtiqueta%1").arg(i++),
+                                 QRectF(0, l.top, w, l.height));
         item->font.setPointSizeF(l.points);
         item->font.setBold(l.bold);
         item->alignment = l.alignment | Qt::AlignVCenter;
@@ -86,11 +86,13 @@ void TF_EtiquetaCarcaca::imprimeNaEstacao() {
         return;
     }
     const QString nome = config->value(QStringLiteral("etiqueta/impressora")).toString();
-    const QPrinterInfo info = nome.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(nome);
+    const QPrinterInfo info =
+        nome.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(nome);
     if (info.isNull())
-        throw db::AppError(nome.isEmpty()
-                               ? QStringLiteral("Esta estação não tem impressora de etiquetas.")
-                               : QStringLiteral("A impressora de etiquetas \"%1\" não foi encontrada.").arg(nome));
+        throw db::AppError(
+            nome.isEmpty()
+                ? QStringLiteral("Esta estação não tem impressora de etiquetas.")
+                : QStringLiteral("A impressora de etiquetas \"%1\" não foi encontrada.").arg(nome));
     QPrinter printer(info, QPrinter::HighResolution);
     print(printer);
 }

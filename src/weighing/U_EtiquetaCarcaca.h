@@ -13,7 +13,8 @@ namespace velko {
 class TF_EtiquetaCarcaca : public ui::Report {
     Q_OBJECT
 public:
-    explicit TF_EtiquetaCarcaca(std::vector<pesagem::EtiquetaMeiaCarcaca> etiquetas, QObject* parent = nullptr);
+    explicit TF_EtiquetaCarcaca(std::vector<pesagem::EtiquetaMeiaCarcaca> etiquetas,
+                                QObject* parent = nullptr);
 
     const std::vector<pesagem::EtiquetaMeiaCarcaca>& etiquetas() const { return m_etiquetas; }
 

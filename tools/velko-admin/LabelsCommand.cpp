@@ -41,7 +41,8 @@ int runLabels(const QStringList& args) {
         return 1;
     }
     labels.exportPdf(pdf);
-    QTextStream(stderr) << labels.etiquetas().size() << " labels of lot " << lotText << " written to " << pdf << "\n";
+    QTextStream(stderr) << labels.etiquetas().size() << " labels of lot " << lotText << " written to " << pdf
+                        << "\n";
     return 0;
 }
 

@@ -65,8 +65,8 @@ ReportBand* Report::band(ReportBandKind kind) const {
 }
 
 QPageLayout Report::pageLayout() const {
-    return QPageLayout(pageSize, orientation,
-                       QMarginsF(marginMm, marginMm, marginMm, marginMm), QPageLayout::Millimeter);
+    return QPageLayout(pageSize, orientation, QMarginsF(marginMm, marginMm, marginMm, marginMm),
+                       QPageLayout::Millimeter);
 }
 
 double Report::bandWidth() const {
@@ -92,9 +92,9 @@ std::vector<Report::Page> Report::layOut(const QDateTime& printedAt) {
     ReportBand* summary = band(ReportBandKind::Summary);
     ReportBand* footer = band(ReportBandKind::PageFooter);
     auto usable = [](ReportBand* b) { return b && b->enabled; };
-    const int records = !detail ? 0
-                        : m_dataSet  ? (m_dataSet->active() ? m_dataSet->recordCount() : 0)
-                                     : detailCount;
+    const int records = !detail     ? 0
+                        : m_dataSet ? (m_dataSet->active() ? m_dataSet->recordCount() : 0)
+                                    : detailCount;
 
     std::vector<Page> pages;
     auto place = [&](Page& page, ReportBand* b, double top, int record) {
