@@ -17,6 +17,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/QueryModel.h"
 #include "platform/ui/ToolBarStrip.h"
+#include "weighing/ConfiguracaoEstacao.h"
 #include "weighing/EncerramentoStatements.h"
 #include "weighing/EnderecoStatements.h"
 #include "weighing/PesagemStatements.h"
@@ -25,11 +26,10 @@
 #include "weighing/U_CarcacaPesagemDetalhe.h"
 #include "weighing/U_CarcacaPesagemGerar.h"
 #include "weighing/U_CarcacaPesagemImportarArquivo.h"
-#include "weighing/U_LoteAbateQuantidadeMortos.h"
 #include "weighing/U_DemonstrativoProdutor.h"
 #include "weighing/U_EtiquetaCarcaca.h"
+#include "weighing/U_LoteAbateQuantidadeMortos.h"
 #include "weighing/U_ResumoLote.h"
-#include "weighing/ConfiguracaoEstacao.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -156,8 +156,8 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
     mnEtiquetasLote->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     addAction(mnEtiquetaCarcaca);
     addAction(mnEtiquetasLote);
-    for (ui::ToolButton* b : {SpeedButton3, bGerarCarcacas, bImportarCarcaca, bConfigurarImportacao, bResumoLote,
-                              bDemonstrativoProdutor})
+    for (ui::ToolButton* b : {SpeedButton3, bGerarCarcacas, bImportarCarcaca, bConfigurarImportacao,
+                              bResumoLote, bDemonstrativoProdutor})
         b->setMinimumWidth(b->sizeHint().width());
     SpeedButton3->setEnabled(false);
     bResumoLote->setEnabled(false);
@@ -217,8 +217,10 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
             ui::guarded(this, [this]() { bResumoLoteClick(bResumoLote); }));
     connect(bDemonstrativoProdutor, &QAbstractButton::clicked, this,
             ui::guarded(this, [this]() { bDemonstrativoProdutorClick(bDemonstrativoProdutor); }));
-    connect(mnEtiquetaCarcaca, &QAction::triggered, this, ui::guarded(this, [this]() { imprimeEtiquetas(false); }));
-    connect(mnEtiquetasLote, &QAction::triggered, this, ui::guarded(this, [this]() { imprimeEtiquetas(true); }));
+    connect(mnEtiquetaCarcaca, &QAction::triggered, this,
+            ui::guarded(this, [this]() { imprimeEtiquetas(false); }));
+    connect(mnEtiquetasLote, &QAction::triggered, this,
+            ui::guarded(this, [this]() { imprimeEtiquetas(true); }));
     DBLookupComboBox1->OnCloseUp = [this](QObject* sender) { DBLookupComboBox1CloseUp(sender); };
     NumEdit1->OnExit = [this](QObject* sender) { NumEdit1Exit(sender); };
     NumEdit1->OnKeyDown = [this](QObject* sender, int& key, Qt::KeyboardModifiers modifiers) {
@@ -675,7 +677,8 @@ void TF_CarcacaPesagem::MainTableAfterPost(db::Query& dataSet) {
 }
 
 void TF_CarcacaPesagem::imprimeEtiquetaAutomatica(double idCarcaca, const std::vector<QChar>& bandas) {
-    if (bandas.empty() || !pesagem::configuracaoEstacao()->value(QStringLiteral("etiqueta/automatica")).toBool())
+    if (bandas.empty() ||
+        !pesagem::configuracaoEstacao()->value(QStringLiteral("etiqueta/automatica")).toBool())
         return;
     // The weight is stored whatever the printer does: a failure is said, never undone.
     try {
@@ -835,7 +838,8 @@ void TF_CarcacaPesagem::imprimeEtiquetas(bool loteInteiro) {
         ids.push_back(MainTable->fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).asFloat());
     }
     if (ids.empty()) {
-        ui::messageBox(QStringLiteral("O lote não tem carcaças para etiquetar."), ui::MessageKind::Information);
+        ui::messageBox(QStringLiteral("O lote não tem carcaças para etiquetar."),
+                       ui::MessageKind::Information);
         return;
     }
     TF_EtiquetaCarcaca etiquetas(pesagem::leEtiquetas(sharedConnection(), loteDaTela(), ids));

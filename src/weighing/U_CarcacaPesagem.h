@@ -65,10 +65,10 @@ public:
     ui::ToolButton* bGerarCarcacas;
     ui::ToolButton* bImportarCarcaca;
     ui::ToolButton* bConfigurarImportacao;
-    ui::ToolButton* bResumoLote; // the lot's summary, printable
+    ui::ToolButton* bResumoLote;            // the lot's summary, printable
     ui::ToolButton* bDemonstrativoProdutor; // the producer's statement of the lot
-    QAction* mnEtiquetaCarcaca; // half-carcass labels of the current row's carcass (Ctrl+E)
-    QAction* mnEtiquetasLote;   // and of every carcass of the list (Ctrl+Shift+E)
+    QAction* mnEtiquetaCarcaca;             // half-carcass labels of the current row's carcass (Ctrl+E)
+    QAction* mnEtiquetasLote;               // and of every carcass of the list (Ctrl+Shift+E)
 
     db::Query* Q_Empresa;
     db::Query* Q_ClassificacaoPesagem;
