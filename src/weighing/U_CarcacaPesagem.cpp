@@ -18,6 +18,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/QueryModel.h"
 #include "platform/ui/ToolBarStrip.h"
+#include "weighing/ConfiguracaoEstacao.h"
 #include "weighing/EncerramentoStatements.h"
 #include "weighing/EnderecoStatements.h"
 #include "weighing/PesagemStatements.h"
@@ -26,6 +27,8 @@
 #include "weighing/U_CarcacaPesagemDetalhe.h"
 #include "weighing/U_CarcacaPesagemGerar.h"
 #include "weighing/U_CarcacaPesagemImportarArquivo.h"
+#include "weighing/U_DemonstrativoProdutor.h"
+#include "weighing/U_EtiquetaCarcaca.h"
 #include "weighing/U_LoteAbateQuantidadeMortos.h"
 #include "weighing/U_ResumoLote.h"
 
@@ -140,11 +143,28 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
                        ui::standardGlyph(QStyle::SP_FileDialogInfoView));
     bResumoLote = bar->addButton(QStringLiteral("bResumoLote"), QStringLiteral("&Resumo"), {},
                                  ui::standardGlyph(QStyle::SP_FileDialogDetailedView));
-    for (ui::ToolButton* b :
-         {SpeedButton3, bGerarCarcacas, bImportarCarcaca, bConfigurarImportacao, bResumoLote})
+    bDemonstrativoProdutor =
+        bar->addButton(QStringLiteral("bDemonstrativoProdutor"), QStringLiteral("Dem&onstrativo"),
+                       QStringLiteral("Demonstrativo de abate do produtor"),
+                       ui::standardGlyph(QStyle::SP_FileDialogContentsView));
+    // Labels are printed from the list: its context menu, or their keys from anywhere on the screen.
+    PopupMenu1->addSeparator();
+    mnEtiquetaCarcaca = PopupMenu1->addAction(QStringLiteral("Imprimir &etiquetas da carcaça"));
+    mnEtiquetaCarcaca->setObjectName(QStringLiteral("mnEtiquetaCarcaca"));
+    mnEtiquetaCarcaca->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    mnEtiquetasLote = PopupMenu1->addAction(QStringLiteral("Imprimir etiquetas do &lote"));
+    mnEtiquetasLote->setObjectName(QStringLiteral("mnEtiquetasLote"));
+    mnEtiquetasLote->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    addAction(mnEtiquetaCarcaca);
+    addAction(mnEtiquetasLote);
+    for (ui::ToolButton* b : {SpeedButton3, bGerarCarcacas, bImportarCarcaca, bConfigurarImportacao,
+                              bResumoLote, bDemonstrativoProdutor})
         b->setMinimumWidth(b->sizeHint().width());
     SpeedButton3->setEnabled(false);
     bResumoLote->setEnabled(false);
+    bDemonstrativoProdutor->setEnabled(false);
+    mnEtiquetaCarcaca->setEnabled(false);
+    mnEtiquetasLote->setEnabled(false);
 
     buildQueries();
 
@@ -196,6 +216,12 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
             ui::guarded(this, [this]() { bConfigurarImportacaoClick(bConfigurarImportacao); }));
     connect(bResumoLote, &QAbstractButton::clicked, this,
             ui::guarded(this, [this]() { bResumoLoteClick(bResumoLote); }));
+    connect(bDemonstrativoProdutor, &QAbstractButton::clicked, this,
+            ui::guarded(this, [this]() { bDemonstrativoProdutorClick(bDemonstrativoProdutor); }));
+    connect(mnEtiquetaCarcaca, &QAction::triggered, this,
+            ui::guarded(this, [this]() { imprimeEtiquetas(false); }));
+    connect(mnEtiquetasLote, &QAction::triggered, this,
+            ui::guarded(this, [this]() { imprimeEtiquetas(true); }));
     DBLookupComboBox1->OnCloseUp = [this](QObject* sender) { DBLookupComboBox1CloseUp(sender); };
     NumEdit1->OnExit = [this](QObject* sender) { NumEdit1Exit(sender); };
     NumEdit1->OnKeyDown = [this](QObject* sender, int& key, Qt::KeyboardModifiers modifiers) {
@@ -568,6 +594,9 @@ void TF_CarcacaPesagem::B_LocalizaClick(QObject* sender) {
     mostraSituacaoLote();
     AtualizaBotaoImportacao();
     bResumoLote->setEnabled(m_loteCarregado != 0);
+    bDemonstrativoProdutor->setEnabled(m_loteCarregado != 0);
+    mnEtiquetaCarcaca->setEnabled(m_loteCarregado != 0);
+    mnEtiquetasLote->setEnabled(m_loteCarregado != 0);
     const bool importadas = pesosImportados();
     DBGrid1->column(ColPeso1).readOnly = importadas;
     DBGrid1->column(ColPeso2).readOnly = importadas;
@@ -720,11 +749,40 @@ void TF_CarcacaPesagem::MainTableAfterPost(db::Query& dataSet) {
     // that transaction itself.
     if (sharedConnection().inTransaction())
         return;
+    // The halves whose weight this post changes, for the station that labels each weighed half.
+    std::vector<QChar> pesadas;
+    for (const char* campo : {"PESO1", "PESO2"}) {
+        const db::Field& f = dataSet.fieldByName(QLatin1String(campo));
+        if (f.value() != f.oldValue())
+            pesadas.push_back(campo[4] == '1' ? QLatin1Char('A') : QLatin1Char('B'));
+    }
+    const double id = dataSet.fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).asFloat();
     // The correction is written at once: the list never holds a change the server does not have.
     db::Transaction transaction(sharedConnection());
     dataSet.applyUpdates();
     transaction.commit();
     dataSet.commitUpdates();
+    imprimeEtiquetaAutomatica(id, pesadas);
+}
+
+void TF_CarcacaPesagem::imprimeEtiquetaAutomatica(double idCarcaca, const std::vector<QChar>& bandas) {
+    if (bandas.empty() ||
+        !pesagem::configuracaoEstacao()->value(QStringLiteral("etiqueta/automatica")).toBool())
+        return;
+    // The weight is stored whatever the printer does: a failure is said, never undone.
+    try {
+        std::vector<pesagem::EtiquetaMeiaCarcaca> etiquetas;
+        for (const pesagem::EtiquetaMeiaCarcaca& e :
+             pesagem::leEtiquetas(sharedConnection(), loteDaTela(), {idCarcaca}))
+            if (std::find(bandas.begin(), bandas.end(), e.banda) != bandas.end())
+                etiquetas.push_back(e);
+        if (!etiquetas.empty())
+            TF_EtiquetaCarcaca(std::move(etiquetas)).imprimeNaEstacao();
+    } catch (const std::exception& e) {
+        ui::messageBox(QStringLiteral("O peso foi gravado, mas a etiqueta não foi impressa:\n%1")
+                           .arg(QString::fromUtf8(e.what())),
+                       ui::MessageKind::Warning);
+    }
 }
 
 void TF_CarcacaPesagem::GeraQuarteioLote() {
@@ -847,6 +905,34 @@ void TF_CarcacaPesagem::bResumoLoteClick(QObject*) {
         return;
     TF_ResumoLote resumo(sharedConnection(), loteDaTela());
     resumo.preview();
+}
+
+void TF_CarcacaPesagem::bDemonstrativoProdutorClick(QObject*) {
+    if (!loteSelecionado())
+        return;
+    TF_DemonstrativoProdutor demonstrativo(sharedConnection(), loteDaTela());
+    demonstrativo.preview();
+}
+
+void TF_CarcacaPesagem::imprimeEtiquetas(bool loteInteiro) {
+    if (!loteSelecionado())
+        return;
+    std::vector<double> ids;
+    if (loteInteiro) {
+        // The carcasses the list holds, as it holds them (a filter narrows the labels too).
+        const int coluna = MainTable->fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).index();
+        for (int row = 0; row < MainTable->recordCount(); ++row)
+            ids.push_back(MainTable->valueAt(row, coluna).toDouble());
+    } else if (!MainTable->isEmpty()) {
+        ids.push_back(MainTable->fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).asFloat());
+    }
+    if (ids.empty()) {
+        ui::messageBox(QStringLiteral("O lote não tem carcaças para etiquetar."),
+                       ui::MessageKind::Information);
+        return;
+    }
+    TF_EtiquetaCarcaca etiquetas(pesagem::leEtiquetas(sharedConnection(), loteDaTela(), ids));
+    etiquetas.preview();
 }
 
 bool TF_CarcacaPesagem::configuracaoImportacaoPresente() {

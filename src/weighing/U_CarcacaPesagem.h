@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QPointer>
 
+#include <vector>
+
 class QLabel;
 class QLineEdit;
 
@@ -63,7 +65,10 @@ public:
     ui::ToolButton* bGerarCarcacas;
     ui::ToolButton* bImportarCarcaca;
     ui::ToolButton* bConfigurarImportacao;
-    ui::ToolButton* bResumoLote; // the lot's summary, printable
+    ui::ToolButton* bResumoLote;            // the lot's summary, printable
+    ui::ToolButton* bDemonstrativoProdutor; // the producer's statement of the lot
+    QAction* mnEtiquetaCarcaca;             // half-carcass labels of the current row's carcass (Ctrl+E)
+    QAction* mnEtiquetasLote;               // and of every carcass of the list (Ctrl+Shift+E)
 
     db::Query* Q_Empresa;
     db::Query* Q_ClassificacaoPesagem;
@@ -94,6 +99,11 @@ public:
     // administrator creates it and answers false.
     bool configuracaoImportacaoPresente();
     void bResumoLoteClick(QObject* sender);
+    void bDemonstrativoProdutorClick(QObject* sender);
+    // Previews the labels of the current row's carcass, or of every carcass the list holds.
+    void imprimeEtiquetas(bool loteInteiro);
+    // On a station set to label each weighed half: the labels of these halves of the carcass.
+    void imprimeEtiquetaAutomatica(double idCarcaca, const std::vector<QChar>& bandas);
     // New, change and delete through the carcass detail screen; the sender tells which.
     void B_NovoClick(QObject* sender);
     void B_AlteraClick(QObject* sender) override;
