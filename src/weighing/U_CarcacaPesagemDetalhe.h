@@ -72,6 +72,11 @@ public:
     void B_NovoClick(QObject* sender) override;
     void FormClose(QObject* sender, bool& canClose) override;
 
+protected:
+    // A species, destination or quality of 0 or without a row is never stored (the weight class
+    // is found by the post rule from its table).
+    void ConfereRegistro() override;
+
 private:
     enum class DepoisDaGravacao { Gravou, Fecha, Fica };
     // Runs a save. A lot another station changed closes the screen (nothing of it can be stored);
