@@ -68,4 +68,10 @@ SituacaoLote ConfereLote(db::Connection& connection, double lote, const Situacao
     return atual;
 }
 
+void RecusaLoteEncerrado(db::Connection& connection, double lote) {
+    const SituacaoLote atual = TravaSituacaoLote(connection, lote);
+    if (atual.encerrado())
+        throw LoteAlterado(encerramento(lote, atual));
+}
+
 } // namespace velko

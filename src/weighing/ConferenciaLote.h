@@ -42,4 +42,8 @@ QString MudancaLote(double lote, const SituacaoLote& lida, const SituacaoLote& a
 SituacaoLote ConfereLote(db::Connection& connection, double lote, const SituacaoLote& lida,
                          bool exigeAberto = true);
 
+// Refuses (LoteAlterado) a write that adds to a lot closed meanwhile, as an import's storing; the
+// lot is locked until the caller's transaction ends.
+void RecusaLoteEncerrado(db::Connection& connection, double lote);
+
 } // namespace velko

@@ -639,8 +639,6 @@ void TF_CarcacaPesagemGerar::SpeedButton6Click(QObject*) {
     case GeradorCarcacas::Resultado::Gerada:
         break;
     case GeradorCarcacas::Resultado::LoteEncerrado:
-        // Closed by another station: the weighing screen shows it so before the operator reads why.
-        ui::runGuarded([this]() { m_owner->B_LocalizaClick(m_owner->B_Localiza); });
         ui::messageBox(QStringLiteral("Atenção! O Lote foi encerrado. Nenhuma carcaça foi gerada."),
                        ui::MessageKind::Warning);
         break;

@@ -19,6 +19,8 @@
 #include "weighing/EncerramentoStatements.h"
 #include "weighing/U_CarcacaPesagem.h"
 #include "weighing/U_CarcacaPesagemDetalhe.h"
+#include "weighing/U_CarcacaPesagemGerar.h"
+#include "weighing/U_CarcacaPesagemImportarArquivo.h"
 #include "weighing/U_LoteAbateQuantidadeMortos.h"
 
 #include <QAbstractButton>
@@ -81,6 +83,8 @@ private slots:
     void lotRecheckNamesWhatChanged();
     void toldInTheStationsLanguage_data();
     void toldInTheStationsLanguage();
+    void generationOnALotClosedMeanwhile();
+    void importOnALotClosedMeanwhile();
 
 private:
     // Makes a station's connection the library's: its screen and its routines run on it.
@@ -444,6 +448,67 @@ void tst_U_CarcacaPesagemEstacoes::toldInTheStationsLanguage() {
     QCOMPARE(lines.size(), told.size());
     for (int i = 0; i < told.size(); ++i)
         QVERIFY2(lines[i].startsWith(told[i]), qPrintable(lines[i]));
+}
+
+void tst_U_CarcacaPesagemEstacoes::generationOnALotClosedMeanwhile() {
+    at(2);
+    velko::TF_CarcacaPesagemGerar gerar(m_two.get());
+    gerar.show();
+    QApplication::setActiveWindow(&gerar);
+    QVERIFY(QTest::qWaitForWindowActive(&gerar));
+    gerar.NumEdit2->setValue(1);
+    gerar.NumEdit3->setValue(1);
+    gerar.NumEdit4->setValue(2);
+    gerar.NumEdit6->setValue(3);
+    gerar.NumEdit5->setValue(2);
+    gerar.NumEdit7->setValue(1);
+    gerar.edtEnderecoB->setValue(5);
+    gerar.AtualizaTela();
+    firstStation(QStringLiteral("close"));
+    Operator op;
+    gerar.SpeedButton6->click();
+    QCOMPARE(op.told,
+             QStringList{QStringLiteral("Atenção! O Lote foi encerrado. Nenhuma carcaça foi gerada.")});
+    QCOMPARE(
+        db().value(QStringLiteral("select count(*) from VELKO_PEC.CARCACA_PESAGEM where ID_LOTE_ABATE = 2"))
+            .toInt(),
+        12);
+    // The weighing screen behind shows the lot closed without being asked.
+    QCOMPARE(m_two->SpeedButton3->text(), QStringLiteral("Li&berar"));
+    QVERIFY(m_two->Label_SituacaoLote->text().startsWith(QStringLiteral("Lote encerrado em ")));
+}
+
+void tst_U_CarcacaPesagemEstacoes::importOnALotClosedMeanwhile() {
+    // Lot 1: no carcass yet, the demo scale file weighs it.
+    at(2);
+    m_two->NumEdit1->setValue(1);
+    m_two->NumEdit1Exit(m_two->NumEdit1);
+    QCOMPARE(m_two->loteCarregado(), 1.0);
+    velko::TF_CarcacaPesagemImportarArquivo importar(m_two.get());
+    importar.show();
+    QApplication::setActiveWindow(&importar);
+    QVERIFY(QTest::qWaitForWindowActive(&importar));
+    importar.ed_Arquivo->setText(QStringLiteral(VELKO_SOURCE_DIR "/demo/balanca-lote-1.csv"));
+    at(1);
+    velko::db::Query bloco(&db().connection());
+    bloco.setSql(velko::encerramento::encerraPesagem());
+    bloco.paramByName(QStringLiteral("p_id_lote_abate")).setAsFloat(1);
+    bloco.paramByName(QStringLiteral("p_codigo_empresa")).setAsFloat(1);
+    bloco.execSql();
+    at(2);
+    QApplication::setActiveWindow(&importar);
+    (void)QTest::qWaitForWindowActive(&importar);
+    Operator op;
+    importar.bImportar->click();
+    QCOMPARE(op.told.size(), 1);
+    QVERIFY2(op.told.first().startsWith(QStringLiteral("O lote 1 foi encerrado em ")),
+             qPrintable(op.told.first()));
+    QCOMPARE(
+        db().value(QStringLiteral("select count(*) from VELKO_PEC.CARCACA_PESAGEM where ID_LOTE_ABATE = 1"))
+            .toInt(),
+        0);
+    QCOMPARE(m_two->SpeedButton3->text(), QStringLiteral("Li&berar"));
+    QVERIFY(m_two->Label_SituacaoLote->text().startsWith(QStringLiteral("Lote encerrado em ")));
 }
 
 QTEST_MAIN(tst_U_CarcacaPesagemEstacoes)
