@@ -34,17 +34,9 @@ QStringList mortosCurral() {
     };
 }
 
-QStringList situacaoLote(bool trava) {
-    QStringList sql{
-        QStringLiteral("select l.id_lote_abate,"),
-        QStringLiteral("l.data_encerramento,"),
-        QStringLiteral("l.usuario_encerramento,"),
-        QStringLiteral("nvl(l.pesagens_importadas,0) pesagens_importadas,"),
-        QStringLiteral("(select count(1) from velko_pec.carcaca_pesagem c"),
-        QStringLiteral("where c.id_lote_abate = l.id_lote_abate"),
-        QStringLiteral("and exists (select 1 from velko_pec.carcaca_pesagem_importacao ci"),
-        QStringLiteral("where ci.id_carcaca_pesagem = c.id_carcaca_pesagem)) importadas,"),
-        QStringLiteral("nvl((select distinct 1 from velko_pec.acerto a, velko_pec.acerto_lote al"),
+QStringList acertoLote() {
+    return {
+        QStringLiteral("select nvl((select distinct 1 from velko_pec.acerto a, velko_pec.acerto_lote al"),
         QStringLiteral("where a.id_acerto = al.id_acerto"),
         QStringLiteral("and al.id_lote_abate = l.id_lote_abate"),
         QStringLiteral("and a.encerrado = 1),0) acerto_encerrado,"),
@@ -56,9 +48,16 @@ QStringList situacaoLote(bool trava) {
         QStringLiteral("from velko_pec.lote_abate l"),
         QStringLiteral("where l.id_lote_abate = :id_lote_abate"),
     };
-    if (trava)
-        sql << QStringLiteral("for update");
-    return sql;
+}
+
+QStringList carcacasImportadas() {
+    return {
+        QStringLiteral("select count(1) carcacas"),
+        QStringLiteral("from velko_pec.carcaca_pesagem c"),
+        QStringLiteral("where c.id_lote_abate = :id_lote_abate"),
+        QStringLiteral("and exists (select 1 from velko_pec.carcaca_pesagem_importacao ci"),
+        QStringLiteral("where ci.id_carcaca_pesagem = c.id_carcaca_pesagem)"),
+    };
 }
 
 QStringList carcacasSemPeso() {

@@ -12,10 +12,10 @@ QStringList liberacaoFaturamento();
 // with the quartering (outside one, each runs in a transaction of its own).
 QStringList encerraPesagem();
 QStringList liberaPesagem();
-// The lot's state that its actions depend on: closing, import mark, carcasses that came from a
-// file, settlement and invoicing; with trava, the lot's row is locked to the end of the
-// transaction. Parameter id_lote_abate.
-QStringList situacaoLote(bool trava);
+// The lot's settlement and its release for invoicing; parameter id_lote_abate.
+QStringList acertoLote();
+// Carcasses of the lot that came from a file (they have import records); parameter id_lote_abate.
+QStringList carcacasImportadas();
 // Carcasses of the lot with a half still weighing 0; parameter id_lote_abate.
 QStringList carcacasSemPeso();
 // The carcasses of the lot that the closing quarters into stock, with the quarters each has there

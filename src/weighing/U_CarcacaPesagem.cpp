@@ -8,16 +8,20 @@
 #include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
+#include "platform/db/dataset/RowConflict.h"
 #include "platform/db/dataset/UpdateSql.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/DbLookupComboBox.h"
 #include "platform/ui/DbText.h"
+#include "platform/ui/DisplayFormat.h"
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/FocusBack.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/QueryModel.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "weighing/AcoesLote.h"
+#include "weighing/ConfiguracaoEstacao.h"
+#include "weighing/ConflitoCarcaca.h"
 #include "weighing/EncerramentoStatements.h"
 #include "weighing/EnderecoStatements.h"
 #include "weighing/PesagemStatements.h"
@@ -26,9 +30,12 @@
 #include "weighing/U_CarcacaPesagemDetalhe.h"
 #include "weighing/U_CarcacaPesagemGerar.h"
 #include "weighing/U_CarcacaPesagemImportarArquivo.h"
+#include "weighing/U_DemonstrativoProdutor.h"
+#include "weighing/U_EtiquetaCarcaca.h"
 #include "weighing/U_LoteAbateQuantidadeMortos.h"
 #include "weighing/U_ResumoLote.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -140,11 +147,28 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
                        ui::standardGlyph(QStyle::SP_FileDialogInfoView));
     bResumoLote = bar->addButton(QStringLiteral("bResumoLote"), QStringLiteral("&Resumo"), {},
                                  ui::standardGlyph(QStyle::SP_FileDialogDetailedView));
-    for (ui::ToolButton* b :
-         {SpeedButton3, bGerarCarcacas, bImportarCarcaca, bConfigurarImportacao, bResumoLote})
+    bDemonstrativoProdutor =
+        bar->addButton(QStringLiteral("bDemonstrativoProdutor"), QStringLiteral("Dem&onstrativo"),
+                       QStringLiteral("Demonstrativo de abate do produtor"),
+                       ui::standardGlyph(QStyle::SP_FileDialogContentsView));
+    // Labels are printed from the list: its context menu, or their keys from anywhere on the screen.
+    PopupMenu1->addSeparator();
+    mnEtiquetaCarcaca = PopupMenu1->addAction(QStringLiteral("Imprimir &etiquetas da carcaça"));
+    mnEtiquetaCarcaca->setObjectName(QStringLiteral("mnEtiquetaCarcaca"));
+    mnEtiquetaCarcaca->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    mnEtiquetasLote = PopupMenu1->addAction(QStringLiteral("Imprimir etiquetas do &lote"));
+    mnEtiquetasLote->setObjectName(QStringLiteral("mnEtiquetasLote"));
+    mnEtiquetasLote->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    addAction(mnEtiquetaCarcaca);
+    addAction(mnEtiquetasLote);
+    for (ui::ToolButton* b : {SpeedButton3, bGerarCarcacas, bImportarCarcaca, bConfigurarImportacao,
+                              bResumoLote, bDemonstrativoProdutor})
         b->setMinimumWidth(b->sizeHint().width());
     SpeedButton3->setEnabled(false);
     bResumoLote->setEnabled(false);
+    bDemonstrativoProdutor->setEnabled(false);
+    mnEtiquetaCarcaca->setEnabled(false);
+    mnEtiquetasLote->setEnabled(false);
 
     buildQueries();
 
@@ -204,6 +228,12 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
             ui::guarded(this, [this]() { bConfigurarImportacaoClick(bConfigurarImportacao); }));
     connect(bResumoLote, &QAbstractButton::clicked, this,
             ui::guarded(this, [this]() { bResumoLoteClick(bResumoLote); }));
+    connect(bDemonstrativoProdutor, &QAbstractButton::clicked, this,
+            ui::guarded(this, [this]() { bDemonstrativoProdutorClick(bDemonstrativoProdutor); }));
+    connect(mnEtiquetaCarcaca, &QAction::triggered, this,
+            ui::guarded(this, [this]() { imprimeEtiquetas(false); }));
+    connect(mnEtiquetasLote, &QAction::triggered, this,
+            ui::guarded(this, [this]() { imprimeEtiquetas(true); }));
     DBLookupComboBox1->OnCloseUp = [this](QObject* sender) { DBLookupComboBox1CloseUp(sender); };
     NumEdit1->OnExit = [this](QObject* sender) { NumEdit1Exit(sender); };
     NumEdit1->OnKeyDown = [this](QObject* sender, int& key, Qt::KeyboardModifiers modifiers) {
@@ -253,6 +283,11 @@ void TF_CarcacaPesagem::buildQueries() {
     MainTable->beforeDelete = [this](db::Query& q) { MainTableBeforeDelete(q); };
     UPD_MainTable->modifySql = pesagem::modificaCarcaca();
     UPD_MainTable->deleteSql = pesagem::excluiCarcaca();
+    // The weight class and the total are worked out of both weights and the species: a change is
+    // written only while the carcass still has the ones it was worked out of.
+    UPD_MainTable->changedColumnsOnly = true;
+    UPD_MainTable->checkedFields = {QStringLiteral("PESO1"), QStringLiteral("PESO2"),
+                                    QStringLiteral("ID_ESPECIE_GADO")};
     MainTable->afterScroll = [this](db::Query& q) { MainTableAfterScroll(q); };
 
     Q_Empresa = query("Q_Empresa", pesagem::empresa());
@@ -406,18 +441,71 @@ void TF_CarcacaPesagem::FormShow(QObject* sender) {
     E_HorarioInicio->setText(DataHoraServidor().toString(dateTime));
     E_HorarioTermino->setText(DataHoraServidor().toString(dateTime));
 
-    Q_Parametro->close();
-    Q_Parametro->paramByName(QStringLiteral("codigo_empresa")).setValue(empresaDaTela());
-    Q_Parametro->open();
+    reopenParametro();
 
     B_LocalizaClick(B_Localiza);
     Verifica_Parametros();
 }
 
+void TF_CarcacaPesagem::reopenParametro() {
+    m_linhaParametro = Q_Empresa->active() && Q_Empresa->hasCurrentRecord()
+                           ? Q_Empresa->fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).value()
+                           : db::Variant::null();
+    Q_Parametro->close();
+    Q_Parametro->paramByName(QStringLiteral("codigo_empresa")).setValue(empresaDaTela());
+    Q_Parametro->open();
+}
+
 void TF_CarcacaPesagem::DBLookupComboBox1CloseUp(QObject*) {
-    // The lookup already made the chosen line the current row of Q_Empresa.
+    // The lookup already made the chosen line the current row of Q_Empresa. A weight typed in the
+    // list and not yet posted was typed under the previous line: it is posted with that line's
+    // company, and a refusal leaves the operator on it with the previous line chosen.
+    if (const int escolhida = Q_Empresa->recNo();
+        (MainTable->state() == db::DatasetState::Edit || MainTable->state() == db::DatasetState::Insert) &&
+        Q_Empresa->locate(QStringLiteral("ID_LINHA_PRODUCAO"), m_linhaParametro)) {
+        try {
+            GravaEdicaoPendente();
+        } catch (...) {
+            DBLookupComboBox1->setKeyValue(m_linhaParametro);
+            throw;
+        }
+        Q_Empresa->setRecNo(escolhida);
+    }
+    // Whatever is typed, generated or imported from now on takes the parameters of the chosen
+    // line's company.
+    reopenParametro();
     Verifica_Parametros();
     reopenImportacao();
+    // A lot loaded for another company's line is no lot of this line: it leaves the screen, so
+    // that nothing of it is corrected or closed with this company's rules.
+    if (m_loteCarregado == 0)
+        return;
+    const db::Variant empresa = empresaDoLote(m_loteCarregado);
+    if (empresa.isNull() || empresa.toDouble() == empresaDaTela().toDouble())
+        return;
+    const double lote = m_loteCarregado;
+    NumEdit1->setValue(0);
+    B_LocalizaClick(B_Localiza);
+    recusaLoteDeOutraEmpresa(lote, empresa);
+}
+
+db::Variant TF_CarcacaPesagem::empresaDoLote(double lote) const {
+    db::Query q(&sharedConnection());
+    q.setSql(pesagem::empresaDoLote());
+    q.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote);
+    q.open();
+    return q.isEmpty() ? db::Variant::null() : q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value();
+}
+
+void TF_CarcacaPesagem::recusaLoteDeOutraEmpresa(double lote, const db::Variant& empresaLote) {
+    const auto empresa = [](const db::Variant& codigo) {
+        const double c = codigo.toDouble();
+        return db::Variant::formatNumber(c) + QStringLiteral(" - ") + NomeEmpresa(c);
+    };
+    ui::messageBox(QStringLiteral("Operação não permitida!\nO lote %1 é da empresa %2, e a linha de produção "
+                                  "escolhida é da empresa %3.")
+                       .arg(db::Variant::formatNumber(lote), empresa(empresaLote), empresa(empresaDaTela())),
+                   ui::MessageKind::Warning);
 }
 
 void TF_CarcacaPesagem::E_DataAbateExit(QObject*) {
@@ -447,6 +535,14 @@ void TF_CarcacaPesagem::NumEdit1Exit(QObject*) {
                 QStringLiteral("Operação não permitida!\nÉ necessário fazer a escala de abate antes "
                                "da pesagem."),
                 ui::MessageKind::Warning);
+            NumEdit1->setValue(0);
+            throw db::Abort();
+        }
+        // The lot must be of the chosen line's company: its weight classes, station, import
+        // layout, parameters and closing are that company's.
+        if (const db::Variant empresa = empresaDoLote(lote());
+            empresa.toDouble() != empresaDaTela().toDouble()) {
+            recusaLoteDeOutraEmpresa(lote(), empresa);
             NumEdit1->setValue(0);
             throw db::Abort();
         }
@@ -506,17 +602,28 @@ void TF_CarcacaPesagem::SpeedButton1Click(QObject*) {
 void TF_CarcacaPesagem::B_LocalizaClick(QObject* sender) {
     TF_EntryGrid5::B_LocalizaClick(sender);
     m_loteCarregado = lote();
-    // What the lot actions compare with the lot as it stands when they run.
-    m_situacao = m_loteCarregado == 0 ? SituacaoLote{} : LeSituacaoLote(sharedConnection(), m_loteCarregado);
+    // Read from the lot: a lot without carcasses has no row to tell it.
+    m_presoPorAcerto = m_loteCarregado != 0 && LeAcertoLote(sharedConnection(), m_loteCarregado).prende();
     MainTable->close();
     MainTable->open(); // its first scroll reopens Q_Total with the lot
     Q_loteAbate->close();
     Q_loteAbate->paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote());
     Q_loteAbate->open();
+    m_situacaoLida = SituacaoLote{};
+    if (m_loteCarregado != 0 && !Q_loteAbate->isEmpty()) {
+        m_situacaoLida.existe = true;
+        m_situacaoLida.dataEncerramento =
+            Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).value();
+        m_situacaoLida.importado =
+            Q_loteAbate->fieldByName(QStringLiteral("PESAGENS_IMPORTADAS")).asFloat() == 1;
+    }
     reopenImportacao();
     mostraSituacaoLote();
     AtualizaBotaoImportacao();
     bResumoLote->setEnabled(m_loteCarregado != 0);
+    bDemonstrativoProdutor->setEnabled(m_loteCarregado != 0);
+    mnEtiquetaCarcaca->setEnabled(m_loteCarregado != 0);
+    mnEtiquetasLote->setEnabled(m_loteCarregado != 0);
     DBGrid1->queryModel()->columnsChanged();
 }
 
@@ -537,7 +644,7 @@ void TF_CarcacaPesagem::mostraSituacaoLote() {
     } else {
         SpeedButton3->setText(QStringLiteral("Li&berar"));
         // Read from the lot, not from its carcasses: an empty lot has no row to tell it.
-        SpeedButton3->setEnabled(!m_situacao.presoPorAcerto());
+        SpeedButton3->setEnabled(!m_presoPorAcerto);
         DBGrid1->setReadOnly(true);
     }
     // Without a lot there is nothing to close; a loaded lot without carcasses may be closed.
@@ -559,6 +666,15 @@ void TF_CarcacaPesagem::mostraSituacaoLote() {
         Label_SituacaoLote->setText(text);
         Label_SituacaoLote->setStyleSheet(QStringLiteral("QLabel { color: #a00000; font-weight: bold; }"));
     }
+}
+
+bool TF_CarcacaPesagem::pesosImportados() const {
+    // Decided per carcass by its import record: an import into a lot that held generated carcasses
+    // marks the lot, not them.
+    const db::Field* importada = MainTable->active() && MainTable->hasCurrentRecord()
+                                     ? MainTable->findField(QStringLiteral("IMPORTADA"))
+                                     : nullptr;
+    return importada && importada->asFloat() > 0;
 }
 
 bool TF_CarcacaPesagem::importacaoDesfazivel() const {
@@ -588,9 +704,23 @@ void TF_CarcacaPesagem::MainTableBeforeInsert(db::Query&) {
 }
 
 void TF_CarcacaPesagem::MainTableBeforePost(db::Query& dataSet) {
+    const auto alterado = [](const db::Field& peso) {
+        const db::Variant antes = peso.oldValue();
+        return peso.isNull() != antes.isNullOrEmpty() || peso.asFloat() != antes.toDouble();
+    };
+    // Weights read from a scale file stay as the scale weighed them, whichever screen posts the row.
+    if (pesosImportados())
+        for (const char* name : {"PESO1", "PESO2"})
+            if (alterado(dataSet.fieldByName(QLatin1String(name)))) {
+                ui::messageBox(
+                    QStringLiteral("Os pesos das carcaças deste lote foram importados do arquivo da "
+                                   "balança e não podem ser alterados."),
+                    ui::MessageKind::Warning);
+                throw db::Abort();
+            }
     // A half weight is a number of 0 or more (generated carcasses start at 0).
     for (const auto& [name, title] : {std::pair{"PESO1", "Peso1"}, std::pair{"PESO2", "Peso2"}}) {
-        const db::Field& peso = dataSet.fieldByName(QLatin1String(name));
+        db::Field& peso = dataSet.fieldByName(QLatin1String(name));
         QString problem;
         if (peso.isNull())
             problem = QStringLiteral("O %1 da carcaça não foi informado.").arg(QLatin1String(title));
@@ -601,6 +731,10 @@ void TF_CarcacaPesagem::MainTableBeforePost(db::Query& dataSet) {
                            ui::MessageKind::Warning);
             throw db::Abort();
         }
+        // Stored as the list shows it, with two decimals, so that the totals add up the rows shown.
+        if (alterado(peso))
+            if (const double shown = ui::roundedValue(peso.asFloat(), 2); shown != peso.asFloat())
+                peso.setAsFloat(shown);
     }
     peso_total = dataSet.fieldByName(QStringLiteral("PESO1")).asFloat() +
                  dataSet.fieldByName(QStringLiteral("PESO2")).asFloat();
@@ -633,15 +767,108 @@ void TF_CarcacaPesagem::MainTableBeforePost(db::Query& dataSet) {
 
 void TF_CarcacaPesagem::MainTableAfterPost(db::Query& dataSet) {
     TF_EntryGrid5::MainTableAfterPost(dataSet);
+    db::Connection& connection = sharedConnection();
     // A save that runs in a transaction of its own (the carcass detail screen's) writes the row in
-    // that transaction itself.
-    if (sharedConnection().inTransaction())
+    // that transaction itself, after the lot's re-check here.
+    if (connection.inTransaction()) {
+        ConfereLote(connection, m_loteCarregado, m_situacaoLida);
         return;
+    }
+    // The halves whose weight this post changes, for the station that labels each weighed half.
+    std::vector<QChar> pesadas;
+    for (const char* campo : {"PESO1", "PESO2"}) {
+        const db::Field& f = dataSet.fieldByName(QLatin1String(campo));
+        if (f.value() != f.oldValue())
+            pesadas.push_back(campo[4] == '1' ? QLatin1Char('A') : QLatin1Char('B'));
+    }
+    const double id = dataSet.fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).asFloat();
     // The correction is written at once: the list never holds a change the server does not have.
-    db::Transaction transaction(sharedConnection());
-    dataSet.applyUpdates();
-    transaction.commit();
-    dataSet.commitUpdates();
+    try {
+        db::Transaction transaction(connection);
+        ConfereLote(connection, m_loteCarregado, m_situacaoLida);
+        dataSet.applyUpdates();
+        transaction.commit();
+        dataSet.commitUpdates();
+    } catch (const LoteAlterado& recusa) {
+        correcaoRecusada(recusa.message());
+        return;
+    } catch (const db::RowConflict& conflito) {
+        conflitoCarcaca(conflito);
+        return;
+    }
+    imprimeEtiquetaAutomatica(id, pesadas);
+}
+
+void TF_CarcacaPesagem::imprimeEtiquetaAutomatica(double idCarcaca, const std::vector<QChar>& bandas) {
+    if (bandas.empty() ||
+        !pesagem::configuracaoEstacao()->value(QStringLiteral("etiqueta/automatica")).toBool())
+        return;
+    // The weight is stored whatever the printer does: a failure is said, never undone.
+    try {
+        std::vector<pesagem::EtiquetaMeiaCarcaca> etiquetas;
+        for (const pesagem::EtiquetaMeiaCarcaca& e :
+             pesagem::leEtiquetas(sharedConnection(), loteDaTela(), {idCarcaca}))
+            if (std::find(bandas.begin(), bandas.end(), e.banda) != bandas.end())
+                etiquetas.push_back(e);
+        if (!etiquetas.empty())
+            TF_EtiquetaCarcaca(std::move(etiquetas)).imprimeNaEstacao();
+    } catch (const std::exception& e) {
+        ui::messageBox(QStringLiteral("O peso foi gravado, mas a etiqueta não foi impressa:\n%1")
+                           .arg(QString::fromUtf8(e.what())),
+                       ui::MessageKind::Warning);
+    }
+}
+
+void TF_CarcacaPesagem::correcaoRecusada(const QString& motivo) {
+    const db::Variant id = MainTable->fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).value();
+    const QString carcaca =
+        NumeroCarcaca(MainTable->fieldByName(QStringLiteral("CARCACA1")).oldValue().toDouble());
+    std::vector<std::pair<QString, db::Variant>> digitados;
+    QStringList correcao;
+    for (const char* name : {"PESO1", "PESO2"}) {
+        const db::Field& peso = MainTable->fieldByName(QLatin1String(name));
+        if (peso.value() != peso.oldValue()) {
+            digitados.emplace_back(QLatin1String(name), peso.value());
+            correcao.append(TituloCampoCarcaca(QLatin1String(name)) + QLatin1Char(' ') +
+                            ValorCarcaca(peso.value()));
+        }
+    }
+    MainTable->cancelUpdates();
+    B_LocalizaClick(B_Localiza);
+    // Kept for posting again where the lot still takes it: open, weights typed here, carcass there.
+    const bool mantida = !digitados.empty() && !m_situacaoLida.encerrado() && !m_situacaoLida.importado &&
+                         !DBGrid1->isReadOnly() &&
+                         MainTable->locate(QStringLiteral("ID_CARCACA_PESAGEM"), id);
+    if (mantida) {
+        MainTable->edit();
+        for (const auto& [name, value] : digitados)
+            MainTable->fieldByName(name).setValue(value);
+    }
+    const QString digitada = correcao.join(QStringLiteral(", "));
+    const auto tr = [](const char* text) { return QCoreApplication::translate("TF_CarcacaPesagem", text); };
+    ui::messageBox(
+        motivo + QLatin1Char('\n') +
+            (mantida ? tr("A correção da carcaça %1 (%2) continua na lista: saia da linha para gravá-la.")
+                     : tr("A correção da carcaça %1 (%2) não foi gravada."))
+                .arg(carcaca, digitada),
+        ui::MessageKind::Warning);
+    if (mantida)
+        throw db::Abort(); // the action that posted it stops: the row waits in edit
+}
+
+void TF_CarcacaPesagem::recusaOutraEstacao(const QString& motivo, const QString& consequencia) {
+    MainTable->cancel();
+    MainTable->cancelUpdates();
+    B_LocalizaClick(B_Localiza);
+    ui::messageBox(consequencia.isEmpty() ? motivo : motivo + QLatin1Char('\n') + consequencia,
+                   ui::MessageKind::Warning);
+}
+
+void TF_CarcacaPesagem::conflitoCarcaca(const db::RowConflict& conflito, bool exclusao) {
+    // The list dropped the change; it shows what the server holds before the operator reads why.
+    MainTable->cancel();
+    B_LocalizaClick(B_Localiza);
+    ui::messageBox(MensagemConflitoCarcaca(conflito, exclusao), ui::MessageKind::Warning);
 }
 
 void TF_CarcacaPesagem::GeraQuarteioLote() {
@@ -692,9 +919,9 @@ void TF_CarcacaPesagem::desfazImportacao() {
     if (ui::messageBox(QStringLiteral("Confirma a exclusão das Carcaças Importadas? "),
                        ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
         return;
-    acaoNoLote(QStringLiteral("A importação do lote %1 não foi desfeita: nenhuma carcaça foi excluída.")
-                   .arg(db::Variant::formatNumber(m_situacao.lote)),
-               [this]() { DesfazImportacao(sharedConnection(), m_situacao); });
+    acaoNoLote(tr("A importação do lote %1 não foi desfeita: nenhuma carcaça foi excluída.")
+                   .arg(db::Variant::formatNumber(m_loteCarregado)),
+               [this]() { DesfazImportacao(sharedConnection(), m_loteCarregado, m_situacaoLida); });
     B_LocalizaClick(B_Localiza);
 }
 
@@ -705,10 +932,7 @@ void TF_CarcacaPesagem::acaoNoLote(const QString& naoFeita, const std::function<
         throw;
     } catch (const LoteAlterado& e) {
         // Another station changed the lot: the screen shows it as it stands now.
-        ui::runGuarded([this]() { B_LocalizaClick(B_Localiza); });
-        ui::messageBox(e.message() + QLatin1Char('\n') + naoFeita +
-                           QStringLiteral("\nA tela foi atualizada com a situação atual do lote."),
-                       ui::MessageKind::Warning);
+        recusaOutraEstacao(e.message(), naoFeita);
         throw db::Abort();
     } catch (const db::AppError&) {
         throw; // a rule's refusal says itself what was not done
@@ -792,6 +1016,34 @@ void TF_CarcacaPesagem::bResumoLoteClick(QObject*) {
     resumo.preview();
 }
 
+void TF_CarcacaPesagem::bDemonstrativoProdutorClick(QObject*) {
+    if (!loteSelecionado())
+        return;
+    TF_DemonstrativoProdutor demonstrativo(sharedConnection(), loteDaTela());
+    demonstrativo.preview();
+}
+
+void TF_CarcacaPesagem::imprimeEtiquetas(bool loteInteiro) {
+    if (!loteSelecionado())
+        return;
+    std::vector<double> ids;
+    if (loteInteiro) {
+        // The carcasses the list holds, as it holds them (a filter narrows the labels too).
+        const int coluna = MainTable->fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).index();
+        for (int row = 0; row < MainTable->recordCount(); ++row)
+            ids.push_back(MainTable->valueAt(row, coluna).toDouble());
+    } else if (!MainTable->isEmpty()) {
+        ids.push_back(MainTable->fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).asFloat());
+    }
+    if (ids.empty()) {
+        ui::messageBox(QStringLiteral("O lote não tem carcaças para etiquetar."),
+                       ui::MessageKind::Information);
+        return;
+    }
+    TF_EtiquetaCarcaca etiquetas(pesagem::leEtiquetas(sharedConnection(), loteDaTela(), ids));
+    etiquetas.preview();
+}
+
 bool TF_CarcacaPesagem::configuracaoImportacaoPresente() {
     if (Q_ImportacaoCarcaca->active() && !Q_ImportacaoCarcaca->isEmpty())
         return true;
@@ -825,6 +1077,9 @@ void TF_CarcacaPesagem::B_NovoClick(QObject* sender) {
         encerramento.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(m_loteCarregado);
         encerramento.open();
         if (!encerramento.fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull()) {
+            // Closed by another station since the screen read it: the screen shows it as it is.
+            if (!m_situacaoLida.encerrado())
+                B_LocalizaClick(B_Localiza);
             ui::messageBox(
                 QStringLiteral("Atenção!\nEste Lote já está encerrado. Portanto não pode ser alterado.\n"
                                "Para alterá-lo, clique no botão \"Liberar\"."),
@@ -846,6 +1101,17 @@ void TF_CarcacaPesagem::B_NovoClick(QObject* sender) {
         } else {
             detalhe->AlteraRegistro(*MainTable);
         }
+    } catch (const LoteAlterado& recusa) {
+        detalhe.reset();
+        recusaOutraEstacao(
+            recusa.message(),
+            QCoreApplication::translate("TF_CarcacaPesagem", "A carcaça %1 não foi excluída.")
+                .arg(NumeroCarcaca(MainTable->fieldByName(QStringLiteral("CARCACA1")).asFloat())));
+        return;
+    } catch (const db::RowConflict& conflito) {
+        detalhe.reset();
+        conflitoCarcaca(conflito, sender == B_Exclui);
+        return;
     } catch (...) {
         // The screen goes and the list shows what the server holds before the failure is shown.
         detalhe.reset();
@@ -857,6 +1123,8 @@ void TF_CarcacaPesagem::B_NovoClick(QObject* sender) {
 }
 
 void TF_CarcacaPesagem::MainTableBeforeDelete(db::Query& dataSet) {
+    // The delete's transaction re-checks the lot before anything of it is touched.
+    ConfereLote(sharedConnection(), m_loteCarregado, m_situacaoLida);
     if (LeConfiguracao(QStringLiteral("GERAR_ESTOQUE_ABATE")).toString() != QLatin1String("P") ||
         dataSet.fieldByName(QStringLiteral("LIBERADO_ENTRADA")).asFloat() != 1)
         return;
@@ -913,7 +1181,7 @@ void TF_CarcacaPesagem::SpeedButton3Click(QObject*) {
 }
 
 void TF_CarcacaPesagem::liberaLote(double lote) {
-    if (!m_situacao.liberacaoFaturamento.isNullOrEmpty()) {
+    if (!LeAcertoLote(sharedConnection(), lote).liberacaoFaturamento.isNullOrEmpty()) {
         ui::messageBox(QStringLiteral("Atenção!\nEste Lote já foi liberado para o Faturamento, portanto não "
                                       "pode ser alterado.\nPara alterá-lo, é preciso Desfazer a Liberação "
                                       "da Ordem de Compra para o Faturamento."),
@@ -924,9 +1192,8 @@ void TF_CarcacaPesagem::liberaLote(double lote) {
                        ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
         return;
     // The reopening and the reversal of the quartering are one transaction.
-    acaoNoLote(
-        QStringLiteral("O lote %1 não foi liberado: nada foi alterado.").arg(db::Variant::formatNumber(lote)),
-        [this]() { LiberaLote(sharedConnection(), m_situacao, empresaDaTela()); });
+    acaoNoLote(tr("O lote %1 não foi liberado: nada foi alterado.").arg(db::Variant::formatNumber(lote)),
+               [this, lote]() { LiberaLote(sharedConnection(), lote, m_situacaoLida, empresaDaTela()); });
     B_LocalizaClick(B_Localiza);
 }
 
@@ -938,10 +1205,9 @@ void TF_CarcacaPesagem::encerraLote(double lote) {
     if (const int semPeso = CarcacasSemPeso(sharedConnection(), lote); semPeso > 0) {
         const QString numero = db::Variant::formatNumber(lote);
         const QString texto =
-            semPeso == 1
-                ? QStringLiteral("1 carcaça do lote %1 ainda está com peso 0.").arg(numero)
-                : QStringLiteral("%1 carcaças do lote %2 ainda estão com peso 0.").arg(semPeso).arg(numero);
-        if (ui::messageBox(texto + QStringLiteral("\nDeseja encerrar o lote assim mesmo?"),
+            semPeso == 1 ? tr("1 carcaça do lote %1 ainda está com peso 0.").arg(numero)
+                         : tr("%1 carcaças do lote %2 ainda estão com peso 0.").arg(semPeso).arg(numero);
+        if (ui::messageBox(texto + QLatin1Char('\n') + tr("Deseja encerrar o lote assim mesmo?"),
                            ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
             return;
     }
@@ -949,9 +1215,9 @@ void TF_CarcacaPesagem::encerraLote(double lote) {
         !informaMortos(lote))
         return;
     // The closing and the quartering of the carcasses are one transaction.
-    acaoNoLote(QStringLiteral("O lote %1 não foi encerrado: nada do encerramento foi gravado.")
+    acaoNoLote(tr("O lote %1 não foi encerrado: nada do encerramento foi gravado.")
                    .arg(db::Variant::formatNumber(lote)),
-               [this]() { EncerraLote(sharedConnection(), m_situacao, empresaDaTela()); });
+               [this, lote]() { EncerraLote(sharedConnection(), lote, m_situacaoLida, empresaDaTela()); });
     B_LocalizaClick(B_Localiza);
 }
 
@@ -1002,9 +1268,9 @@ bool TF_CarcacaPesagem::informaMortos(double lote) {
 // ---- checks of the lot and of the storage addresses, called by the generation screen
 
 bool TF_CarcacaPesagem::VerificarLoteEsgotado(double p_IdLoteAbate, double p_Quantidade) {
-    // Companies that record dead animals prove the count when the lot is closed instead.
-    if (Q_Parametro->fieldByName(QStringLiteral("INFORMAR_ANIMAIS_MORTOS")).asFloat() != 0)
-        return false;
+    // Companies that record dead animals prove the count when the lot is closed; the operator is
+    // told beforehand and decides.
+    const bool mortos = Q_Parametro->fieldByName(QStringLiteral("INFORMAR_ANIMAIS_MORTOS")).asFloat() != 0;
     db::Query lote(&sharedConnection());
     lote.setSql(endereco::loteEsgotado());
     lote.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(p_IdLoteAbate);
@@ -1014,6 +1280,15 @@ bool TF_CarcacaPesagem::VerificarLoteEsgotado(double p_IdLoteAbate, double p_Qua
     if (cabecas - pesadas >= p_Quantidade)
         return false;
     const auto number = [](double v) { return db::Variant::formatNumber(v); };
+    if (mortos)
+        return ui::messageBox(
+                   QStringLiteral("Atenção! Quantidade de animais informada (%1) ultrapassa a "
+                                  "quantidade restante do Lote (%2), (Recebidas = %3) - (Pesadas = "
+                                  "%4).\nO lote só será encerrado com a contagem dos animais "
+                                  "mortos conferida.\nDeseja gerar as carcaças assim mesmo?")
+                       .arg(number(p_Quantidade), number(cabecas - pesadas), number(cabecas),
+                            number(pesadas)),
+                   ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes;
     ui::messageBox(QStringLiteral("Operação não permitida! Quantidade de animais informada(") +
                        number(p_Quantidade) +
                        QStringLiteral(") ultrapassou a quantidade restante do Lote (") +

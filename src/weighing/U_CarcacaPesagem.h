@@ -3,17 +3,20 @@
 #include "framework/C_EntryGrid5.h"
 #include "platform/db/dataset/Variant.h"
 #include "weighing/AcoesLote.h"
+#include "weighing/ConferenciaLote.h"
 
 #include <QDate>
 #include <QPointer>
 
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
 
 namespace velko::db {
 class Query;
+class RowConflict;
 class UpdateSql;
 } // namespace velko::db
 
@@ -66,7 +69,10 @@ public:
     ui::ToolButton* bGerarCarcacas;
     ui::ToolButton* bImportarCarcaca;
     ui::ToolButton* bConfigurarImportacao;
-    ui::ToolButton* bResumoLote; // the lot's summary, printable
+    ui::ToolButton* bResumoLote;            // the lot's summary, printable
+    ui::ToolButton* bDemonstrativoProdutor; // the producer's statement of the lot
+    QAction* mnEtiquetaCarcaca;             // half-carcass labels of the current row's carcass (Ctrl+E)
+    QAction* mnEtiquetasLote;               // and of every carcass of the list (Ctrl+Shift+E)
 
     db::Query* Q_Empresa;
     db::Query* Q_ClassificacaoPesagem;
@@ -97,6 +103,11 @@ public:
     // administrator creates it and answers false.
     bool configuracaoImportacaoPresente();
     void bResumoLoteClick(QObject* sender);
+    void bDemonstrativoProdutorClick(QObject* sender);
+    // Previews the labels of the current row's carcass, or of every carcass the list holds.
+    void imprimeEtiquetas(bool loteInteiro);
+    // On a station set to label each weighed half: the labels of these halves of the carcass.
+    void imprimeEtiquetaAutomatica(double idCarcaca, const std::vector<QChar>& bandas);
     // New, change and delete through the carcass detail screen; the sender tells which.
     void B_NovoClick(QObject* sender);
     void B_AlteraClick(QObject* sender) override;
@@ -109,7 +120,8 @@ public:
 
     // Storage and head-count checks that the generation screen calls while it creates carcasses.
     // True, after warning the operator, when the lot cannot take p_Quantidade more carcasses;
-    // false when they fit or when the company records dead animals (the count is proved then).
+    // false when they fit. Where the company records dead animals (the count is proved at the
+    // closing) more may go in: the operator is asked, and a No answers true.
     bool VerificarLoteEsgotado(double p_IdLoteAbate, double p_Quantidade);
     // True when the address may take one more carcass of the gender class; every refusal is
     // raised as an error with its message, never returned as false.
@@ -142,11 +154,24 @@ public:
     double loteCarregado() const { return m_loteCarregado; }
     // The lot's weighings came from a file and it still has carcasses: the import button undoes.
     bool importacaoDesfazivel() const;
+    // The weights of the list's current carcass were read from a scale file: nobody changes them.
+    // Those of carcasses generated in the same lot stay correctable.
+    bool pesosImportados() const;
     // The slaughter date typed; invalid while the field is empty or incomplete.
     QDate dataAbate() const;
     void setDataAbate(QDate day);
     // CODIGO_EMPRESA of the chosen production line: the company of the screen.
     db::Variant empresaDaTela() const;
+
+    // The loaded lot's state as the screen last read it: every write on the lot re-checks it
+    // (ConfereLote) in its own transaction.
+    const SituacaoLote& situacaoLida() const { return m_situacaoLida; }
+    // A write refused because another station changed the lot: the screen shows the lot as it is
+    // now, then tells why (motivo) and what became of the operator's work (consequencia).
+    void recusaOutraEstacao(const QString& motivo, const QString& consequencia);
+    // A carcass change that another station got ahead of (the change is dropped by the list): the
+    // list shows the values now and the operator is told what changed and what was not stored.
+    void conflitoCarcaca(const db::RowConflict& conflito, bool exclusao = false);
 
 protected:
     void retranslateUi() override;
@@ -157,6 +182,12 @@ private:
     void ajustaColunas();
     void reopenTotal();
     void reopenImportacao();
+    // Q_Parametro for the company of the chosen line.
+    void reopenParametro();
+    // CODIGO_EMPRESA of the lot's purchase order; Null when the lot does not exist.
+    db::Variant empresaDoLote(double lote) const;
+    // Tells the operator that the lot belongs to another company than the chosen line.
+    void recusaLoteDeOutraEmpresa(double lote, const db::Variant& empresaLote);
     // False, after telling the user, when no lot is loaded.
     bool loteSelecionado();
     // Lot state shown on the buttons and in the list: open, closed or none.
@@ -175,10 +206,17 @@ private:
 
     // Leaving the slaughter date with a date that does not exist is refused.
     void confereDataAbate();
+    // A weight correction of the list refused by the lot's re-check: the typed weights come back
+    // where the lot still takes them, and the operator learns what was kept.
+    void correcaoRecusada(const QString& motivo);
 
     QObject* m_dataAbateExit = nullptr;
     double m_loteCarregado = 0;
-    SituacaoLote m_situacao; // the loaded lot as read at the last refresh
+    SituacaoLote m_situacaoLida;
+    // A closed settlement holds the loaded lot: it cannot be reopened.
+    bool m_presoPorAcerto = false;
+    // The line whose company's parameters Q_Parametro holds.
+    db::Variant m_linhaParametro;
 };
 
 // The screen that Ex_F_CarcacaPesagem opened last; companion screens reach it here.

@@ -7,15 +7,19 @@
 #include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
+#include "platform/db/dataset/RowConflict.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbText.h"
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/FocusBack.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBarStrip.h"
+#include "weighing/CodigosCarcaca.h"
+#include "weighing/ConflitoCarcaca.h"
 #include "weighing/PesagemStatements.h"
 #include "weighing/U_CarcacaPesagem.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -124,6 +128,11 @@ TF_CarcacaPesagemDetalhe::TF_CarcacaPesagemDetalhe(TF_CarcacaPesagem* owner)
     grid->setRowStretch(r, 1);
     resize(525, std::max(295, sizeHint().height()));
     FirstTabField = DBEdit1;
+    // As in the list, a carcass weighed by a scale keeps its weights.
+    if (owner->pesosImportados()) {
+        DBEdit5->setUserReadOnly(true);
+        DBEdit7->setUserReadOnly(true);
+    }
 
     Query1 = new db::Query(&sharedConnection(), this);
     Query1->setObjectName(QStringLiteral("Query1"));
@@ -266,6 +275,26 @@ void TF_CarcacaPesagemDetalhe::DBEdit7Exit(QObject* sender) {
     DBEdit8Exit(sender);
 }
 
+void TF_CarcacaPesagemDetalhe::ConfereRegistro() {
+    db::Query& r = registro();
+    const auto codigo = [&r](codigos::Catalogo catalogo, const char* field, QLabel* label) {
+        return codigos::Codigo{catalogo, r.fieldByName(QLatin1String(field)).asFloat(), label->text()};
+    };
+    const std::pair<codigos::Codigo, ui::DbEdit*> campos[] = {
+        {codigo(codigos::Catalogo::Especie, "ID_ESPECIE_GADO", Label1), DBEdit1},
+        {codigo(codigos::Catalogo::Destino, "ID_TIPIFICACAO_GADO", Label2), DBEdit2},
+        {codigo(codigos::Catalogo::Qualidade, "ID_QUALIDADE_CARCACA", Label3), DBEdit3},
+    };
+    std::vector<codigos::Codigo> lista;
+    for (const auto& [c, edit] : campos)
+        lista.push_back(c);
+    if (const auto recusa = codigos::confere(sharedConnection(), lista)) {
+        ui::messageBox(recusa->mensagem, ui::MessageKind::Error);
+        ui::focusBack(campos[recusa->indice].second);
+        throw db::Abort();
+    }
+}
+
 void TF_CarcacaPesagemDetalhe::DBEditKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers) {
     if (key != Qt::Key_F3)
         return;
@@ -277,6 +306,58 @@ void TF_CarcacaPesagemDetalhe::DBEditKeyDown(QObject* sender, int& key, Qt::Keyb
             ui::click(button);
             return;
         }
+}
+
+TF_CarcacaPesagemDetalhe::DepoisDaGravacao
+TF_CarcacaPesagemDetalhe::salva(const std::function<void()>& grava) {
+    db::Query& lista = registro();
+    const db::Variant id = lista.fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).value();
+    const QString carcaca = NumeroCarcaca(lista.fieldByName(QStringLiteral("CARCACA1")).asFloat());
+    try {
+        grava();
+        return DepoisDaGravacao::Gravou;
+    } catch (const LoteAlterado& recusa) {
+        m_owner->recusaOutraEstacao(
+            recusa.message(), QCoreApplication::translate("TF_CarcacaPesagemDetalhe",
+                                                          "As alterações da carcaça %1 não foram gravadas.")
+                                  .arg(carcaca));
+        return DepoisDaGravacao::Fecha;
+    } catch (const db::RowConflict& conflito) {
+        m_owner->conflitoCarcaca(conflito);
+        if (conflito.kind() == db::RowConflict::Kind::Removed ||
+            !lista.locate(QStringLiteral("ID_CARCACA_PESAGEM"), id))
+            return DepoisDaGravacao::Fecha;
+        // The carcass as it is now, ready for the correction to be typed again.
+        lista.edit();
+        if (FirstTabField)
+            FirstTabField->setFocus();
+        return DepoisDaGravacao::Fica;
+    }
+}
+
+void TF_CarcacaPesagemDetalhe::B_GravaClick(QObject* sender) {
+    if (salva([this, sender]() { TF_DetailGrid5::B_GravaClick(sender); }) == DepoisDaGravacao::Fecha)
+        close();
+}
+
+void TF_CarcacaPesagemDetalhe::B_NovoClick(QObject* sender) {
+    if (salva([this, sender]() { TF_DetailGrid5::B_NovoClick(sender); }) == DepoisDaGravacao::Fecha)
+        close();
+}
+
+void TF_CarcacaPesagemDetalhe::FormClose(QObject* sender, bool& canClose) {
+    bool fecha = true;
+    switch (salva([this, sender, &fecha]() { TF_DetailGrid5::FormClose(sender, fecha); })) {
+    case DepoisDaGravacao::Gravou:
+        canClose = fecha;
+        break;
+    case DepoisDaGravacao::Fecha:
+        canClose = true;
+        break;
+    case DepoisDaGravacao::Fica:
+        canClose = false;
+        break;
+    }
 }
 
 } // namespace velko

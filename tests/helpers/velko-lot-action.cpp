@@ -87,11 +87,11 @@ int main(int argc, char** argv) {
         else if (action == QLatin1String("series") && args.size() > 3)
             gera(c, lote, args[3].toInt());
         else if (action == QLatin1String("close"))
-            EncerraLote(c, LeSituacaoLote(c, lote), empresaDoLote(c, lote));
+            EncerraLote(c, lote, TravaSituacaoLote(c, lote), empresaDoLote(c, lote));
         else if (action == QLatin1String("reopen"))
-            LiberaLote(c, LeSituacaoLote(c, lote), empresaDoLote(c, lote));
+            LiberaLote(c, lote, TravaSituacaoLote(c, lote), empresaDoLote(c, lote));
         else if (action == QLatin1String("undo"))
-            DesfazImportacao(c, LeSituacaoLote(c, lote));
+            DesfazImportacao(c, lote, TravaSituacaoLote(c, lote));
         else {
             err << "unknown action " << action << "\n";
             return 2;

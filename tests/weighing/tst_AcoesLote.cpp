@@ -190,7 +190,7 @@ void tst_AcoesLote::refusedWhenAnotherStationChangedTheLot_data() {
          1,
          "close",
          {"import"},
-         "As carcaças do lote 1 foram importadas em outra estação (10 carcaças)."},
+         "O lote 1 recebeu pesagens importadas em outra estação."},
         {"reopen after the other reopened",
          7,
          "reopen",
@@ -200,12 +200,12 @@ void tst_AcoesLote::refusedWhenAnotherStationChangedTheLot_data() {
          7,
          "reopen",
          {"reopen", "close"},
-         "O lote 7 foi reaberto e encerrado de novo em "},
+         "O lote 7 foi encerrado em "},
         {"undo after the other undid",
          3,
          "undo",
          {"undo"},
-         "A importação do lote 3 foi desfeita em outra estação."},
+         "A importação das pesagens do lote 3 foi desfeita em outra estação."},
         {"undo after the other closed", 3, "undo", {"close"}, "O lote 3 foi encerrado em "},
     };
     for (const auto& row : rows)
@@ -223,18 +223,18 @@ void tst_AcoesLote::refusedWhenAnotherStationChangedTheLot() {
     QFETCH(QString, told);
     TestDatabase db(kind);
     velko::db::Connection& here = db.connection();
-    const SituacaoLote read = velko::LeSituacaoLote(here, lot);
+    const SituacaoLote read = velko::TravaSituacaoLote(here, lot);
 
     velko::db::Connection other;
     other.open(db.url());
     for (const QString& action : theirs) {
-        const SituacaoLote now = velko::LeSituacaoLote(other, lot);
+        const SituacaoLote now = velko::TravaSituacaoLote(other, lot);
         if (action == QLatin1String("close"))
-            velko::EncerraLote(other, now, 1.0);
+            velko::EncerraLote(other, lot, now, 1.0);
         else if (action == QLatin1String("reopen"))
-            velko::LiberaLote(other, now, 1.0);
+            velko::LiberaLote(other, lot, now, 1.0);
         else if (action == QLatin1String("undo"))
-            velko::DesfazImportacao(other, now);
+            velko::DesfazImportacao(other, lot, now);
         else
             QVERIFY2(
                 runAction(db.url(), {QStringLiteral("import"), QString::number(lot), kScaleFile}).exitCode ==
@@ -246,11 +246,11 @@ void tst_AcoesLote::refusedWhenAnotherStationChangedTheLot() {
     QString message;
     try {
         if (mine == QLatin1String("close"))
-            velko::EncerraLote(here, read, 1.0);
+            velko::EncerraLote(here, lot, read, 1.0);
         else if (mine == QLatin1String("reopen"))
-            velko::LiberaLote(here, read, 1.0);
+            velko::LiberaLote(here, lot, read, 1.0);
         else
-            velko::DesfazImportacao(here, read);
+            velko::DesfazImportacao(here, lot, read);
     } catch (const velko::LoteAlterado& e) {
         message = e.message();
     }
@@ -287,11 +287,10 @@ void tst_AcoesLote::undoTakesOnlyWhatTheImportBrought() {
                                   .toString();
     const Run r = runAction(db.url(), {QStringLiteral("import"), QStringLiteral("1"), kScaleFile});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-    const SituacaoLote read = velko::LeSituacaoLote(db.connection(), 1);
-    QCOMPARE(read.importadas, 10.0);
-    QCOMPARE(read.pesagensImportadas, 1.0);
+    const SituacaoLote read = velko::TravaSituacaoLote(db.connection(), 1);
+    QVERIFY(read.importado);
 
-    QCOMPARE(velko::DesfazImportacao(db.connection(), read), 10);
+    QCOMPARE(velko::DesfazImportacao(db.connection(), 1, read), 10);
     QCOMPARE(snapshot(db, 1), QStringLiteral("aberto 0 1 3 3 0 0 0 0 0 0/0/0"));
     QCOMPARE(db.value(QStringLiteral("select sum(id_carcaca_pesagem) from velko_pec.carcaca_pesagem where "
                                      "id_lote_abate = 1"))
@@ -315,7 +314,7 @@ void tst_AcoesLote::undoRefusedWithQuartersInStock() {
     const QString before = snapshot(db, 3);
     QString message;
     try {
-        velko::DesfazImportacao(db.connection(), velko::LeSituacaoLote(db.connection(), 3));
+        velko::DesfazImportacao(db.connection(), 3, velko::TravaSituacaoLote(db.connection(), 3));
     } catch (const velko::db::AppError& e) {
         message = e.message();
     }
@@ -340,12 +339,12 @@ void tst_AcoesLote::closingWhoseQuarteringFailsLeavesTheLotOpen() {
     db.exec(QStringLiteral("update velko_pcp.parte_quarteio set percentual = -percentual"));
     QVERIFY_THROWS_EXCEPTION(
         velko::db::DbError,
-        velko::EncerraLote(db.connection(), velko::LeSituacaoLote(db.connection(), 2), 1.0));
+        velko::EncerraLote(db.connection(), 2, velko::TravaSituacaoLote(db.connection(), 2), 1.0));
     QCOMPARE(snapshot(db, 2), before);
     QVERIFY(!db.connection().inTransaction());
 
     db.exec(QStringLiteral("update velko_pcp.parte_quarteio set percentual = -percentual"));
-    QCOMPARE(velko::EncerraLote(db.connection(), velko::LeSituacaoLote(db.connection(), 2), 1.0), 12);
+    QCOMPARE(velko::EncerraLote(db.connection(), 2, velko::TravaSituacaoLote(db.connection(), 2), 1.0), 12);
     QVERIFY2(snapshot(db, 2).startsWith(QStringLiteral("encerrado 0 1 12 12 0 48 ")),
              qPrintable(snapshot(db, 2)));
 }
@@ -365,23 +364,23 @@ void tst_AcoesLote::reopeningAnEmptyLotHeldBySettlement() {
     QFETCH(int, cancelled);
     QFETCH(bool, held);
     TestDatabase db(kind);
-    velko::EncerraLote(db.connection(), velko::LeSituacaoLote(db.connection(), 1), 1.0);
+    velko::EncerraLote(db.connection(), 1, velko::TravaSituacaoLote(db.connection(), 1), 1.0);
     db.exec(QStringLiteral("insert into velko_pec.acerto (id_acerto, data, encerrado, cancelado) values "
                            "(9, sysdate, 1, :C)"),
             TestDatabase::params({{QStringLiteral("C"), cancelled}}));
     db.exec(QStringLiteral("insert into velko_pec.acerto_lote (id_acerto, id_lote_abate) values (9, 1)"));
-    const SituacaoLote read = velko::LeSituacaoLote(db.connection(), 1);
-    QCOMPARE(read.presoPorAcerto(), held);
+    QCOMPARE(velko::LeAcertoLote(db.connection(), 1).prende(), held);
+    const SituacaoLote read = velko::TravaSituacaoLote(db.connection(), 1);
     QString message;
     try {
-        velko::LiberaLote(db.connection(), read, 1.0);
+        velko::LiberaLote(db.connection(), 1, read, 1.0);
     } catch (const velko::db::AppError& e) {
         message = e.message();
     }
     QCOMPARE(message, held ? QStringLiteral("Atenção! O lote 1 pertence a um acerto encerrado e não pode ser "
                                             "liberado.")
                            : QString());
-    QCOMPARE(velko::LeSituacaoLote(db.connection(), 1).encerrado(), held);
+    QCOMPARE(velko::TravaSituacaoLote(db.connection(), 1).encerrado(), held);
 }
 
 void tst_AcoesLote::reopeningTakesEveryQuarterOfAHalfClosedLot_data() {
@@ -395,10 +394,10 @@ void tst_AcoesLote::reopeningTakesEveryQuarterOfAHalfClosedLot() {
     VELKO_FETCH_ENGINE(kind);
     TestDatabase db(kind);
     db.exec(QStringLiteral("delete from velko_pcp.quarteio_carcaca where id_carcaca_pesagem in (29, 30)"));
-    QCOMPARE(velko::LiberaLote(db.connection(), velko::LeSituacaoLote(db.connection(), 7), 1.0), 2);
+    QCOMPARE(velko::LiberaLote(db.connection(), 7, velko::TravaSituacaoLote(db.connection(), 7), 1.0), 2);
     QVERIFY2(snapshot(db, 7).startsWith(QStringLiteral("aberto 0 1 4 4 0 0 0 0 0")),
              qPrintable(snapshot(db, 7)));
-    QCOMPARE(velko::EncerraLote(db.connection(), velko::LeSituacaoLote(db.connection(), 7), 1.0), 4);
+    QCOMPARE(velko::EncerraLote(db.connection(), 7, velko::TravaSituacaoLote(db.connection(), 7), 1.0), 4);
     QVERIFY2(snapshot(db, 7).startsWith(QStringLiteral("encerrado 0 1 4 4 0 16 ")),
              qPrintable(snapshot(db, 7)));
 }

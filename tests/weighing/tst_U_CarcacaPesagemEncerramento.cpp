@@ -501,14 +501,14 @@ void tst_U_CarcacaPesagemEncerramento::actionRefusedAfterAnotherStation_data() {
         << "O lote 7 foi reaberto em outra estação.\nO lote 7 não foi liberado: nada foi alterado."
         << "&Encerrar"
         << "&Importar Carcaças";
-    QTest::newRow("undone there, undoing here")
-        << 3 << "undo"
-        << "bImportarCarcaca"
-        << "Confirma a exclusão das Carcaças Importadas? "
-        << "A importação do lote 3 foi desfeita em outra estação.\nA importação do lote 3 não foi desfeita: "
-           "nenhuma carcaça foi excluída."
-        << "&Encerrar"
-        << "&Importar Carcaças";
+    QTest::newRow("undone there, undoing here") << 3 << "undo"
+                                                << "bImportarCarcaca"
+                                                << "Confirma a exclusão das Carcaças Importadas? "
+                                                << "A importação das pesagens do lote 3 foi desfeita em "
+                                                   "outra estação.\nA importação do lote 3 não foi desfeita: "
+                                                   "nenhuma carcaça foi excluída."
+                                                << "&Encerrar"
+                                                << "&Importar Carcaças";
     QTest::newRow("closed there, undoing here") << 3 << "close"
                                                 << "bImportarCarcaca"
                                                 << "Confirma a exclusão das Carcaças Importadas? "
@@ -533,13 +533,13 @@ void tst_U_CarcacaPesagemEncerramento::actionRefusedAfterAnotherStation() {
 
     velko::db::Connection other;
     other.open(db().url());
-    const velko::SituacaoLote there = velko::LeSituacaoLote(other, lot);
+    const velko::SituacaoLote there = velko::TravaSituacaoLote(other, lot);
     if (theirs == QLatin1String("close"))
-        velko::EncerraLote(other, there, 1.0);
+        velko::EncerraLote(other, lot, there, 1.0);
     else if (theirs == QLatin1String("reopen"))
-        velko::LiberaLote(other, there, 1.0);
+        velko::LiberaLote(other, lot, there, 1.0);
     else
-        velko::DesfazImportacao(other, there);
+        velko::DesfazImportacao(other, lot, there);
     const QString stored =
         QString::number(count(QStringLiteral("select count(*) from VELKO_PEC.CARCACA_PESAGEM")));
 
@@ -550,9 +550,14 @@ void tst_U_CarcacaPesagemEncerramento::actionRefusedAfterAnotherStation() {
     QCOMPARE(boxes.texts.size(), 2);
     QCOMPARE(boxes.texts.first(), question);
     QVERIFY2(boxes.texts.at(1).startsWith(told), qPrintable(boxes.texts.at(1)));
-    QVERIFY2(
-        boxes.texts.at(1).endsWith(QStringLiteral("A tela foi atualizada com a situação atual do lote.")),
-        qPrintable(boxes.texts.at(1)));
+    // Its last line says what was not done.
+    const QString notDone =
+        button == QLatin1String("bImportarCarcaca")
+            ? QStringLiteral("A importação do lote 3 não foi desfeita: nenhuma carcaça foi excluída.")
+        : closingCaption == QLatin1String("Li&berar")
+            ? QStringLiteral("O lote %1 não foi encerrado: nada do encerramento foi gravado.").arg(lot)
+            : QStringLiteral("O lote %1 não foi liberado: nada foi alterado.").arg(lot);
+    QVERIFY2(boxes.texts.at(1).endsWith(QLatin1Char('\n') + notDone), qPrintable(boxes.texts.at(1)));
     QCOMPARE(boxes.titles.at(1), QStringLiteral("Advertência"));
     QCOMPARE(QString::number(count(QStringLiteral("select count(*) from VELKO_PEC.CARCACA_PESAGEM"))),
              stored);
@@ -608,7 +613,7 @@ void tst_U_CarcacaPesagemEncerramento::emptyClosedLotHeldBySettlement_data() {
 void tst_U_CarcacaPesagemEncerramento::emptyClosedLotHeldBySettlement() {
     QFETCH(int, cancelled);
     QFETCH(bool, canReopen);
-    velko::EncerraLote(db().connection(), velko::LeSituacaoLote(db().connection(), 1), 1.0);
+    velko::EncerraLote(db().connection(), 1, velko::TravaSituacaoLote(db().connection(), 1), 1.0);
     db().exec(QStringLiteral("insert into VELKO_PEC.ACERTO (ID_ACERTO, DATA, ENCERRADO, CANCELADO) values "
                              "(9, SYSDATE, 1, :C)"),
               TestDatabase::params({{QStringLiteral("C"), cancelled}}));
