@@ -52,6 +52,11 @@ constinit QPointer<TF_CarcacaPesagem> F_CarcacaPesagem;
 namespace {
 
 const QString kWeightFormat = QStringLiteral("##,###,##0.00");
+
+// The screen's own texts in the module's languages.
+QString textoTela(const char* text) {
+    return QCoreApplication::translate("TF_CarcacaPesagem", text);
+}
 const QString kDateMask = QStringLiteral("99/99/9999");
 const QString kDateTimeMask = QStringLiteral("99/99/9999 99:99:99");
 
@@ -919,7 +924,7 @@ void TF_CarcacaPesagem::desfazImportacao() {
     if (ui::messageBox(QStringLiteral("Confirma a exclusão das Carcaças Importadas? "),
                        ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
         return;
-    acaoNoLote(tr("A importação do lote %1 não foi desfeita: nenhuma carcaça foi excluída.")
+    acaoNoLote(textoTela("A importação do lote %1 não foi desfeita: nenhuma carcaça foi excluída.")
                    .arg(db::Variant::formatNumber(m_loteCarregado)),
                [this]() { DesfazImportacao(sharedConnection(), m_loteCarregado, m_situacaoLida); });
     B_LocalizaClick(B_Localiza);
@@ -1192,8 +1197,9 @@ void TF_CarcacaPesagem::liberaLote(double lote) {
                        ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
         return;
     // The reopening and the reversal of the quartering are one transaction.
-    acaoNoLote(tr("O lote %1 não foi liberado: nada foi alterado.").arg(db::Variant::formatNumber(lote)),
-               [this, lote]() { LiberaLote(sharedConnection(), lote, m_situacaoLida, empresaDaTela()); });
+    acaoNoLote(
+        textoTela("O lote %1 não foi liberado: nada foi alterado.").arg(db::Variant::formatNumber(lote)),
+        [this, lote]() { LiberaLote(sharedConnection(), lote, m_situacaoLida, empresaDaTela()); });
     B_LocalizaClick(B_Localiza);
 }
 
@@ -1205,9 +1211,10 @@ void TF_CarcacaPesagem::encerraLote(double lote) {
     if (const int semPeso = CarcacasSemPeso(sharedConnection(), lote); semPeso > 0) {
         const QString numero = db::Variant::formatNumber(lote);
         const QString texto =
-            semPeso == 1 ? tr("1 carcaça do lote %1 ainda está com peso 0.").arg(numero)
-                         : tr("%1 carcaças do lote %2 ainda estão com peso 0.").arg(semPeso).arg(numero);
-        if (ui::messageBox(texto + QLatin1Char('\n') + tr("Deseja encerrar o lote assim mesmo?"),
+            semPeso == 1
+                ? textoTela("1 carcaça do lote %1 ainda está com peso 0.").arg(numero)
+                : textoTela("%1 carcaças do lote %2 ainda estão com peso 0.").arg(semPeso).arg(numero);
+        if (ui::messageBox(texto + QLatin1Char('\n') + textoTela("Deseja encerrar o lote assim mesmo?"),
                            ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
             return;
     }
@@ -1215,7 +1222,7 @@ void TF_CarcacaPesagem::encerraLote(double lote) {
         !informaMortos(lote))
         return;
     // The closing and the quartering of the carcasses are one transaction.
-    acaoNoLote(tr("O lote %1 não foi encerrado: nada do encerramento foi gravado.")
+    acaoNoLote(textoTela("O lote %1 não foi encerrado: nada do encerramento foi gravado.")
                    .arg(db::Variant::formatNumber(lote)),
                [this, lote]() { EncerraLote(sharedConnection(), lote, m_situacaoLida, empresaDaTela()); });
     B_LocalizaClick(B_Localiza);
