@@ -240,21 +240,22 @@ QStringList estornaQuarteio() {
 QStringList desfazImportacao() {
     // Only the carcasses that an import brought (their import records say which) go, with their
     // slaughter records, their import records and the stored copy of the file.
-    const QString importadas =
-        QStringLiteral("(select ci.id_carcaca_pesagem from velko_pec.carcaca_pesagem_importacao ci, "
-                       "velko_pec.carcaca_pesagem c where c.id_carcaca_pesagem = ci.id_carcaca_pesagem and "
-                       "c.id_lote_abate = :id_lote_abate)");
     return {
         QStringLiteral(" begin "),
         QStringLiteral(
             "   delete from velko_pec.historico_abertura_camara_item i where i.id_registro_abate in "
             "(select ra.id_registro_abate from velko_pec.registro_abate ra where "
-            "ra.id_carcaca_pesagem in ") +
-            importadas + QStringLiteral(");  "),
-        QStringLiteral("   delete from velko_pec.registro_abate where id_carcaca_pesagem in ") + importadas +
-            QStringLiteral("; "),
-        QStringLiteral("   delete from velko_pec.carcaca_pesagem where id_carcaca_pesagem in ") + importadas +
-            QStringLiteral("; "),
+            "ra.id_carcaca_pesagem in (select ci.id_carcaca_pesagem from "
+            "velko_pec.carcaca_pesagem_importacao ci, velko_pec.carcaca_pesagem c where "
+            "c.id_carcaca_pesagem = ci.id_carcaca_pesagem and c.id_lote_abate = :id_lote_abate));  "),
+        QStringLiteral("   delete from velko_pec.registro_abate where id_carcaca_pesagem in (select "
+                       "ci.id_carcaca_pesagem from velko_pec.carcaca_pesagem_importacao ci, "
+                       "velko_pec.carcaca_pesagem c where c.id_carcaca_pesagem = ci.id_carcaca_pesagem and "
+                       "c.id_lote_abate = :id_lote_abate); "),
+        QStringLiteral("   delete from velko_pec.carcaca_pesagem where id_carcaca_pesagem in (select "
+                       "ci.id_carcaca_pesagem from velko_pec.carcaca_pesagem_importacao ci, "
+                       "velko_pec.carcaca_pesagem c where c.id_carcaca_pesagem = ci.id_carcaca_pesagem and "
+                       "c.id_lote_abate = :id_lote_abate); "),
         // an import record without its carcass tells nothing any more
         QStringLiteral(
             "   delete from velko_pec.carcaca_pesagem_importacao ci where not exists (select 1 from "
