@@ -12,6 +12,7 @@
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/DbLookupComboBox.h"
 #include "platform/ui/DbText.h"
+#include "platform/ui/DisplayFormat.h"
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/FocusBack.h"
 #include "platform/ui/MessageBox.h"
@@ -423,18 +424,71 @@ void TF_CarcacaPesagem::FormShow(QObject* sender) {
     E_HorarioInicio->setText(DataHoraServidor().toString(dateTime));
     E_HorarioTermino->setText(DataHoraServidor().toString(dateTime));
 
-    Q_Parametro->close();
-    Q_Parametro->paramByName(QStringLiteral("codigo_empresa")).setValue(empresaDaTela());
-    Q_Parametro->open();
+    reopenParametro();
 
     B_LocalizaClick(B_Localiza);
     Verifica_Parametros();
 }
 
+void TF_CarcacaPesagem::reopenParametro() {
+    m_linhaParametro = Q_Empresa->active() && Q_Empresa->hasCurrentRecord()
+                           ? Q_Empresa->fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).value()
+                           : db::Variant::null();
+    Q_Parametro->close();
+    Q_Parametro->paramByName(QStringLiteral("codigo_empresa")).setValue(empresaDaTela());
+    Q_Parametro->open();
+}
+
 void TF_CarcacaPesagem::DBLookupComboBox1CloseUp(QObject*) {
-    // The lookup already made the chosen line the current row of Q_Empresa.
+    // The lookup already made the chosen line the current row of Q_Empresa. A weight typed in the
+    // list and not yet posted was typed under the previous line: it is posted with that line's
+    // company, and a refusal leaves the operator on it with the previous line chosen.
+    if (const int escolhida = Q_Empresa->recNo();
+        (MainTable->state() == db::DatasetState::Edit || MainTable->state() == db::DatasetState::Insert) &&
+        Q_Empresa->locate(QStringLiteral("ID_LINHA_PRODUCAO"), m_linhaParametro)) {
+        try {
+            GravaEdicaoPendente();
+        } catch (...) {
+            DBLookupComboBox1->setKeyValue(m_linhaParametro);
+            throw;
+        }
+        Q_Empresa->setRecNo(escolhida);
+    }
+    // Whatever is typed, generated or imported from now on takes the parameters of the chosen
+    // line's company.
+    reopenParametro();
     Verifica_Parametros();
     reopenImportacao();
+    // A lot loaded for another company's line is no lot of this line: it leaves the screen, so
+    // that nothing of it is corrected or closed with this company's rules.
+    if (m_loteCarregado == 0)
+        return;
+    const db::Variant empresa = empresaDoLote(m_loteCarregado);
+    if (empresa.isNull() || empresa.toDouble() == empresaDaTela().toDouble())
+        return;
+    const double lote = m_loteCarregado;
+    NumEdit1->setValue(0);
+    B_LocalizaClick(B_Localiza);
+    recusaLoteDeOutraEmpresa(lote, empresa);
+}
+
+db::Variant TF_CarcacaPesagem::empresaDoLote(double lote) const {
+    db::Query q(&sharedConnection());
+    q.setSql(pesagem::empresaDoLote());
+    q.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote);
+    q.open();
+    return q.isEmpty() ? db::Variant::null() : q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value();
+}
+
+void TF_CarcacaPesagem::recusaLoteDeOutraEmpresa(double lote, const db::Variant& empresaLote) {
+    const auto empresa = [](const db::Variant& codigo) {
+        const double c = codigo.toDouble();
+        return db::Variant::formatNumber(c) + QStringLiteral(" - ") + NomeEmpresa(c);
+    };
+    ui::messageBox(QStringLiteral("Operação não permitida!\nO lote %1 é da empresa %2, e a linha de produção "
+                                  "escolhida é da empresa %3.")
+                       .arg(db::Variant::formatNumber(lote), empresa(empresaLote), empresa(empresaDaTela())),
+                   ui::MessageKind::Warning);
 }
 
 void TF_CarcacaPesagem::E_DataAbateExit(QObject*) {
@@ -464,6 +518,14 @@ void TF_CarcacaPesagem::NumEdit1Exit(QObject*) {
                 QStringLiteral("Operação não permitida!\nÉ necessário fazer a escala de abate antes "
                                "da pesagem."),
                 ui::MessageKind::Warning);
+            NumEdit1->setValue(0);
+            throw db::Abort();
+        }
+        // The lot must be of the chosen line's company: its weight classes, station, import
+        // layout, parameters and closing are that company's.
+        if (const db::Variant empresa = empresaDoLote(lote());
+            empresa.toDouble() != empresaDaTela().toDouble()) {
+            recusaLoteDeOutraEmpresa(lote(), empresa);
             NumEdit1->setValue(0);
             throw db::Abort();
         }
@@ -535,9 +597,13 @@ void TF_CarcacaPesagem::B_LocalizaClick(QObject* sender) {
     bDemonstrativoProdutor->setEnabled(m_loteCarregado != 0);
     mnEtiquetaCarcaca->setEnabled(m_loteCarregado != 0);
     mnEtiquetasLote->setEnabled(m_loteCarregado != 0);
-    const bool importadas = Q_loteAbate->fieldByName(QStringLiteral("PESAGENS_IMPORTADAS")).asFloat() == 1;
+    const bool importadas = pesosImportados();
     DBGrid1->column(ColPeso1).readOnly = importadas;
     DBGrid1->column(ColPeso2).readOnly = importadas;
+    // Also for every control bound to the list, the carcass detail screen's included.
+    if (importadas)
+        for (const char* name : {"PESO1", "PESO2"})
+            MainTable->fieldByName(QLatin1String(name)).readOnly = true;
     DBGrid1->queryModel()->columnsChanged();
 }
 
@@ -584,6 +650,11 @@ void TF_CarcacaPesagem::mostraSituacaoLote() {
     }
 }
 
+bool TF_CarcacaPesagem::pesosImportados() const {
+    return Q_loteAbate->active() && Q_loteAbate->hasCurrentRecord() &&
+           Q_loteAbate->fieldByName(QStringLiteral("PESAGENS_IMPORTADAS")).asFloat() == 1;
+}
+
 bool TF_CarcacaPesagem::importacaoDesfazivel() const {
     const double importadas = Q_loteAbate->fieldByName(QStringLiteral("PESAGENS_IMPORTADAS")).asFloat();
     return !(importadas == 0 || (importadas == 1 && MainTable->isEmpty()));
@@ -611,9 +682,23 @@ void TF_CarcacaPesagem::MainTableBeforeInsert(db::Query&) {
 }
 
 void TF_CarcacaPesagem::MainTableBeforePost(db::Query& dataSet) {
+    const auto alterado = [](const db::Field& peso) {
+        const db::Variant antes = peso.oldValue();
+        return peso.isNull() != antes.isNullOrEmpty() || peso.asFloat() != antes.toDouble();
+    };
+    // Weights read from a scale file stay as the scale weighed them, whichever screen posts the row.
+    if (pesosImportados())
+        for (const char* name : {"PESO1", "PESO2"})
+            if (alterado(dataSet.fieldByName(QLatin1String(name)))) {
+                ui::messageBox(
+                    QStringLiteral("Os pesos das carcaças deste lote foram importados do arquivo da "
+                                   "balança e não podem ser alterados."),
+                    ui::MessageKind::Warning);
+                throw db::Abort();
+            }
     // A half weight is a number of 0 or more (generated carcasses start at 0).
     for (const auto& [name, title] : {std::pair{"PESO1", "Peso1"}, std::pair{"PESO2", "Peso2"}}) {
-        const db::Field& peso = dataSet.fieldByName(QLatin1String(name));
+        db::Field& peso = dataSet.fieldByName(QLatin1String(name));
         QString problem;
         if (peso.isNull())
             problem = QStringLiteral("O %1 da carcaça não foi informado.").arg(QLatin1String(title));
@@ -624,6 +709,10 @@ void TF_CarcacaPesagem::MainTableBeforePost(db::Query& dataSet) {
                            ui::MessageKind::Warning);
             throw db::Abort();
         }
+        // Stored as the list shows it, with two decimals, so that the totals add up the rows shown.
+        if (alterado(peso))
+            if (const double shown = ui::roundedValue(peso.asFloat(), 2); shown != peso.asFloat())
+                peso.setAsFloat(shown);
     }
     peso_total = dataSet.fieldByName(QStringLiteral("PESO1")).asFloat() +
                  dataSet.fieldByName(QStringLiteral("PESO2")).asFloat();
@@ -1054,9 +1143,9 @@ bool TF_CarcacaPesagem::informaMortos(double lote) {
 // ---- checks of the lot and of the storage addresses, called by the generation screen
 
 bool TF_CarcacaPesagem::VerificarLoteEsgotado(double p_IdLoteAbate, double p_Quantidade) {
-    // Companies that record dead animals prove the count when the lot is closed instead.
-    if (Q_Parametro->fieldByName(QStringLiteral("INFORMAR_ANIMAIS_MORTOS")).asFloat() != 0)
-        return false;
+    // Companies that record dead animals prove the count when the lot is closed; the operator is
+    // told beforehand and decides.
+    const bool mortos = Q_Parametro->fieldByName(QStringLiteral("INFORMAR_ANIMAIS_MORTOS")).asFloat() != 0;
     db::Query lote(&sharedConnection());
     lote.setSql(endereco::loteEsgotado());
     lote.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(p_IdLoteAbate);
@@ -1066,6 +1155,15 @@ bool TF_CarcacaPesagem::VerificarLoteEsgotado(double p_IdLoteAbate, double p_Qua
     if (cabecas - pesadas >= p_Quantidade)
         return false;
     const auto number = [](double v) { return db::Variant::formatNumber(v); };
+    if (mortos)
+        return ui::messageBox(
+                   QStringLiteral("Atenção! Quantidade de animais informada (%1) ultrapassa a "
+                                  "quantidade restante do Lote (%2), (Recebidas = %3) - (Pesadas = "
+                                  "%4).\nO lote só será encerrado com a contagem dos animais "
+                                  "mortos conferida.\nDeseja gerar as carcaças assim mesmo?")
+                       .arg(number(p_Quantidade), number(cabecas - pesadas), number(cabecas),
+                            number(pesadas)),
+                   ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes;
     ui::messageBox(QStringLiteral("Operação não permitida! Quantidade de animais informada(") +
                        number(p_Quantidade) +
                        QStringLiteral(") ultrapassou a quantidade restante do Lote (") +

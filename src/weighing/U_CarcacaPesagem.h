@@ -116,7 +116,8 @@ public:
 
     // Storage and head-count checks that the generation screen calls while it creates carcasses.
     // True, after warning the operator, when the lot cannot take p_Quantidade more carcasses;
-    // false when they fit or when the company records dead animals (the count is proved then).
+    // false when they fit. Where the company records dead animals (the count is proved at the
+    // closing) more may go in: the operator is asked, and a No answers true.
     bool VerificarLoteEsgotado(double p_IdLoteAbate, double p_Quantidade);
     // True when the address may take one more carcass of the gender class; every refusal is
     // raised as an error with its message, never returned as false.
@@ -148,6 +149,8 @@ public:
     double loteCarregado() const { return m_loteCarregado; }
     // The lot's weighings came from a file and it still has carcasses: the import button undoes.
     bool importacaoDesfazivel() const;
+    // The weights of the loaded lot's carcasses were read from a scale file: nobody changes them.
+    bool pesosImportados() const;
     // The slaughter date typed; invalid while the field is empty or incomplete.
     QDate dataAbate() const;
     void setDataAbate(QDate day);
@@ -163,6 +166,12 @@ private:
     void ajustaColunas();
     void reopenTotal();
     void reopenImportacao();
+    // Q_Parametro for the company of the chosen line.
+    void reopenParametro();
+    // CODIGO_EMPRESA of the lot's purchase order; Null when the lot does not exist.
+    db::Variant empresaDoLote(double lote) const;
+    // Tells the operator that the lot belongs to another company than the chosen line.
+    void recusaLoteDeOutraEmpresa(double lote, const db::Variant& empresaLote);
     // False, after telling the user, when no lot is loaded.
     bool loteSelecionado();
     // Lot state shown on the buttons and in the list: open, closed or none.
@@ -182,6 +191,8 @@ private:
 
     QObject* m_dataAbateExit = nullptr;
     double m_loteCarregado = 0;
+    // The line whose company's parameters Q_Parametro holds.
+    db::Variant m_linhaParametro;
 };
 
 // The screen that Ex_F_CarcacaPesagem opened last; companion screens reach it here.

@@ -64,6 +64,11 @@ public:
     void DBEdit8Exit(QObject* sender);
     void DBEditKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers modifiers);
 
+protected:
+    // A species, destination or quality of 0 or without a row is never stored (the weight class
+    // is found by the post rule from its table).
+    void ConfereRegistro() override;
+
 private:
     db::Query& registro() const;
     // Writes a description column of the list, lifting its read-only mark for the write only.
