@@ -229,7 +229,8 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
             ui::guarded(this, [this]() { bDemonstrativoProdutorClick(bDemonstrativoProdutor); }));
     connect(mnEtiquetaCarcaca, &QAction::triggered, this,
             ui::guarded(this, [this]() { imprimeEtiquetas(false); }));
-    connect(mnConfigurarBalanca, &QAction::triggered, this, ui::guarded(this, [this]() { configuraBalanca(); }));
+    connect(mnConfigurarBalanca, &QAction::triggered, this,
+            ui::guarded(this, [this]() { configuraBalanca(); }));
     connect(mnEtiquetasLote, &QAction::triggered, this,
             ui::guarded(this, [this]() { imprimeEtiquetas(true); }));
     DBLookupComboBox1->OnCloseUp = [this](QObject* sender) { DBLookupComboBox1CloseUp(sender); };
@@ -775,9 +776,10 @@ void TF_CarcacaPesagem::MainTableAfterPost(db::Query& dataSet) {
     for (const QChar banda : pesadas) {
         const bool a = banda == QLatin1Char('A');
         const db::Field& peso = dataSet.fieldByName(a ? QStringLiteral("PESO1") : QStringLiteral("PESO2"));
-        pesagem::registraCorrecaoCapturada(sharedConnection(), id,
-                                           dataSet.fieldByName(a ? QStringLiteral("CARCACA1") : QStringLiteral("CARCACA2")).asFloat(),
-                                           banda, peso.oldValue().toDouble(), peso.asFloat());
+        pesagem::registraCorrecaoCapturada(
+            sharedConnection(), id,
+            dataSet.fieldByName(a ? QStringLiteral("CARCACA1") : QStringLiteral("CARCACA2")).asFloat(), banda,
+            peso.oldValue().toDouble(), peso.asFloat());
     }
     transaction.commit();
     dataSet.commitUpdates();
@@ -941,7 +943,8 @@ void TF_CarcacaPesagem::iniciaBalanca(QBoxLayout* layout) {
         // The screen works without its scale; the operator learns why once it is shown.
         QTimer::singleShot(0, this, [this, mensagem = e.message()]() {
             if (isVisible())
-                ui::messageBox(mensagem + QStringLiteral("\nA pesagem segue sem a balança."), ui::MessageKind::Warning);
+                ui::messageBox(mensagem + QStringLiteral("\nA pesagem segue sem a balança."),
+                               ui::MessageKind::Warning);
         });
         return;
     }
@@ -958,7 +961,7 @@ void TF_CarcacaPesagem::iniciaBalanca(QBoxLayout* layout) {
     } comandos[] = {
         {PainelBalanca1->bPausa, QKeySequence(Qt::Key_F9), [this]() { Captura->alternaPausa(); }},
         {PainelBalanca1->bPesarNovamente, QKeySequence(Qt::Key_F10), [this]() { Captura->pesaNovamente(); }},
-        {PainelBalanca1->bDesfazer, QKeySequence(Qt::CTRL | Qt::Key_Z), [this]() { Captura->desfazUltima(); }},
+        {PainelBalanca1->bDesfazer, QKeySequence(Qt::Key_F11), [this]() { Captura->desfazUltima(); }},
         {PainelBalanca1->bConfigurar, QKeySequence(), [this]() { configuraBalanca(); }},
     };
     for (const auto& c : comandos) {

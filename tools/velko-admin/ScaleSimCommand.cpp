@@ -77,10 +77,13 @@ int runScaleSim(const QStringList& args) {
     pesagem::ServidorSimulador server(o, hz);
     server.derrubaCada(dropEvery);
     QTextStream out(stdout);
-    if (pty)
-        out << "pty: " << server.abrePty() << Qt::endl;
-    else
-        out << "listening on tcp:127.0.0.1:" << server.escutaTcp(quint16(port.toUInt())) << Qt::endl;
+    if (pty) {
+        const QString device = server.abrePty();
+        out << "pty: " << device << Qt::endl;
+    } else {
+        const quint16 listening = server.escutaTcp(quint16(port.toUInt()));
+        out << "listening on tcp:127.0.0.1:" << listening << Qt::endl;
+    }
     QObject::connect(&server, &pesagem::ServidorSimulador::terminou, qApp,
                      []() { QCoreApplication::exit(0); });
     return QCoreApplication::exec();

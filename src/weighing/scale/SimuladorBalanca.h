@@ -27,8 +27,9 @@ public:
         int lixoCada = 0;     // a garbage line after every so many readings; 0: none
         bool checksum = true; // continuous frames with their checksum
         unsigned semente = 1;
-        // Readings in each phase of a pass.
+        // Readings in each phase of a pass, and at zero before the first.
         int zero = 6, subida = 5, oscilacao = 4, estaveis = 12, descida = 3;
+        int zeroInicial = 0;
     };
     struct Leitura {
         double kg = 0;

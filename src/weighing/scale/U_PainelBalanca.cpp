@@ -100,8 +100,8 @@ void TPainelBalanca::retranslateUi() {
     bPausa->setToolTip(tr("Pausa ou retoma a captura (F9)"));
     bPesarNovamente->setText(tr("De novo F10"));
     bPesarNovamente->setToolTip(tr("A próxima captura pesa de novo a meia-carcaça da célula atual (F10)"));
-    bDesfazer->setText(tr("Desfazer"));
-    bDesfazer->setToolTip(tr("Desfaz a última captura (Ctrl+Z)"));
+    bDesfazer->setText(tr("Desfazer F11"));
+    bDesfazer->setToolTip(tr("Desfaz a última captura (F11)"));
     bConfigurar->setText(tr("Balança..."));
     bConfigurar->setToolTip(tr("Balança desta estação"));
 }

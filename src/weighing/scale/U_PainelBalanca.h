@@ -23,7 +23,7 @@ public:
     QLabel* lbAviso;
     QToolButton* bPausa;          // F9
     QToolButton* bPesarNovamente; // F10
-    QToolButton* bDesfazer;       // Ctrl+Z
+    QToolButton* bDesfazer;       // F11 (Ctrl+Z is the edits' own undo)
     QToolButton* bConfigurar;
 
     enum class Tom { Normal, Bom, Alerta };
