@@ -101,6 +101,9 @@ TF_ConfiguracaoBalanca::TF_ConfiguracaoBalanca(QWidget* parent) : TF_Single_Form
     SE_BandaZero->setObjectName(QStringLiteral("SE_BandaZero"));
     SE_BandaZero->setRange(0, 100);
     SE_BandaZero->setSuffix(QStringLiteral(" kg"));
+    // Kilograms with the decimal comma, as everywhere else on the weighing screens.
+    for (QDoubleSpinBox* kg : {SE_Minimo, SE_BandaZero})
+        kg->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     f2->addRow(QStringLiteral("Faixa do zero"), SE_BandaZero);
     esquerda->addWidget(leitura);
 

@@ -32,25 +32,25 @@ TPainelBalanca::TPainelBalanca(QWidget* parent) : QFrame(parent) {
     lbPeso = new QLabel(this);
     lbPeso->setObjectName(QStringLiteral("lbPeso"));
     QFont grande = lbPeso->font();
-    grande.setPointSize(24);
+    grande.setPointSize(22);
     grande.setBold(true);
     lbPeso->setFont(grande);
     lbPeso->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbPeso->setMinimumWidth(lbPeso->fontMetrics().horizontalAdvance(QStringLiteral("8.888,88 kg")) + 8);
+    lbPeso->setMinimumWidth(lbPeso->fontMetrics().horizontalAdvance(QStringLiteral("888,88 kg")) + 8);
     linha->addWidget(lbPeso);
 
     auto* estado = new QVBoxLayout;
     lbEstabilidade = new QLabel(this);
     lbEstabilidade->setObjectName(QStringLiteral("lbEstabilidade"));
     QFont medio = lbEstabilidade->font();
-    medio.setPointSize(12);
+    medio.setPointSize(11);
     medio.setBold(true);
     lbEstabilidade->setFont(medio);
     lbConexao = new QLabel(this);
     lbConexao->setObjectName(QStringLiteral("lbConexao"));
     estado->addWidget(lbEstabilidade);
     estado->addWidget(lbConexao);
-    linha->addLayout(estado, 1);
+    linha->addLayout(estado);
 
     auto* proxima = new QVBoxLayout;
     lbProxima = new QLabel(this);
@@ -68,7 +68,8 @@ TPainelBalanca::TPainelBalanca(QWidget* parent) : QFrame(parent) {
     proxima->addLayout(contagem);
     linha->addLayout(proxima, 2);
     // Long texts (a connection's reason, a warning) take the room there is: the screen keeps its width.
-    for (QLabel* l : {lbConexao, lbProxima, lbAviso, lbEstabilidade}) {
+    lbEstabilidade->setMinimumWidth(lbEstabilidade->fontMetrics().horizontalAdvance(tr("EM MOVIMENTO")) + 4);
+    for (QLabel* l : {lbConexao, lbProxima, lbAviso}) {
         l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         l->setMinimumWidth(60);
     }
