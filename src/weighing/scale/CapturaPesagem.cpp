@@ -6,10 +6,13 @@
 #include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
+#include "platform/db/dataset/RowConflict.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/DisplayFormat.h"
+#include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBarStrip.h"
+#include "weighing/ConferenciaLote.h"
 #include "weighing/U_CarcacaPesagem.h"
 #include "weighing/scale/U_PainelBalanca.h"
 
@@ -88,7 +91,9 @@ CapturaPesagem::CapturaPesagem(TF_CarcacaPesagem& tela, const ConfiguracaoBalanc
       m_conexao(configuracao.endereco(), criaLeitorBalanca(configuracao.formato)),
       m_regra(configuracao.captura) {
     m_relogio.start();
-    connect(&m_conexao, &ConexaoBalanca::leitura, this, [this](const LeituraBalanca& l) { leitura(l); });
+    // A reading arrives from the event loop: whatever its capture throws goes to the error form.
+    connect(&m_conexao, &ConexaoBalanca::leitura, this,
+            ui::guarded(&tela, [this](const LeituraBalanca& l) { leitura(l); }));
     connect(&m_conexao, &ConexaoBalanca::conexaoPerdida, this, [this]() { m_regra.reinicia(); });
     connect(&m_conexao, &ConexaoBalanca::estadoMudou, this, [this]() { atualizaPainel(); });
     connect(&m_conexao, &ConexaoBalanca::erroIndicador, this,
@@ -249,6 +254,18 @@ CapturaPesagem::Escrita CapturaPesagem::grava(const Meia& meia, double peso,
             lista.cancel();
         lista.cancelUpdates();
         return Escrita::Recusada;
+    } catch (const db::RowConflict&) {
+        // Another station changed the carcass since the list read it: read again, take the next half.
+        if (lista.state() != db::DatasetState::Browse)
+            lista.cancel();
+        lista.cancelUpdates();
+        return Escrita::Ocupada;
+    } catch (const LoteAlterado&) {
+        // The lot was closed, reopened or its import undone meanwhile: the list is read again.
+        if (lista.state() != db::DatasetState::Browse)
+            lista.cancel();
+        lista.cancelUpdates();
+        return Escrita::Ocupada;
     } catch (const db::DbError& e) {
         if (lista.state() != db::DatasetState::Browse)
             lista.cancel();
