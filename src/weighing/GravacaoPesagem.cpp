@@ -7,6 +7,8 @@
 #include "weighing/ConferenciaLote.h"
 #include "weighing/ImportacaoStatements.h"
 
+#include <optional>
+
 namespace velko {
 
 namespace {
@@ -34,7 +36,7 @@ db::Variant numeroOuNulo(const db::Variant& v) {
 
 void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& lote,
                              std::vector<CarcacaImportada>& carcacas,
-                             const std::function<void(int)>& progresso) {
+                             const std::function<void(int)>& progresso, const QStringList* arquivo) {
     db::Transaction transaction(connection);
 
     // The lot as it stands now, locked until the end: another station's import of the same lot
@@ -114,6 +116,8 @@ void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& l
     marca.setSql(importacao::marcaLote());
     marca.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote.id);
     marca.execSql();
+    if (arquivo)
+        GravaArquivoImportado(connection, lote.id, *arquivo);
     transaction.commit();
 }
 
@@ -145,7 +149,9 @@ QString textoDoArquivo(const QStringList& linhas) {
 
 void GravaArquivoImportado(db::Connection& connection, double lote, const QStringList& linhas) {
     const QString sqArquivo = QStringLiteral("velko_pec.sq_lote_abate_arquivo");
-    db::Transaction transaction(connection);
+    std::optional<db::Transaction> transaction;
+    if (!connection.inTransaction())
+        transaction.emplace(connection);
     db::Query apaga(&connection);
     apaga.setSql(importacao::apagaArquivo());
     apaga.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote);
@@ -158,7 +164,8 @@ void GravaArquivoImportado(db::Connection& connection, double lote, const QStrin
     insere.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote);
     insere.paramByName(QStringLiteral("arquivo")).setAsString(textoDoArquivo(linhas));
     insere.execSql();
-    transaction.commit();
+    if (transaction)
+        transaction->commit();
 }
 
 } // namespace velko

@@ -1,15 +1,13 @@
 #include "weighing/ImportacaoArquivo.h"
 
-#include "platform/db/dataset/DbError.h"
-#include "platform/ui/ExceptionGuard.h"
 #include "weighing/ArquivoPesagem.h"
 #include "weighing/GravacaoPesagem.h"
 
 namespace velko {
 
-QString ImportaArquivoPesagem(db::Connection& connection, const LayoutImportacao& layout,
-                              const LoteImportacao& lote, const QString& terminal, const QString& path,
-                              const AcompanhamentoImportacao& acompanhamento) {
+void ImportaArquivoPesagem(db::Connection& connection, const LayoutImportacao& layout,
+                           const LoteImportacao& lote, const QString& terminal, const QString& path,
+                           const AcompanhamentoImportacao& acompanhamento) {
     const auto etapa = [&acompanhamento](int passos) {
         if (acompanhamento.etapa)
             acompanhamento.etapa(passos);
@@ -31,17 +29,7 @@ QString ImportaArquivoPesagem(db::Connection& connection, const LayoutImportacao
 
     std::vector<CarcacaImportada>& carcacas = leitura.carcacas();
     etapa(static_cast<int>(carcacas.size()));
-    GravaCarcacasImportadas(connection, lote, carcacas, avanco);
-
-    // The carcasses are stored: a copy that cannot be written is told, not thrown.
-    try {
-        GravaArquivoImportado(connection, lote.id, linhas);
-    } catch (const db::Abort&) {
-        throw;
-    } catch (...) {
-        return ui::exceptionMessage(std::current_exception());
-    }
-    return {};
+    GravaCarcacasImportadas(connection, lote, carcacas, avanco, &linhas);
 }
 
 } // namespace velko

@@ -20,11 +20,10 @@ struct AcompanhamentoImportacao {
 };
 
 // The whole import of the weighing file at path into the lot: a lot whose weighings are imported
-// is refused; the file is read and checked whole, its carcasses stored in one transaction, then the
-// copy of the file. A failure up to the storing leaves nothing stored and propagates. Returns an
-// empty text, or the reason the copy of the file could not be stored once the carcasses were.
-QString ImportaArquivoPesagem(db::Connection& connection, const LayoutImportacao& layout,
-                              const LoteImportacao& lote, const QString& terminal, const QString& path,
-                              const AcompanhamentoImportacao& acompanhamento = {});
+// is refused; the file is read and checked whole, then its carcasses and the copy of the file are
+// stored in one transaction. A failure leaves nothing stored and propagates.
+void ImportaArquivoPesagem(db::Connection& connection, const LayoutImportacao& layout,
+                           const LoteImportacao& lote, const QString& terminal, const QString& path,
+                           const AcompanhamentoImportacao& acompanhamento = {});
 
 } // namespace velko

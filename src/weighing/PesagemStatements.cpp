@@ -35,6 +35,9 @@ QStringList mainTable() {
         QStringLiteral("C.PERCENTUAL_DESCONTO_PESO  ,"),
         QStringLiteral("C.ORIGEM,"),
         QStringLiteral("C.LIBERADO_ENTRADA,"),
+        // the carcass came from a file: its weights are those of the scale
+        QStringLiteral("(SELECT COUNT(1) FROM VELKO_PEC.CARCACA_PESAGEM_IMPORTACAO CI"),
+        QStringLiteral("WHERE CI.ID_CARCACA_PESAGEM = C.ID_CARCACA_PESAGEM) IMPORTADA,"),
         QStringLiteral("velko_pec.pkg_especie_gado.soma_especie_gado(L.id_ordem_compra_gado,NULL,L.id_lote_"
                        "abate) total_recebidas ,"),
         QStringLiteral("(SELECT COUNT(CP.ID_CARCACA_PESAGEM)"),
@@ -222,7 +225,6 @@ QStringList geraQuarteio() {
     return {
         QStringLiteral(" BEGIN "),
         QStringLiteral("   velko_pcp.pkg_quarteio.gera_quarteio_pesagem_carcaca(:p_id_carcaca_pesagem, 0); "),
-        QStringLiteral("   COMMIT; "),
         QStringLiteral(" END;      "),
     };
 }
@@ -231,28 +233,36 @@ QStringList estornaQuarteio() {
     return {
         QStringLiteral(" BEGIN "),
         QStringLiteral("   velko_pcp.pkg_quarteio.estorna_quart_pesagem_carcaca(:p_id_carcaca_pesagem, 0); "),
-        QStringLiteral("   COMMIT; "),
         QStringLiteral(" END;      "),
     };
 }
 
 QStringList desfazImportacao() {
+    // Only the carcasses that an import brought (their import records say which) go, with their
+    // slaughter records, their import records and the stored copy of the file.
     return {
         QStringLiteral(" begin "),
         QStringLiteral(
-            "   delete from velko_pec.historico_abertura_camara_item i where i.id_registro_abate in (select "
-            "ra.id_registro_abate from velko_pec.registro_abate ra where ra.id_lote_abate = "
-            ":id_lote_abate);  "),
-        QStringLiteral("   delete from velko_pec.registro_abate where id_lote_abate = :id_lote_abate; "),
-        // the lines read from the file go with their carcasses
+            "   delete from velko_pec.historico_abertura_camara_item i where i.id_registro_abate in "
+            "(select ra.id_registro_abate from velko_pec.registro_abate ra where "
+            "ra.id_carcaca_pesagem in (select ci.id_carcaca_pesagem from "
+            "velko_pec.carcaca_pesagem_importacao ci, velko_pec.carcaca_pesagem c where "
+            "c.id_carcaca_pesagem = ci.id_carcaca_pesagem and c.id_lote_abate = :id_lote_abate));  "),
+        QStringLiteral("   delete from velko_pec.registro_abate where id_carcaca_pesagem in (select "
+                       "ci.id_carcaca_pesagem from velko_pec.carcaca_pesagem_importacao ci, "
+                       "velko_pec.carcaca_pesagem c where c.id_carcaca_pesagem = ci.id_carcaca_pesagem and "
+                       "c.id_lote_abate = :id_lote_abate); "),
+        QStringLiteral("   delete from velko_pec.carcaca_pesagem where id_carcaca_pesagem in (select "
+                       "ci.id_carcaca_pesagem from velko_pec.carcaca_pesagem_importacao ci, "
+                       "velko_pec.carcaca_pesagem c where c.id_carcaca_pesagem = ci.id_carcaca_pesagem and "
+                       "c.id_lote_abate = :id_lote_abate); "),
+        // an import record without its carcass tells nothing any more
         QStringLiteral(
-            "   delete from velko_pec.carcaca_pesagem_importacao ci where ci.id_carcaca_pesagem in "
-            "(select c.id_carcaca_pesagem from velko_pec.carcaca_pesagem c where c.id_lote_abate = "
-            ":id_lote_abate); "),
-        QStringLiteral("   delete from velko_pec.carcaca_pesagem where id_lote_abate = :id_lote_abate; "),
+            "   delete from velko_pec.carcaca_pesagem_importacao ci where not exists (select 1 from "
+            "velko_pec.carcaca_pesagem c where c.id_carcaca_pesagem = ci.id_carcaca_pesagem); "),
+        QStringLiteral("   delete from velko_pec.lote_abate_arquivo where id_lote_abate = :id_lote_abate; "),
         QStringLiteral(" update velko_pec.lote_abate set pesagens_importadas = 0 where id_lote_abate = "
                        ":id_lote_abate; "),
-        QStringLiteral("   commit; "),
         QStringLiteral(" end;"),
     };
 }

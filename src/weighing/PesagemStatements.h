@@ -25,10 +25,13 @@ QStringList empresaDoLote();
 // Writing a corrected carcass of the list, and deleting one; parameters from the row.
 QStringList modificaCarcaca();
 QStringList excluiCarcaca();
-// Quartering of one carcass into stock, and its reversal; parameter p_id_carcaca_pesagem.
+// Quartering of one carcass into stock, and its reversal; parameter p_id_carcaca_pesagem. They
+// commit nothing themselves: inside a transaction they belong to it.
 QStringList geraQuarteio();
 QStringList estornaQuarteio();
-// Removes every carcass of an imported lot and its import mark; parameter id_lote_abate.
+// Removes the carcasses that imports brought into the lot (the others stay), their slaughter and
+// import records, the stored copy of the file and the lot's import mark; commits nothing itself.
+// Parameter id_lote_abate.
 QStringList desfazImportacao();
 // The company's import configuration with the descriptions of its codes; parameter CODIGO_EMPRESA.
 QStringList importacaoCarcaca();

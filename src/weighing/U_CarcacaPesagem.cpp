@@ -19,6 +19,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/QueryModel.h"
 #include "platform/ui/ToolBarStrip.h"
+#include "weighing/AcoesLote.h"
 #include "weighing/ConfiguracaoEstacao.h"
 #include "weighing/ConflitoCarcaca.h"
 #include "weighing/EncerramentoStatements.h"
@@ -57,6 +58,11 @@ constinit QPointer<TF_CarcacaPesagem> F_CarcacaPesagem;
 namespace {
 
 const QString kWeightFormat = QStringLiteral("##,###,##0.00");
+
+// The screen's own texts in the module's languages.
+QString textoTela(const char* text) {
+    return QCoreApplication::translate("TF_CarcacaPesagem", text);
+}
 const QString kDateMask = QStringLiteral("99/99/9999");
 const QString kDateTimeMask = QStringLiteral("99/99/9999 99:99:99");
 
@@ -200,6 +206,14 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
     auto* pesos = new PesoCellDelegate(DBGrid1);
     DBGrid1->setItemDelegateForColumn(ColPeso1, pesos);
     DBGrid1->setItemDelegateForColumn(ColPeso2, pesos);
+    // The weights of a carcass read from a scale file stay as the scale wrote them; those of the
+    // carcasses generated in the same lot stay correctable.
+    DBGrid1->queryModel()->setCellLocked([this](int row, int column) {
+        if (column != ColPeso1 && column != ColPeso2)
+            return false;
+        const db::Field* importada = MainTable->findField(QStringLiteral("IMPORTADA"));
+        return importada && MainTable->valueAt(row, importada->index()).toDouble() > 0;
+    });
     ajustaColunas();
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid1, &QWidget::customContextMenuRequested, this,
@@ -604,6 +618,8 @@ void TF_CarcacaPesagem::SpeedButton1Click(QObject*) {
 void TF_CarcacaPesagem::B_LocalizaClick(QObject* sender) {
     TF_EntryGrid5::B_LocalizaClick(sender);
     m_loteCarregado = lote();
+    // Read from the lot: a lot without carcasses has no row to tell it.
+    m_presoPorAcerto = m_loteCarregado != 0 && LeAcertoLote(sharedConnection(), m_loteCarregado).prende();
     MainTable->close();
     MainTable->open(); // its first scroll reopens Q_Total with the lot
     Q_loteAbate->close();
@@ -624,13 +640,6 @@ void TF_CarcacaPesagem::B_LocalizaClick(QObject* sender) {
     bDemonstrativoProdutor->setEnabled(m_loteCarregado != 0);
     mnEtiquetaCarcaca->setEnabled(m_loteCarregado != 0);
     mnEtiquetasLote->setEnabled(m_loteCarregado != 0);
-    const bool importadas = pesosImportados();
-    DBGrid1->column(ColPeso1).readOnly = importadas;
-    DBGrid1->column(ColPeso2).readOnly = importadas;
-    // Also for every control bound to the list, the carcass detail screen's included.
-    if (importadas)
-        for (const char* name : {"PESO1", "PESO2"})
-            MainTable->fieldByName(QLatin1String(name)).readOnly = true;
     DBGrid1->queryModel()->columnsChanged();
     if (Captura)
         Captura->loteMudou();
@@ -652,10 +661,8 @@ void TF_CarcacaPesagem::mostraSituacaoLote() {
         DBGrid1->setReadOnly(false);
     } else {
         SpeedButton3->setText(QStringLiteral("Li&berar"));
-        // A closed settlement holds the lot unless every settlement of it was cancelled.
-        const double encerrado = MainTable->fieldByName(QStringLiteral("ACERTO_ENCERRADO")).asFloat();
-        const double cancelados = MainTable->fieldByName(QStringLiteral("ACERTOS_CANCELADOS")).asFloat();
-        SpeedButton3->setEnabled(encerrado == 0 || (encerrado == 1 && cancelados == 1));
+        // Read from the lot, not from its carcasses: an empty lot has no row to tell it.
+        SpeedButton3->setEnabled(!m_presoPorAcerto);
         DBGrid1->setReadOnly(true);
     }
     // Without a lot there is nothing to close; a loaded lot without carcasses may be closed.
@@ -680,8 +687,12 @@ void TF_CarcacaPesagem::mostraSituacaoLote() {
 }
 
 bool TF_CarcacaPesagem::pesosImportados() const {
-    return Q_loteAbate->active() && Q_loteAbate->hasCurrentRecord() &&
-           Q_loteAbate->fieldByName(QStringLiteral("PESAGENS_IMPORTADAS")).asFloat() == 1;
+    // Decided per carcass by its import record: an import into a lot that held generated carcasses
+    // marks the lot, not them.
+    const db::Field* importada = MainTable->active() && MainTable->hasCurrentRecord()
+                                     ? MainTable->findField(QStringLiteral("IMPORTADA"))
+                                     : nullptr;
+    return importada && importada->asFloat() > 0;
 }
 
 bool TF_CarcacaPesagem::importacaoDesfazivel() const {
@@ -903,8 +914,13 @@ void TF_CarcacaPesagem::quarteioLote(const QStringList& block) {
         db::Query* list;
         int row;
         ~Volta() {
-            if (row >= 0 && row < list->recordCount() && list->recNo() != row)
-                list->setRecNo(row);
+            // Runs while a failure of the walk unwinds too: moving the list may fail as well
+            // (a lost connection), and must not end the program.
+            try {
+                if (row >= 0 && row < list->recordCount() && list->recNo() != row)
+                    list->setRecNo(row);
+            } catch (...) {
+            }
         }
     } volta{MainTable, current};
     db::Query quarteio(&sharedConnection());
@@ -930,12 +946,30 @@ void TF_CarcacaPesagem::desfazImportacao() {
     if (ui::messageBox(QStringLiteral("Confirma a exclusão das Carcaças Importadas? "),
                        ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
         return;
-    db::Query desfaz(&sharedConnection());
-    desfaz.setSql(pesagem::desfazImportacao());
-    desfaz.paramByName(QStringLiteral("id_lote_abate"))
-        .setValue(Q_loteAbate->fieldByName(QStringLiteral("ID_LOTE_ABATE")).value());
-    desfaz.execSql();
+    acaoNoLote(textoTela("A importação do lote %1 não foi desfeita: nenhuma carcaça foi excluída.")
+                   .arg(db::Variant::formatNumber(m_loteCarregado)),
+               [this]() { DesfazImportacao(sharedConnection(), m_loteCarregado, m_situacaoLida); });
     B_LocalizaClick(B_Localiza);
+}
+
+void TF_CarcacaPesagem::acaoNoLote(const QString& naoFeita, const std::function<void()>& acao) {
+    try {
+        acao();
+    } catch (const db::Abort&) {
+        throw;
+    } catch (const LoteAlterado& e) {
+        // Another station changed the lot: the screen shows it as it stands now.
+        recusaOutraEstacao(e.message(), naoFeita);
+        throw db::Abort();
+    } catch (const db::AppError&) {
+        throw; // a rule's refusal says itself what was not done
+    } catch (...) {
+        // Nothing of the action stayed (it ran in one transaction); the screen shows the lot as it
+        // stands and the operator learns what was not done and why.
+        const QString motivo = ui::exceptionMessage(std::current_exception());
+        ui::runGuarded([this]() { B_LocalizaClick(B_Localiza); });
+        throw db::AppError(naoFeita + QLatin1Char('\n') + motivo);
+    }
 }
 
 void TF_CarcacaPesagem::MainTableAfterScroll(db::Query&) {
@@ -1135,7 +1169,9 @@ void TF_CarcacaPesagem::B_NovoClick(QObject* sender) {
         if (sender == B_Novo) {
             detalhe->NovoRegistro(*MainTable);
         } else if (sender == B_Exclui) {
-            if (Q_loteAbate->fieldByName(QStringLiteral("PESAGENS_IMPORTADAS")).asFloat() == 1)
+            // A carcass read from a file goes with its import; one generated in the same lot may go.
+            if (MainTable->hasCurrentRecord() &&
+                MainTable->fieldByName(QStringLiteral("IMPORTADA")).asFloat() > 0)
                 throw db::AppError(QStringLiteral("Atenção! Utilize a opção Desfazer Importação para Lotes "
                                                   "com Pesagens de Abate Importadas "));
             detalhe->ExcluiRegistro(*MainTable, true, 0);
@@ -1222,25 +1258,20 @@ void TF_CarcacaPesagem::SpeedButton3Click(QObject*) {
 }
 
 void TF_CarcacaPesagem::liberaLote(double lote) {
-    {
-        db::Query faturamento(&sharedConnection());
-        faturamento.setSql(encerramento::liberacaoFaturamento());
-        faturamento.paramByName(QStringLiteral("Id_Lote_Abate")).setAsFloat(lote);
-        faturamento.open();
-        if (!faturamento.fieldByName(QStringLiteral("DATA_LIBERACAO_FAT")).isNull()) {
-            ui::messageBox(
-                QStringLiteral("Atenção!\nEste Lote já foi liberado para o Faturamento, portanto não "
-                               "pode ser alterado.\nPara alterá-lo, é preciso Desfazer a Liberação "
-                               "da Ordem de Compra para o Faturamento."),
-                QStringLiteral("Atenção"), QMessageBox::Warning);
-            throw db::Abort();
-        }
+    if (!LeAcertoLote(sharedConnection(), lote).liberacaoFaturamento.isNullOrEmpty()) {
+        ui::messageBox(QStringLiteral("Atenção!\nEste Lote já foi liberado para o Faturamento, portanto não "
+                                      "pode ser alterado.\nPara alterá-lo, é preciso Desfazer a Liberação "
+                                      "da Ordem de Compra para o Faturamento."),
+                       QStringLiteral("Atenção"), QMessageBox::Warning);
+        throw db::Abort();
     }
     if (ui::messageBox(QStringLiteral("Este processo irá remover os Preços do Lote! Deseja continuar?"),
                        ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
         return;
-    blocoLote(encerramento::liberaPesagem(), lote);
-    EstornaQuarteioLote();
+    // The reopening and the reversal of the quartering are one transaction.
+    acaoNoLote(
+        textoTela("O lote %1 não foi liberado: nada foi alterado.").arg(db::Variant::formatNumber(lote)),
+        [this, lote]() { LiberaLote(sharedConnection(), lote, m_situacaoLida, empresaDaTela()); });
     B_LocalizaClick(B_Localiza);
 }
 
@@ -1248,20 +1279,25 @@ void TF_CarcacaPesagem::encerraLote(double lote) {
     if (ui::messageBox(QStringLiteral("Deseja Encerrar o Lote?"), ui::MessageKind::Confirmation,
                        ui::MessageButtons::YesNo) != QMessageBox::Yes)
         return;
+    // A carcass still at 0 would go into stock at 0: the operator decides knowing how many.
+    if (const int semPeso = CarcacasSemPeso(sharedConnection(), lote); semPeso > 0) {
+        const QString numero = db::Variant::formatNumber(lote);
+        const QString texto =
+            semPeso == 1
+                ? textoTela("1 carcaça do lote %1 ainda está com peso 0.").arg(numero)
+                : textoTela("%1 carcaças do lote %2 ainda estão com peso 0.").arg(semPeso).arg(numero);
+        if (ui::messageBox(texto + QLatin1Char('\n') + textoTela("Deseja encerrar o lote assim mesmo?"),
+                           ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
+            return;
+    }
     if (Q_Parametro->fieldByName(QStringLiteral("INFORMAR_ANIMAIS_MORTOS")).asFloat() == 1 &&
         !informaMortos(lote))
         return;
-    blocoLote(encerramento::encerraPesagem(), lote);
-    GeraQuarteioLote();
+    // The closing and the quartering of the carcasses are one transaction.
+    acaoNoLote(textoTela("O lote %1 não foi encerrado: nada do encerramento foi gravado.")
+                   .arg(db::Variant::formatNumber(lote)),
+               [this, lote]() { EncerraLote(sharedConnection(), lote, m_situacaoLida, empresaDaTela()); });
     B_LocalizaClick(B_Localiza);
-}
-
-void TF_CarcacaPesagem::blocoLote(const QStringList& block, double lote) {
-    db::Query bloco(&sharedConnection());
-    bloco.setSql(block);
-    bloco.paramByName(QStringLiteral("p_id_lote_abate")).setAsFloat(lote);
-    bloco.paramByName(QStringLiteral("p_codigo_empresa")).setValue(empresaDaTela());
-    bloco.execSql();
 }
 
 bool TF_CarcacaPesagem::informaMortos(double lote) {

@@ -2,11 +2,13 @@
 
 #include "framework/C_EntryGrid5.h"
 #include "platform/db/dataset/Variant.h"
+#include "weighing/AcoesLote.h"
 #include "weighing/ConferenciaLote.h"
 
 #include <QDate>
 #include <QPointer>
 
+#include <functional>
 #include <vector>
 
 class QBoxLayout;
@@ -145,7 +147,8 @@ public:
     // Shows the "Destino B" column when the company works with a band B destination.
     void Verifica_Parametros();
     void AtualizaBotaoImportacao();
-    // Quarters the listed carcasses into stock, or reverses that, each carcass in its own commit.
+    // Quarters the listed carcasses into stock, or reverses that, in the transaction that is open
+    // (outside one, each carcass in a transaction of its own).
     void GeraQuarteioLote();
     void EstornaQuarteioLote();
 
@@ -162,7 +165,8 @@ public:
     double loteCarregado() const { return m_loteCarregado; }
     // The lot's weighings came from a file and it still has carcasses: the import button undoes.
     bool importacaoDesfazivel() const;
-    // The weights of the loaded lot's carcasses were read from a scale file: nobody changes them.
+    // The weights of the list's current carcass were read from a scale file: nobody changes them.
+    // Those of carcasses generated in the same lot stay correctable.
     bool pesosImportados() const;
     // The slaughter date typed; invalid while the field is empty or incomplete.
     QDate dataAbate() const;
@@ -207,8 +211,10 @@ private:
     // The two ways of the closing button: reopen a closed lot, close an open one.
     void liberaLote(double lote);
     void encerraLote(double lote);
-    // Runs the server's block on the lot for the company of the screen.
-    void blocoLote(const QStringList& block, double lote);
+    // Runs a lot action. Refused because another station changed the lot: the screen is refreshed
+    // and says what changed and that `naoFeita` (what was not done). Failed otherwise: refreshed,
+    // and the failure goes on with `naoFeita` before its message.
+    void acaoNoLote(const QString& naoFeita, const std::function<void()>& acao);
     // The dead-animal count of the lot; true when the operator confirmed it.
     bool informaMortos(double lote);
     void desfazImportacao();
@@ -222,6 +228,8 @@ private:
     QObject* m_dataAbateExit = nullptr;
     double m_loteCarregado = 0;
     SituacaoLote m_situacaoLida;
+    // A closed settlement holds the loaded lot: it cannot be reopened.
+    bool m_presoPorAcerto = false;
     // The line whose company's parameters Q_Parametro holds.
     db::Variant m_linhaParametro;
 };

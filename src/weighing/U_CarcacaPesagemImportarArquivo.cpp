@@ -263,11 +263,10 @@ void TF_CarcacaPesagemImportarArquivo::importa(const QString& path) {
             mostraPainel(true);
     };
     acompanhamento.avanco = [this](int feitos) { Gauge1->setValue(feitos); };
-    QString copia;
     try {
-        copia = ImportaArquivoPesagem(sharedConnection(),
-                                      LayoutImportacao::de(*Q_ImportacaoCarcaca, *Q_ImportacaoCarcacaCampos),
-                                      loteDaTela(), ObtemNomeTerminal(), path, acompanhamento);
+        ImportaArquivoPesagem(sharedConnection(),
+                              LayoutImportacao::de(*Q_ImportacaoCarcaca, *Q_ImportacaoCarcacaCampos),
+                              loteDaTela(), ObtemNomeTerminal(), path, acompanhamento);
     } catch (...) {
         // A refusal may come from what another station did to the lot (closed it, imported it):
         // the weighing screen shows the lot as it is now before the refusal is read.
@@ -278,14 +277,7 @@ void TF_CarcacaPesagemImportarArquivo::importa(const QString& path) {
     bImportar->setEnabled(false);
     mostraPainel(false);
     ui::click(m_owner->B_Localiza);
-    if (copia.isEmpty())
-        ui::messageBox(QStringLiteral("Importação do arquivo concluída."), ui::MessageKind::Information);
-    else
-        ui::messageBox(
-            QStringLiteral("Importação do arquivo concluída: as carcaças foram gravadas, mas a cópia do "
-                           "arquivo não pôde ser guardada com o lote.\n") +
-                copia,
-            ui::MessageKind::Warning);
+    ui::messageBox(QStringLiteral("Importação do arquivo concluída."), ui::MessageKind::Information);
 }
 
 } // namespace velko

@@ -68,6 +68,8 @@ private slots:
     void changeOrDeleteOnAClosedLot_data();
     void changeOrDeleteOnAClosedLot();
     void deleteOnAnImportedLot();
+    void importedAndGeneratedCarcassesInOneLot_data();
+    void importedAndGeneratedCarcassesInOneLot();
     void deleteReversesTheQuartering_data();
     void deleteReversesTheQuartering();
     void detailSave_data();
@@ -718,7 +720,8 @@ void tst_U_CarcacaPesagem::importUndo_data() {
 
 void tst_U_CarcacaPesagem::importUndo() {
     QFETCH(bool, confirm);
-    // A generated carcass in the imported lot goes too.
+    // A generated carcass in the imported lot stays, with its slaughter record: only what the
+    // import brought goes.
     db().exec(QStringLiteral(
         "update VELKO_PEC.CARCACA_PESAGEM set ID_LOTE_ABATE = 3 where ID_CARCACA_PESAGEM = 12"));
     show(1);
@@ -735,8 +738,17 @@ void tst_U_CarcacaPesagem::importUndo() {
     const int mark = db().value(QStringLiteral("select PESAGENS_IMPORTADAS from VELKO_PEC.LOTE_ABATE where "
                                                "ID_LOTE_ABATE = 3"))
                          .toInt();
-    QCOMPARE(left, confirm ? 0 : 7);
+    QCOMPARE(left, confirm ? 1 : 7);
     QCOMPARE(mark, confirm ? 0 : 1);
+    QCOMPARE(db().value(QStringLiteral(
+                            "select count(*) from VELKO_PEC.REGISTRO_ABATE where ID_CARCACA_PESAGEM = 12"))
+                 .toInt(),
+             1);
+    // The stored copy of the file goes with the carcasses it brought.
+    QCOMPARE(db().value(QStringLiteral(
+                            "select count(*) from VELKO_PEC.LOTE_ABATE_ARQUIVO where ID_LOTE_ABATE = 3"))
+                 .toInt(),
+             confirm ? 0 : 1);
     // The lines read from the file go with their carcasses.
     QCOMPARE(db().value(QStringLiteral("select count(*) from VELKO_PEC.CARCACA_PESAGEM_IMPORTACAO where "
                                        "ID_CARCACA_PESAGEM not in (select ID_CARCACA_PESAGEM from "
@@ -745,7 +757,7 @@ void tst_U_CarcacaPesagem::importUndo() {
              0);
     QCOMPARE(db().value(QStringLiteral("select count(*) from VELKO_PEC.CARCACA_PESAGEM_IMPORTACAO")).toInt(),
              confirm ? 0 : 6);
-    QCOMPARE(m_screen->MainTable->recordCount(), confirm ? 0 : 7);
+    QCOMPARE(m_screen->MainTable->recordCount(), confirm ? 1 : 7);
     QCOMPARE(m_screen->bImportarCarcaca->text(),
              confirm ? QStringLiteral("&Importar Carcaças") : QStringLiteral("&Desfazer Importação"));
 }
@@ -1106,6 +1118,41 @@ void tst_U_CarcacaPesagem::deleteOnAnImportedLot() {
             .toInt(),
         6);
     QVERIFY(!m_screen->findChild<velko::TF_CarcacaPesagemDetalhe*>());
+}
+
+void tst_U_CarcacaPesagem::importedAndGeneratedCarcassesInOneLot_data() {
+    QTest::addColumn<int>("carcass");
+    QTest::addColumn<bool>("imported");
+    QTest::newRow("generated in the lot") << 12 << false;
+    QTest::newRow("read from the file") << 13 << true;
+}
+
+// Lot 3 holds its imported carcasses and one generated there: the weights of the generated one
+// stay correctable and it may be deleted; those read from the file stay as the scale wrote them.
+void tst_U_CarcacaPesagem::importedAndGeneratedCarcassesInOneLot() {
+    QFETCH(int, carcass);
+    QFETCH(bool, imported);
+    db().exec(QStringLiteral(
+        "update VELKO_PEC.CARCACA_PESAGEM set ID_LOTE_ABATE = 3 where ID_CARCACA_PESAGEM = 12"));
+    show(1);
+    typeLot(QStringLiteral("3"));
+    QVERIFY(m_screen->MainTable->locate(QStringLiteral("ID_CARCACA_PESAGEM"), carcass));
+    const int row = m_screen->MainTable->recNo();
+    velko::ui::QueryModel* model = m_screen->DBGrid1->queryModel();
+    for (int column : {2, 4}) // Peso1, Peso2
+        QCOMPARE(bool(model->flags(model->index(row, column)) & Qt::ItemIsEditable), !imported);
+    QVERIFY(!(model->flags(model->index(row, 1)) & Qt::ItemIsEditable)); // the number never
+
+    velko::test::BoxWatch boxes(QMessageBox::Yes);
+    if (imported)
+        QVERIFY_THROWS_EXCEPTION(velko::db::AppError, m_screen->B_NovoClick(m_screen->B_Exclui));
+    else
+        m_screen->B_NovoClick(m_screen->B_Exclui);
+    QCOMPARE(db().value(QStringLiteral(
+                            "select count(*) from VELKO_PEC.CARCACA_PESAGEM where ID_CARCACA_PESAGEM = :C"),
+                        velko::test::TestDatabase::params({{QStringLiteral("C"), carcass}}))
+                 .toInt(),
+             imported ? 1 : 0);
 }
 
 void tst_U_CarcacaPesagem::deleteReversesTheQuartering_data() {

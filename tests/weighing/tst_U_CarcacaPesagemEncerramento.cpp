@@ -13,6 +13,7 @@
 #include "support/LotClosing.h"
 #include "support/ModalAnswer.h"
 #include "support/ScratchDatabase.h"
+#include "weighing/AcoesLote.h"
 #include "weighing/U_CarcacaPesagem.h"
 #include "weighing/U_LoteAbateQuantidadeMortos.h"
 
@@ -46,6 +47,13 @@ private slots:
     void reopeningALotReleasedForInvoicing_data();
     void reopeningALotReleasedForInvoicing();
     void clearedLotField();
+    void closingWithCarcassesAtZero_data();
+    void closingWithCarcassesAtZero();
+    void actionRefusedAfterAnotherStation_data();
+    void actionRefusedAfterAnotherStation();
+    void closingWhoseQuarteringFails();
+    void emptyClosedLotHeldBySettlement_data();
+    void emptyClosedLotHeldBySettlement();
 
 private:
     void show();
@@ -411,6 +419,215 @@ void tst_U_CarcacaPesagemEncerramento::clearedLotField() {
                            "select DATA_ENCERRAMENTO from VELKO_PEC.LOTE_ABATE where ID_LOTE_ABATE = 2"))
                 .isNull());
     verifyAudit(QStringLiteral("Encerrar"), QStringLiteral("2"));
+}
+
+namespace {
+
+// Answers the next message boxes in turn, recording what each said.
+void answerInTurn(QList<QMessageBox::StandardButton> answers, QStringList* texts) {
+    if (answers.isEmpty())
+        return;
+    velko::test::whenModal([answers, texts](QWidget* modal) mutable {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+            modal->close();
+            return;
+        }
+        texts->append(box->text());
+        const QMessageBox::StandardButton answer = answers.takeFirst();
+        answerInTurn(answers, texts);
+        if (QAbstractButton* b = box->button(answer))
+            b->click();
+        else
+            box->close();
+    });
+}
+
+} // namespace
+
+void tst_U_CarcacaPesagemEncerramento::closingWithCarcassesAtZero_data() {
+    QTest::addColumn<QString>("atZero"); // carcasses of lot 2 with a half at 0
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<bool>("goOn");
+    QTest::newRow("one, closed anyway") << "1"
+                                        << "1 carcaça do lote 2 ainda está com peso 0." << true;
+    QTest::newRow("two, closed anyway") << "1, 2"
+                                        << "2 carcaças do lote 2 ainda estão com peso 0." << true;
+    QTest::newRow("two, not closed") << "1, 2"
+                                     << "2 carcaças do lote 2 ainda estão com peso 0." << false;
+}
+
+void tst_U_CarcacaPesagemEncerramento::closingWithCarcassesAtZero() {
+    QFETCH(QString, atZero);
+    QFETCH(QString, told);
+    QFETCH(bool, goOn);
+    db().exec(QStringLiteral("update VELKO_PEC.PARAMETROS set INFORMAR_ANIMAIS_MORTOS = 0"));
+    db().exec(QStringLiteral("update VELKO_PEC.CARCACA_PESAGEM set PESO2 = 0 where ID_CARCACA_PESAGEM in (") +
+              atZero + QStringLiteral(")"));
+    show();
+    typeLot(QStringLiteral("2"));
+    QStringList texts;
+    answerInTurn({QMessageBox::Yes, goOn ? QMessageBox::Yes : QMessageBox::No}, &texts);
+    click();
+    QCOMPARE(texts, (QStringList{QStringLiteral("Deseja Encerrar o Lote?"),
+                                 told + QStringLiteral("\nDeseja encerrar o lote assim mesmo?")}));
+    QCOMPARE(db().value(QStringLiteral(
+                            "select DATA_ENCERRAMENTO from VELKO_PEC.LOTE_ABATE where ID_LOTE_ABATE = 2"))
+                 .isNull(),
+             !goOn);
+    QCOMPARE(count(QStringLiteral("select count(*) from VELKO_PCP.QUARTEIO_CARCACA where ID_LOTE_ABATE = 2")),
+             goOn ? 12 * 4 : 0);
+    QCOMPARE(m_screen->SpeedButton3->text(), goOn ? QStringLiteral("Li&berar") : QStringLiteral("&Encerrar"));
+}
+
+void tst_U_CarcacaPesagemEncerramento::actionRefusedAfterAnotherStation_data() {
+    QTest::addColumn<int>("lot");
+    QTest::addColumn<QString>("theirs"); // what the other station did after this one loaded the lot
+    QTest::addColumn<QString>("button"); // what this station then pressed
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("closingCaption"); // the screen refreshed by itself
+    QTest::addColumn<QString>("importCaption");
+    QTest::newRow("closed there, closing here") << 2 << "close"
+                                                << "SpeedButton3"
+                                                << "Deseja Encerrar o Lote?"
+                                                << "O lote 2 foi encerrado em "
+                                                << "Li&berar"
+                                                << "&Importar Carcaças";
+    QTest::newRow("reopened there, reopening here")
+        << 7 << "reopen"
+        << "SpeedButton3"
+        << "Este processo irá remover os Preços do Lote! Deseja continuar?"
+        << "O lote 7 foi reaberto em outra estação.\nO lote 7 não foi liberado: nada foi alterado."
+        << "&Encerrar"
+        << "&Importar Carcaças";
+    QTest::newRow("undone there, undoing here") << 3 << "undo"
+                                                << "bImportarCarcaca"
+                                                << "Confirma a exclusão das Carcaças Importadas? "
+                                                << "A importação das pesagens do lote 3 foi desfeita em "
+                                                   "outra estação.\nA importação do lote 3 não foi desfeita: "
+                                                   "nenhuma carcaça foi excluída."
+                                                << "&Encerrar"
+                                                << "&Importar Carcaças";
+    QTest::newRow("closed there, undoing here") << 3 << "close"
+                                                << "bImportarCarcaca"
+                                                << "Confirma a exclusão das Carcaças Importadas? "
+                                                << "O lote 3 foi encerrado em "
+                                                << "Li&berar"
+                                                << "&Desfazer Importação";
+}
+
+// This station loaded the lot; another then changed it; what this one presses next is refused with
+// what changed, and the screen shows the lot as it stands without being asked.
+void tst_U_CarcacaPesagemEncerramento::actionRefusedAfterAnotherStation() {
+    QFETCH(int, lot);
+    QFETCH(QString, theirs);
+    QFETCH(QString, button);
+    QFETCH(QString, question);
+    QFETCH(QString, told);
+    QFETCH(QString, closingCaption);
+    QFETCH(QString, importCaption);
+    db().exec(QStringLiteral("update VELKO_PEC.PARAMETROS set INFORMAR_ANIMAIS_MORTOS = 0"));
+    show();
+    typeLot(QString::number(lot));
+
+    velko::db::Connection other;
+    other.open(db().url());
+    const velko::SituacaoLote there = velko::TravaSituacaoLote(other, lot);
+    if (theirs == QLatin1String("close"))
+        velko::EncerraLote(other, lot, there, 1.0);
+    else if (theirs == QLatin1String("reopen"))
+        velko::LiberaLote(other, lot, there, 1.0);
+    else
+        velko::DesfazImportacao(other, lot, there);
+    const QString stored =
+        QString::number(count(QStringLiteral("select count(*) from VELKO_PEC.CARCACA_PESAGEM")));
+
+    velko::test::BoxWatch boxes(QMessageBox::Yes);
+    auto* pressed = m_screen->findChild<QAbstractButton*>(button);
+    QVERIFY(pressed && pressed->isEnabled());
+    QTest::mouseClick(pressed, Qt::LeftButton);
+    QCOMPARE(boxes.texts.size(), 2);
+    QCOMPARE(boxes.texts.first(), question);
+    QVERIFY2(boxes.texts.at(1).startsWith(told), qPrintable(boxes.texts.at(1)));
+    // Its last line says what was not done.
+    const QString notDone =
+        button == QLatin1String("bImportarCarcaca")
+            ? QStringLiteral("A importação do lote 3 não foi desfeita: nenhuma carcaça foi excluída.")
+        : closingCaption == QLatin1String("Li&berar")
+            ? QStringLiteral("O lote %1 não foi encerrado: nada do encerramento foi gravado.").arg(lot)
+            : QStringLiteral("O lote %1 não foi liberado: nada foi alterado.").arg(lot);
+    QVERIFY2(boxes.texts.at(1).endsWith(QLatin1Char('\n') + notDone), qPrintable(boxes.texts.at(1)));
+    QCOMPARE(boxes.titles.at(1), QStringLiteral("Advertência"));
+    QCOMPARE(QString::number(count(QStringLiteral("select count(*) from VELKO_PEC.CARCACA_PESAGEM"))),
+             stored);
+    QCOMPARE(m_screen->SpeedButton3->text(), closingCaption);
+    QCOMPARE(m_screen->bImportarCarcaca->text(), importCaption);
+    QCOMPARE(m_screen->Label_SituacaoLote->text().startsWith(QStringLiteral("Lote encerrado em ")),
+             closingCaption == QLatin1String("Li&berar"));
+}
+
+// The server closes the lot, then the quartering is refused: the screen shows the lot still open,
+// says that nothing of the closing was stored and why, and the next closing does all of it.
+void tst_U_CarcacaPesagemEncerramento::closingWhoseQuarteringFails() {
+    db().exec(QStringLiteral("update VELKO_PEC.PARAMETROS set INFORMAR_ANIMAIS_MORTOS = 0"));
+    db().exec(QStringLiteral("update VELKO_PCP.PARTE_QUARTEIO set PERCENTUAL = -PERCENTUAL"));
+    show();
+    typeLot(QStringLiteral("2"));
+    velko::test::answerMessageBox(QMessageBox::Yes);
+    QString message;
+    try {
+        m_screen->SpeedButton3Click(m_screen->SpeedButton3);
+    } catch (const velko::db::AppError& e) {
+        message = e.message();
+    }
+    QVERIFY2(
+        message.startsWith(QStringLiteral("O lote 2 não foi encerrado: nada do encerramento foi gravado.\n")),
+        qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("Partes do quarteio não cadastradas.")), qPrintable(message));
+    QVERIFY(db().value(QStringLiteral(
+                           "select DATA_ENCERRAMENTO from VELKO_PEC.LOTE_ABATE where ID_LOTE_ABATE = 2"))
+                .isNull());
+    QCOMPARE(count(QStringLiteral("select count(*) from VELKO_PCP.QUARTEIO_CARCACA where ID_LOTE_ABATE = 2")),
+             0);
+    QCOMPARE(m_screen->SpeedButton3->text(), QStringLiteral("&Encerrar"));
+    QCOMPARE(m_screen->Label_SituacaoLote->text(), QStringLiteral("Lote aberto"));
+
+    db().exec(QStringLiteral("update VELKO_PCP.PARTE_QUARTEIO set PERCENTUAL = -PERCENTUAL"));
+    velko::test::BoxWatch boxes(QMessageBox::Yes);
+    click();
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("Deseja Encerrar o Lote?")});
+    QCOMPARE(count(QStringLiteral("select count(*) from VELKO_PCP.QUARTEIO_CARCACA where ID_LOTE_ABATE = 2")),
+             12 * 4);
+    QCOMPARE(m_screen->SpeedButton3->text(), QStringLiteral("Li&berar"));
+}
+
+void tst_U_CarcacaPesagemEncerramento::emptyClosedLotHeldBySettlement_data() {
+    QTest::addColumn<int>("cancelled");
+    QTest::addColumn<bool>("canReopen");
+    QTest::newRow("closed settlement") << 0 << false;
+    QTest::newRow("closed settlement, cancelled") << 1 << true;
+}
+
+// Lot 1 closed without carcasses, then settled: the lot, not its (missing) carcasses, says so.
+void tst_U_CarcacaPesagemEncerramento::emptyClosedLotHeldBySettlement() {
+    QFETCH(int, cancelled);
+    QFETCH(bool, canReopen);
+    velko::EncerraLote(db().connection(), 1, velko::TravaSituacaoLote(db().connection(), 1), 1.0);
+    db().exec(QStringLiteral("insert into VELKO_PEC.ACERTO (ID_ACERTO, DATA, ENCERRADO, CANCELADO) values "
+                             "(9, SYSDATE, 1, :C)"),
+              TestDatabase::params({{QStringLiteral("C"), cancelled}}));
+    db().exec(QStringLiteral("insert into VELKO_PEC.ACERTO_LOTE (ID_ACERTO, ID_LOTE_ABATE) values (9, 1)"));
+    db().exec(
+        QStringLiteral("insert into VELKO_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE, ID_ESPECIE_GADO, PRECO_KG) "
+                       "values (1, 1, 22.5)"));
+    show();
+    typeLot(QStringLiteral("1"));
+    QVERIFY(m_screen->MainTable->isEmpty());
+    QCOMPARE(m_screen->SpeedButton3->text(), QStringLiteral("Li&berar"));
+    QCOMPARE(m_screen->SpeedButton3->isEnabled(), canReopen);
+    QCOMPARE(count(QStringLiteral("select count(*) from VELKO_PEC.LOTE_ABATE_PRECO where ID_LOTE_ABATE = 1")),
+             1);
 }
 
 QTEST_MAIN(tst_U_CarcacaPesagemEncerramento)

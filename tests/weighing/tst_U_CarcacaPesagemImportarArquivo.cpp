@@ -283,19 +283,16 @@ void tst_U_CarcacaPesagemImportarArquivo::fileCopyThatCannotBeWritten() {
                                 "CREATE TRIGGER falha_copia BEFORE INSERT ON velko_pec.lote_abate_arquivo "
                                 "FOR EACH ROW EXECUTE FUNCTION velko_pec.falha_copia()"));
     open();
+    // The copy is written with the carcasses: without it nothing of the import is stored.
     const QStringList boxes = importa(kDemoFile);
-    QCOMPARE(boxes.size(), 2);
-    QVERIFY2(boxes.at(1).startsWith(
-                 QStringLiteral("Importação do arquivo concluída: as carcaças foram gravadas, mas "
-                                "a cópia do arquivo não pôde ser guardada com o lote.\n")),
-             qPrintable(boxes.at(1)));
-    QVERIFY2(boxes.at(1).contains(QStringLiteral("disco cheio")), qPrintable(boxes.at(1)));
-    QCOMPARE(m_errors, QStringList());
-    QCOMPARE(count(kCarcacas), 10);
-    QCOMPARE(count(kMarca), 1);
+    QCOMPARE(boxes.size(), 1); // the question, no success
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors.first().contains(QStringLiteral("disco cheio")), qPrintable(m_errors.first()));
+    QCOMPARE(count(kCarcacas), 0);
+    QCOMPARE(count(kMarca), 0);
     QCOMPARE(count(kCopia), 0);
-    QCOMPARE(m_weighing->MainTable->recordCount(), 10);
-    QVERIFY(!m_screen->bImportar->isEnabled());
+    QCOMPARE(m_weighing->MainTable->recordCount(), 0);
+    QVERIFY(m_screen->bImportar->isEnabled());
 }
 
 QTEST_MAIN(tst_U_CarcacaPesagemImportarArquivo)

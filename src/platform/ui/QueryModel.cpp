@@ -168,6 +168,10 @@ bool QueryModel::editable(int column) const {
            m_query->canModify();
 }
 
+bool QueryModel::editableCell(int row, int column) const {
+    return editable(column) && !(m_cellLocked && m_cellLocked(queryRow(row), column));
+}
+
 void QueryModel::writeCell(int row, int column, const QString& text) {
     db::Field* f = fieldOf(column);
     if (!f)
@@ -181,7 +185,7 @@ void QueryModel::writeCell(int row, int column, const QString& text) {
 }
 
 bool QueryModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || index.row() >= m_rows || !editable(index.column()))
+    if (!index.isValid() || index.row() >= m_rows || !editableCell(index.row(), index.column()))
         return false;
     const GridColumn& c = m_columns[static_cast<size_t>(index.column())];
     QString text;
@@ -198,7 +202,7 @@ Qt::ItemFlags QueryModel::flags(const QModelIndex& index) const {
     if (!index.isValid() || index.row() >= m_rows || index.column() >= columnCount())
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (editable(index.column()))
+    if (editableCell(index.row(), index.column()))
         flags |= m_columns[static_cast<size_t>(index.column())].checkBox ? Qt::ItemIsUserCheckable
                                                                          : Qt::ItemIsEditable;
     return flags;

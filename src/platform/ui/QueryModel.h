@@ -47,6 +47,9 @@ public:
     // an invalid answer keeps the view's own.
     using CellStyle = std::function<QVariant(int row, int column, int role)>;
     void setCellStyle(CellStyle style) { m_cellStyle = std::move(style); }
+    // Cells that their row keeps read-only in a column that is editable; asked with the query's row.
+    using CellLocked = std::function<bool(int row, int column)>;
+    void setCellLocked(CellLocked locked) { m_cellLocked = std::move(locked); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -63,6 +66,7 @@ private:
     void reset();
     void defaultColumns();
     bool editable(int column) const;
+    bool editableCell(int row, int column) const;
     void writeCell(int row, int column, const QString& text);
     // The query's row behind a row of the model. The query announces an inserted or removed row
     // after the fact; between the model's begin and end of that change the views still see the
@@ -74,6 +78,7 @@ private:
     bool m_fixedColumns = false;
     bool m_readOnly = false;
     CellStyle m_cellStyle;
+    CellLocked m_cellLocked;
     // Rows as the views know them; the query announces its changes after making them.
     int m_rows = 0;
     enum class Change { None, Inserting, Removing };

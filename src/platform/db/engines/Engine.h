@@ -61,6 +61,12 @@ private:
     QHash<QString, QVariant> m_sessionState;
 };
 
+// Called by every engine after each statement it ran. A test that proves that work stopped at any
+// point leaves nothing half-written sets VELKO_TEST_KILL_AFTER_STATEMENTS=N in a child process's
+// environment: the process then kills itself (SIGKILL, no clean-up) right after its N-th
+// statement. Without the variable it costs one comparison.
+void statementRan();
+
 // Opens an engine connection from "sqlite:PATH" or "postgres:CONNINFO". Throws DbError.
 std::unique_ptr<Engine> openEngine(const QString& url);
 

@@ -236,6 +236,30 @@
 <context>
     <name>TF_CarcacaPesagem</name>
     <message>
+        <source>A importação do lote %1 não foi desfeita: nenhuma carcaça foi excluída.</source>
+        <translation>The import of lot %1 was not undone: no carcass was deleted.</translation>
+    </message>
+    <message>
+        <source>1 carcaça do lote %1 ainda está com peso 0.</source>
+        <translation>1 carcass of lot %1 still weighs 0.</translation>
+    </message>
+    <message>
+        <source>%1 carcaças do lote %2 ainda estão com peso 0.</source>
+        <translation>%1 carcasses of lot %2 still weigh 0.</translation>
+    </message>
+    <message>
+        <source>Deseja encerrar o lote assim mesmo?</source>
+        <translation>Close the lot anyway?</translation>
+    </message>
+    <message>
+        <source>O lote %1 não foi encerrado: nada do encerramento foi gravado.</source>
+        <translation>Lot %1 was not closed: nothing of the closing was stored.</translation>
+    </message>
+    <message>
+        <source>O lote %1 não foi liberado: nada foi alterado.</source>
+        <translation>Lot %1 was not reopened: nothing was changed.</translation>
+    </message>
+    <message>
         <source>A correção da carcaça %1 (%2) continua na lista: saia da linha para gravá-la.</source>
         <translation>The correction of carcass %1 (%2) is still in the list: leave the row to save it.</translation>
     </message>
@@ -253,6 +277,21 @@
     <message>
         <source>As alterações da carcaça %1 não foram gravadas.</source>
         <translation>The changes to carcass %1 were not saved.</translation>
+    </message>
+</context>
+<context>
+    <name>AcoesLote</name>
+    <message>
+        <source>A pesagem do lote %1 não está encerrada.</source>
+        <translation>The weighing of lot %1 is not closed.</translation>
+    </message>
+    <message>
+        <source>Atenção! O lote %1 pertence a um acerto encerrado e não pode ser liberado.</source>
+        <translation>Attention! Lot %1 belongs to a closed settlement and cannot be reopened.</translation>
+    </message>
+    <message>
+        <source>Atenção! O lote %1 ainda tem %2 quartos de carcaça em estoque; não é possível desfazer a importação antes de estorná-los. Nada foi excluído.</source>
+        <translation>Attention! Lot %1 still has %2 carcass quarters in stock; the import cannot be undone before they are reversed. Nothing was deleted.</translation>
     </message>
 </context>
 </TS>

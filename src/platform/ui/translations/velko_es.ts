@@ -236,6 +236,30 @@
 <context>
     <name>TF_CarcacaPesagem</name>
     <message>
+        <source>A importação do lote %1 não foi desfeita: nenhuma carcaça foi excluída.</source>
+        <translation>La importación del lote %1 no fue deshecha: ninguna canal fue borrada.</translation>
+    </message>
+    <message>
+        <source>1 carcaça do lote %1 ainda está com peso 0.</source>
+        <translation>1 canal del lote %1 todavía tiene peso 0.</translation>
+    </message>
+    <message>
+        <source>%1 carcaças do lote %2 ainda estão com peso 0.</source>
+        <translation>%1 canales del lote %2 todavía tienen peso 0.</translation>
+    </message>
+    <message>
+        <source>Deseja encerrar o lote assim mesmo?</source>
+        <translation>¿Desea cerrar el lote de todos modos?</translation>
+    </message>
+    <message>
+        <source>O lote %1 não foi encerrado: nada do encerramento foi gravado.</source>
+        <translation>El lote %1 no fue cerrado: nada del cierre fue grabado.</translation>
+    </message>
+    <message>
+        <source>O lote %1 não foi liberado: nada foi alterado.</source>
+        <translation>El lote %1 no fue liberado: nada fue modificado.</translation>
+    </message>
+    <message>
         <source>A correção da carcaça %1 (%2) continua na lista: saia da linha para gravá-la.</source>
         <translation>La corrección de la canal %1 (%2) sigue en la lista: salga de la línea para grabarla.</translation>
     </message>
@@ -253,6 +277,21 @@
     <message>
         <source>As alterações da carcaça %1 não foram gravadas.</source>
         <translation>Las modificaciones de la canal %1 no fueron grabadas.</translation>
+    </message>
+</context>
+<context>
+    <name>AcoesLote</name>
+    <message>
+        <source>A pesagem do lote %1 não está encerrada.</source>
+        <translation>El pesaje del lote %1 no está cerrado.</translation>
+    </message>
+    <message>
+        <source>Atenção! O lote %1 pertence a um acerto encerrado e não pode ser liberado.</source>
+        <translation>¡Atención! El lote %1 pertenece a una liquidación cerrada y no puede ser liberado.</translation>
+    </message>
+    <message>
+        <source>Atenção! O lote %1 ainda tem %2 quartos de carcaça em estoque; não é possível desfazer a importação antes de estorná-los. Nada foi excluído.</source>
+        <translation>¡Atención! El lote %1 todavía tiene %2 cuartos de canal en stock; no es posible deshacer la importación antes de revertirlos. Nada fue borrado.</translation>
     </message>
 </context>
 </TS>

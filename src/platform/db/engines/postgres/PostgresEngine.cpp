@@ -245,6 +245,7 @@ std::unique_ptr<ResultSet> PostgresEngine::execute(const QString& sql, const std
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
         fail(result.get(), sql);
+    statementRan();
     return std::make_unique<PostgresResultSet>(std::move(result));
 }
 
@@ -254,6 +255,7 @@ void PostgresEngine::executeScript(const QString& sql) {
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK && status != PGRES_EMPTY_QUERY)
         fail(result.get(), sql);
+    statementRan();
 }
 
 void PostgresEngine::begin() {

@@ -257,7 +257,9 @@ std::unique_ptr<ResultSet> SqliteEngine::execute(const QString& sql, const std::
     for (int i = 0; i < expected; ++i)
         sqlite::bindValue(stmt.get(), i + 1, params[static_cast<size_t>(i)]);
     // A failure in the first step comes out of the constructor; the statement is finalised with it.
-    return std::make_unique<SqliteResultSet>(*this, std::move(stmt), sql);
+    auto rows = std::make_unique<SqliteResultSet>(*this, std::move(stmt), sql);
+    statementRan();
+    return rows;
 }
 
 void SqliteEngine::executeScript(const QString& sql) {
@@ -272,6 +274,7 @@ void SqliteEngine::executeScript(const QString& sql) {
         error.code = QString::number(rc);
         throw error;
     }
+    statementRan();
 }
 
 void SqliteEngine::begin() {

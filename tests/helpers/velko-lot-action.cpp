@@ -1,0 +1,107 @@
+// One lot action run alone in a process of its own, so that a test can kill the process at any
+// statement (VELKO_TEST_KILL_AFTER_STATEMENTS) and look at what the database kept.
+//
+//   velko-lot-action URL import LOT FILE | series LOT COUNT | close LOT | reopen LOT | undo LOT
+//
+// Exit 0 when the action was done, 1 with the message on standard error when it failed.
+#include "platform/db/dataset/Connection.h"
+#include "platform/db/dataset/DbError.h"
+#include "platform/db/dataset/Field.h"
+#include "platform/db/dataset/Query.h"
+#include "server/Server.h"
+#include "weighing/AcoesLote.h"
+#include "weighing/GeradorCarcacas.h"
+#include "weighing/ImportacaoArquivo.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+namespace {
+
+using namespace velko;
+
+db::Variant empresaDoLote(db::Connection& c, double lote) {
+    db::Query q(&c);
+    q.setSql(
+        QStringLiteral("select o.codigo_empresa from velko_pec.lote_abate l, velko_pec.ordem_compra_gado o "
+                       "where o.id_ordem_compra_gado = l.id_ordem_compra_gado and l.id_lote_abate = :L"));
+    q.paramByName(QStringLiteral("L")).setAsFloat(lote);
+    q.open();
+    return q.field(0).value();
+}
+
+void importa(db::Connection& c, double lote, const QString& path) {
+    db::Query q(&c);
+    q.setSql(
+        QStringLiteral("select l.data, l.sequencia from velko_pec.lote_abate l where l.id_lote_abate = :L"));
+    q.paramByName(QStringLiteral("L")).setAsFloat(lote);
+    q.open();
+    LoteImportacao l;
+    l.id = lote;
+    l.data = q.field(0).asDateTime();
+    l.numero = q.field(1).asFloat();
+    l.empresa = empresaDoLote(c, lote);
+    l.tara = 1.5;
+    const auto layout = LayoutImportacao::le(c, l.empresa);
+    if (!layout)
+        throw db::AppError(QStringLiteral("no import layout"));
+    ImportaArquivoPesagem(c, *layout, l, QStringLiteral("BALANCA01"), path);
+}
+
+void gera(db::Connection& c, double lote, int quantidade) {
+    SerieCarcacas s;
+    s.lote = lote;
+    s.quantidade = quantidade;
+    s.especie = 1;
+    s.classificacao = 111;
+    s.destinoA = 1;
+    s.tipificacao = 1;
+    s.qualidade = 1;
+    s.tara = 1.5;
+    s.terminal = QStringLiteral("ESTACAO");
+    s.inicio = QDateTime(QDate::currentDate(), QTime(8, 0));
+    s.fim = QDateTime(QDate::currentDate(), QTime(9, 0));
+    if (GeradorCarcacas(c).gera(s) != GeradorCarcacas::Resultado::Gerada)
+        throw db::AppError(QStringLiteral("series refused"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    QTextStream err(stderr);
+    if (args.size() < 3) {
+        err << "usage: velko-lot-action URL import LOT FILE | series LOT COUNT | close LOT | reopen LOT | "
+               "undo LOT\n";
+        return 2;
+    }
+    try {
+        server::registerRoutines();
+        db::Connection c;
+        c.open(args[0]);
+        const QString action = args[1];
+        const double lote = args[2].toDouble();
+        if (action == QLatin1String("import") && args.size() > 3)
+            importa(c, lote, args[3]);
+        else if (action == QLatin1String("series") && args.size() > 3)
+            gera(c, lote, args[3].toInt());
+        else if (action == QLatin1String("close"))
+            EncerraLote(c, lote, TravaSituacaoLote(c, lote), empresaDoLote(c, lote));
+        else if (action == QLatin1String("reopen"))
+            LiberaLote(c, lote, TravaSituacaoLote(c, lote), empresaDoLote(c, lote));
+        else if (action == QLatin1String("undo"))
+            DesfazImportacao(c, lote, TravaSituacaoLote(c, lote));
+        else {
+            err << "unknown action " << action << "\n";
+            return 2;
+        }
+    } catch (const db::DbError& e) {
+        err << e.message() << "\n";
+        return 1;
+    } catch (const db::AppError& e) {
+        err << e.message() << "\n";
+        return 1;
+    }
+    return 0;
+}
