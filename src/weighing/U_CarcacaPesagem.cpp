@@ -177,10 +177,12 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
     Grid = DBGrid1;
 
     connect(B_Novo, &QAbstractButton::clicked, this, ui::guarded(this, [this]() { B_NovoClick(B_Novo); }));
-    // Change is reached from the list itself: a double click on a row of an open lot, off the weights.
+    // Change is reached from the list itself: Alt+Enter on a row, or a double click off the weights
+    // (those take the correction in place). A closed lot's row answers why it does not open.
+    AlteraSemBotao = true;
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
             ui::guarded(this, [this](const QModelIndex& index) {
-                if (!DBGrid1->isReadOnly() && !(DBGrid1->model()->flags(index) & Qt::ItemIsEditable))
+                if (DBGrid1->isReadOnly() || !(DBGrid1->model()->flags(index) & Qt::ItemIsEditable))
                     B_NovoClick(DBGrid1);
             }));
     connect(SpeedButton1, &QAbstractButton::clicked, this,
@@ -513,10 +515,12 @@ void TF_CarcacaPesagem::B_LocalizaClick(QObject* sender) {
 }
 
 void TF_CarcacaPesagem::mostraSituacaoLote() {
-    // A lot without carcasses has no row to tell its state: its header does.
-    const bool aberto = MainTable->isEmpty()
+    // A lot without carcasses has no row to tell its state: its header does. A filter on the list
+    // never hides the lot's carcasses from this.
+    db::Query& carcacas = MainTableCompleta();
+    const bool aberto = carcacas.isEmpty()
                             ? Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull()
-                            : MainTable->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull();
+                            : carcacas.fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull();
     if (aberto) {
         SpeedButton3->setText(QStringLiteral("&Encerrar"));
         SpeedButton3->setEnabled(true);
@@ -529,8 +533,8 @@ void TF_CarcacaPesagem::mostraSituacaoLote() {
     } else {
         SpeedButton3->setText(QStringLiteral("Li&berar"));
         // A closed settlement holds the lot unless every settlement of it was cancelled.
-        const double encerrado = MainTable->fieldByName(QStringLiteral("ACERTO_ENCERRADO")).asFloat();
-        const double cancelados = MainTable->fieldByName(QStringLiteral("ACERTOS_CANCELADOS")).asFloat();
+        const double encerrado = carcacas.fieldByName(QStringLiteral("ACERTO_ENCERRADO")).asFloat();
+        const double cancelados = carcacas.fieldByName(QStringLiteral("ACERTOS_CANCELADOS")).asFloat();
         SpeedButton3->setEnabled(encerrado == 0 || (encerrado == 1 && cancelados == 1));
         DBGrid1->setReadOnly(true);
     }
@@ -546,8 +550,7 @@ void TF_CarcacaPesagem::mostraSituacaoLote() {
         QString text = QStringLiteral("Lote encerrado em ") +
                        encerramento.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
         if (!aberto)
-            if (const QString user =
-                    MainTable->fieldByName(QStringLiteral("USUARIO_ENCERRAMENTO")).asString();
+            if (const QString user = carcacas.fieldByName(QStringLiteral("USUARIO_ENCERRAMENTO")).asString();
                 !user.isEmpty())
                 text += QStringLiteral(" por ") + user;
         Label_SituacaoLote->setText(text);
@@ -555,9 +558,10 @@ void TF_CarcacaPesagem::mostraSituacaoLote() {
     }
 }
 
-bool TF_CarcacaPesagem::importacaoDesfazivel() const {
+bool TF_CarcacaPesagem::importacaoDesfazivel() {
     const double importadas = Q_loteAbate->fieldByName(QStringLiteral("PESAGENS_IMPORTADAS")).asFloat();
-    return !(importadas == 0 || (importadas == 1 && MainTable->isEmpty()));
+    // The lot's carcasses, not those a filter leaves in the list.
+    return !(importadas == 0 || (importadas == 1 && MainTableCompleta().isEmpty()));
 }
 
 void TF_CarcacaPesagem::AtualizaBotaoImportacao() {
@@ -648,7 +652,9 @@ void TF_CarcacaPesagem::EstornaQuarteioLote() {
 
 void TF_CarcacaPesagem::quarteioLote(const QStringList& block) {
     const QString configuracao = LeConfiguracao(QStringLiteral("gerar_estoque_abate")).toString();
-    const int current = MainTable->recNo();
+    // Every carcass of the lot, whatever a filter leaves in the list.
+    db::Query* lista = &MainTableCompleta();
+    const int current = lista->recNo();
     // The row the operator chose is the current one again, whatever happens on the way.
     struct Volta {
         db::Query* list;
@@ -657,19 +663,19 @@ void TF_CarcacaPesagem::quarteioLote(const QStringList& block) {
             if (row >= 0 && row < list->recordCount() && list->recNo() != row)
                 list->setRecNo(row);
         }
-    } volta{MainTable, current};
+    } volta{lista, current};
     db::Query quarteio(&sharedConnection());
     quarteio.setSql(block);
-    for (MainTable->first(); !MainTable->eof(); MainTable->next()) {
+    for (lista->first(); !lista->eof(); lista->next()) {
         const bool qualifies =
-            (MainTable->fieldByName(QStringLiteral("ORIGEM")).asString() == QLatin1String("M") &&
+            (lista->fieldByName(QStringLiteral("ORIGEM")).asString() == QLatin1String("M") &&
              configuracao == QLatin1String("P")) ||
             (configuracao == QLatin1String("E") &&
-             MainTable->fieldByName(QStringLiteral("GERA_QUARTEIO_VIRTUAL")).asFloat() == 1);
+             lista->fieldByName(QStringLiteral("GERA_QUARTEIO_VIRTUAL")).asFloat() == 1);
         if (!qualifies)
             continue;
         quarteio.paramByName(QStringLiteral("p_id_carcaca_pesagem"))
-            .setValue(MainTable->fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).value());
+            .setValue(lista->fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).value());
         quarteio.execSql();
     }
 }
@@ -800,6 +806,7 @@ void TF_CarcacaPesagem::B_NovoClick(QObject* sender) {
             return;
         }
     }
+    const int linha = MainTable->recNo();
     auto detalhe = std::make_unique<TF_CarcacaPesagemDetalhe>(this);
     try {
         if (sender == B_Novo) {
@@ -820,6 +827,9 @@ void TF_CarcacaPesagem::B_NovoClick(QObject* sender) {
     }
     detalhe.reset();
     B_LocalizaClick(B_Localiza);
+    // The operator goes on where he was: the row below a deleted one, or the same row.
+    if (const int rows = MainTable->recordCount(); rows > 0 && linha > 0)
+        MainTable->setRecNo(std::min(linha, rows - 1));
 }
 
 void TF_CarcacaPesagem::MainTableBeforeDelete(db::Query& dataSet) {
@@ -926,12 +936,13 @@ bool TF_CarcacaPesagem::informaMortos(double lote) {
     MainTable->open();
     // The lot-level columns repeat on every carcass; a lot without carcasses has none to read them
     // from, and its pens say how many animals died.
-    const auto daLista = [this](const char* name) {
-        return MainTable->hasCurrentRecord() ? MainTable->fieldByName(QLatin1String(name)).value()
-                                             : db::Variant::null();
+    db::Query& carcacas = MainTableCompleta(); // the lot's, whatever a filter leaves in the list
+    const auto daLista = [&carcacas](const char* name) {
+        return carcacas.hasCurrentRecord() ? carcacas.fieldByName(QLatin1String(name)).value()
+                                           : db::Variant::null();
     };
     db::Variant mortosCurral = daLista("QUANTIDADE_MORTO");
-    if (!MainTable->hasCurrentRecord()) {
+    if (!carcacas.hasCurrentRecord()) {
         db::Query curral(&sharedConnection());
         curral.setSql(encerramento::mortosCurral());
         curral.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote);

@@ -137,7 +137,7 @@ public:
     // The lot whose carcasses, totals and header the screen shows; 0 is none.
     double loteCarregado() const { return m_loteCarregado; }
     // The lot's weighings came from a file and it still has carcasses: the import button undoes.
-    bool importacaoDesfazivel() const;
+    bool importacaoDesfazivel();
     // The slaughter date typed; invalid while the field is empty or incomplete.
     QDate dataAbate() const;
     void setDataAbate(QDate day);
