@@ -1,12 +1,16 @@
 #include "data/U_Datamodule_Library.h"
+#include "framework/C_FiltroGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/NumEdit.h"
 #include "platform/db/dataset/Connection.h"
 #include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Query.h"
+#include "platform/ui/DbComboBox.h"
+#include "platform/ui/DbCtrlGrid.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/DbLookupComboBox.h"
+#include "platform/ui/DbNavigator.h"
 #include "platform/ui/DbText.h"
 #include "platform/ui/QueryModel.h"
 #include "platform/ui/ToolBarStrip.h"
@@ -18,8 +22,10 @@
 #include "weighing/U_CarcacaPesagemImportarArquivo.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 
 using velko::TF_CarcacaPesagem;
@@ -77,6 +83,11 @@ private slots:
     void importUndoRefusedOnAClosedLot();
     void goesAwayWithTheFocusInAField_data();
     void goesAwayWithTheFocusInAField();
+    void filterFollowsTheLotAndShowsItself_data();
+    void filterFollowsTheLotAndShowsItself();
+    void changeKeyOpensTheDetail_data();
+    void changeKeyOpensTheDetail();
+    void rowStaysAfterADelete();
 
 private:
     // Shows the screen with the company current on the server.
@@ -1127,6 +1138,158 @@ void tst_U_CarcacaPesagem::detailSearches() {
         QVERIFY(!QApplication::activeModalWidget());
     }
     list->cancel();
+}
+
+void tst_U_CarcacaPesagem::filterFollowsTheLotAndShowsItself_data() {
+    QTest::addColumn<QString>("typed"); // the value of "Peso1 MAIOR", as the list shows numbers
+    QTest::addColumn<int>("onLot2");
+    QTest::addColumn<int>("onLot3");
+    QTest::newRow("some carcasses pass") << QStringLiteral("145,5") << 2 << 1;
+    QTest::newRow("none passes") << QStringLiteral("1.000,5") << 0 << 0;
+}
+
+void tst_U_CarcacaPesagem::filterFollowsTheLotAndShowsItself() {
+    QFETCH(QString, typed);
+    QFETCH(int, onLot2);
+    QFETCH(int, onLot3);
+    velko::TF_FiltroGlobal2::registerWithEntryGrid();
+    const auto unregister = qScopeGuard([] { velko::TF_EntryGrid5::setFilterDialogFactory({}); });
+    show(1);
+    typeLot(QStringLiteral("2"));
+    QVERIFY(m_screen->Panel_Filtro->isHidden());
+    QStringList offered;
+    int newRowAt = -1;
+    velko::test::whenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<velko::TF_FiltroGlobal2*>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        // Two new rows: the second goes under the first.
+        auto* insert = dialog->DBNavigator1->button(velko::ui::DbNavigator::Insert);
+        insert->click();
+        insert->click();
+        newRowAt = dialog->Q_Criterio->recNo();
+        dialog->Q_Criterio->remove();
+        dialog->Q_Criterio->first();
+        auto* campo = dialog->DBCtrlGrid1->panel(0)->findChild<velko::ui::DbComboBox*>("DBComboBox1");
+        for (int i = 0; i < campo->count(); ++i)
+            offered << campo->itemText(i);
+        campo->setCurrentIndex(campo->findText(QStringLiteral("Peso1")));
+        Q_EMIT campo->activated(campo->currentIndex());
+        auto* op = dialog->DBCtrlGrid1->panel(0)->findChild<velko::ui::DbComboBox*>("DBComboBox2");
+        op->setCurrentIndex(op->findText(QStringLiteral("MAIOR")));
+        Q_EMIT op->activated(op->currentIndex());
+        auto* valor = dialog->DBCtrlGrid1->panel(0)->findChild<velko::ui::DbEdit*>("DBEdit1");
+        valor->setFocus();
+        QTest::keyClicks(valor, typed);
+        dialog->B_OK->click();
+    });
+    QTest::keyClick(m_screen->DBGrid1, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(newRowAt, 1);
+    // The list's columns under their titles, the repeated one told apart; no hidden column.
+    QCOMPARE(offered, (QStringList{"Gênero", "Número", "Peso1", "Número (2)", "Peso2", "Total", "Destino",
+                                   "Destino B", "Qualidade", "Classificação"}));
+    QCOMPARE(m_screen->MainTable->recordCount(), onLot2);
+    QVERIFY(!m_screen->Panel_Filtro->isHidden());
+    QCOMPARE(m_screen->Label_Filtro->text(),
+             QStringLiteral("Lista filtrada (%1 de 12 linhas): Peso1 MAIOR %2").arg(onLot2).arg(typed));
+    QCOMPARE(m_screen->bImportarCarcaca->text(), QStringLiteral("&Importar Carcaças"));
+
+    // Another lot keeps the filter, and says so; the lot's state is read from all its carcasses.
+    m_screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+    typeLot(QStringLiteral("3"));
+    QCOMPARE(m_screen->MainTable->recordCount(), onLot3);
+    QCOMPARE(m_screen->Label_Filtro->text(),
+             QStringLiteral("Lista filtrada (%1 de 6 linhas): Peso1 MAIOR %2").arg(onLot3).arg(typed));
+    QVERIFY(m_screen->importacaoDesfazivel());
+    QCOMPARE(m_screen->bImportarCarcaca->text(), QStringLiteral("&Desfazer Importação"));
+    QCOMPARE(m_screen->SpeedButton3->text(), QStringLiteral("&Encerrar"));
+    QVERIFY(m_screen->SpeedButton3->isEnabled());
+    QCOMPARE(m_screen->DBText_TotalCabecas->text(), QStringLiteral("6"));
+    m_screen->B_Localiza->click();
+    QCOMPARE(m_screen->MainTable->recordCount(), onLot3);
+
+    // Dropping it shows the whole lot again, in the same order.
+    m_screen->B_LimpaFiltro->click();
+    QVERIFY(m_screen->Panel_Filtro->isHidden());
+    QCOMPARE(m_screen->MainTable->recordCount(), 6);
+    QCOMPARE(m_screen->MainTable->fieldByName("ID_CARCACA_PESAGEM").asInteger(), 13);
+    QCOMPARE(m_screen->Q_Criterio_Filtro2->recordCount(), 0);
+}
+
+void tst_U_CarcacaPesagem::changeKeyOpensTheDetail_data() {
+    QTest::addColumn<QString>("lot");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("message"); // what a row that does not open says
+    QTest::newRow("open lot") << QStringLiteral("2") << true << QString();
+    QTest::newRow("imported lot") << QStringLiteral("3") << true << QString();
+    QTest::newRow("closed lot") << QStringLiteral("7") << false
+                                << QStringLiteral(
+                                       "Atenção!\nEste Lote já está encerrado. Portanto não pode ser "
+                                       "alterado.\nPara alterá-lo, clique no botão \"Liberar\".");
+}
+
+void tst_U_CarcacaPesagem::changeKeyOpensTheDetail() {
+    QFETCH(QString, lot);
+    QFETCH(bool, opens);
+    QFETCH(QString, message);
+    show(1);
+    typeLot(lot);
+    velko::ui::DbGrid* grid = m_screen->DBGrid1;
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    const int carcass = m_screen->MainTable->fieldByName("ID_CARCACA_PESAGEM").asInteger();
+    QString opened;
+    double shownCarcass = 0;
+    velko::test::SeenBox box;
+    velko::test::whenModal([&](QWidget* modal) {
+        opened = modal->objectName();
+        if (auto* detail = qobject_cast<velko::TF_CarcacaPesagemDetalhe*>(modal)) {
+            shownCarcass = detail->MainTable->fieldByName("ID_CARCACA_PESAGEM").asFloat();
+            detail->close();
+        } else if (auto* mb = qobject_cast<QMessageBox*>(modal)) {
+            box.shown = true;
+            box.text = mb->text();
+            mb->accept();
+        } else {
+            modal->close();
+        }
+    });
+    QTest::keyClick(grid, Qt::Key_Return, Qt::AltModifier);
+    if (opens) {
+        QCOMPARE(opened, QStringLiteral("F_CarcacaPesagemDetalhe"));
+        QCOMPARE(shownCarcass, double(carcass));
+    } else {
+        QVERIFY(box.shown);
+        QCOMPARE(box.text, message);
+    }
+    // Enter alone still moves on to the next column.
+    m_screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(grid->currentIndex().column(), 1);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void tst_U_CarcacaPesagem::rowStaysAfterADelete() {
+    db().exec(
+        QStringLiteral("update VELKO_PEC.LOTE_ABATE set PESAGENS_IMPORTADAS = 0 where ID_LOTE_ABATE = 2"));
+    show(1);
+    typeLot(QStringLiteral("2"));
+    velko::ui::DbGrid* grid = m_screen->DBGrid1;
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(4, 0));
+    const int below = m_screen->MainTable->valueAt(5, 0).toInt();
+    velko::test::BoxWatch boxes(QMessageBox::Yes);
+    QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(m_screen->MainTable->recordCount(), 11);
+    QCOMPARE(m_screen->MainTable->recNo(), 4);
+    QCOMPARE(m_screen->MainTable->fieldByName("ID_CARCACA_PESAGEM").asInteger(), below);
+    QCOMPARE(grid->currentIndex().row(), 4);
 }
 
 QTEST_MAIN(tst_U_CarcacaPesagem)
