@@ -349,14 +349,17 @@ void TF_EntryGrid5::keyPressEvent(QKeyEvent* e) {
     // drops only what is typed in that cell; here the whole row goes back to what was read.
     e->accept();
     QWidget* focused = QApplication::focusWidget();
+    const auto cancela = [](db::Query* query) {
+        if (query && (query->state() == db::DatasetState::Edit || query->state() == db::DatasetState::Insert))
+            ui::runGuarded([query]() { query->cancel(); });
+    };
     for (QWidget* w = focused; w && w != this; w = w->parentWidget())
         if (auto* grid = qobject_cast<ui::DbGrid*>(w)) {
-            db::Query* query = grid->query();
-            if (query &&
-                (query->state() == db::DatasetState::Edit || query->state() == db::DatasetState::Insert))
-                ui::runGuarded([query]() { query->cancel(); });
+            cancela(grid->query());
             return;
         }
+    // Elsewhere in the screen Esc drops the list's refused row as well: its messages say so.
+    cancela(MainTable);
 }
 
 void TF_EntryGrid5::GravaEdicaoPendente() {

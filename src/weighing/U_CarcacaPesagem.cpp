@@ -12,6 +12,7 @@
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/DbLookupComboBox.h"
 #include "platform/ui/DbText.h"
+#include "platform/ui/DisplayFormat.h"
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/FocusBack.h"
 #include "platform/ui/MessageBox.h"
@@ -35,7 +36,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
+
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace velko {
 
@@ -202,6 +206,20 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
     NumEdit1->OnKeyDown = [this](QObject* sender, int& key, Qt::KeyboardModifiers modifiers) {
         NumEdit1KeyDown(sender, key, modifiers);
     };
+    // A decimal mark typed in the lot stays in the field, for leaving it to refuse (the field would
+    // otherwise drop the mark and read "1,5" as lot 15).
+    NumEdit1->OnEnter = [this](QObject*) {
+        if (!m_loteRecusado.isEmpty())
+            NumEdit1->setText(std::exchange(m_loteRecusado, QString()));
+    };
+    NumEdit1->OnKeyPress = [this](QObject*, QChar& key) {
+        const QChar separador = ui::formatSettings().decimalSeparator;
+        const bool marca = key == QLatin1Char(',') || key == QLatin1Char('.');
+        if (marca || (key.isDigit() && NumEdit1->text().contains(separador))) {
+            NumEdit1->insert(marca ? QString(separador) : QString(key));
+            key = QChar();
+        }
+    };
     m_dataAbateExit = new ExitFilter(E_DataAbate, [this]() { E_DataAbateExit(E_DataAbate); });
 
     setKeyPreview(true);
@@ -213,6 +231,8 @@ TF_CarcacaPesagem::~TF_CarcacaPesagem() {
     delete m_dataAbateExit;
     NumEdit1->OnExit = nullptr;
     NumEdit1->OnKeyDown = nullptr;
+    NumEdit1->OnKeyPress = nullptr;
+    NumEdit1->OnEnter = nullptr;
     DBLookupComboBox1->OnCloseUp = nullptr;
     MainTable->beforeOpen = nullptr;
     MainTable->beforeInsert = nullptr;
@@ -422,14 +442,28 @@ void TF_CarcacaPesagem::confereDataAbate() {
     if (dataAbate().isValid())
         return;
     const QString typed = E_DataAbate->text();
+    // The mask shows its slashes in an empty field: no digit typed is no date at all.
+    const bool vazia = !typed.contains(QRegularExpression(QStringLiteral("\\d")));
     ui::messageBox(
-        QStringLiteral("Data do abate inválida: %1\nInforme uma data existente (dia/mês/ano).").arg(typed),
+        vazia ? tr("A data do abate não foi informada.\nInforme a data do abate (dia/mês/ano).")
+              : QStringLiteral("Data do abate inválida: %1\nInforme uma data existente (dia/mês/ano).")
+                    .arg(typed),
         ui::MessageKind::Warning);
     ui::focusBack(E_DataAbate);
     throw db::Abort();
 }
 
 void TF_CarcacaPesagem::NumEdit1Exit(QObject*) {
+    if (lote() != std::trunc(lote())) {
+        // A lot is a whole number: what was typed is refused, never read as another lot.
+        const QString typed = NumEdit1->text().trimmed();
+        ui::messageBox(tr("Lote inválido: %1\nO número do lote é inteiro; informe-o sem vírgula.").arg(typed),
+                       ui::MessageKind::Warning);
+        // Back into the field with the text as typed (entering it would show the value rounded).
+        m_loteRecusado = typed;
+        ui::focusBack(NumEdit1);
+        throw db::Abort();
+    }
     if (lote() != 0) {
         db::Query check(&sharedConnection());
         check.setSql(pesagem::dataAbateDoLote());
@@ -463,6 +497,8 @@ void TF_CarcacaPesagem::NumEdit1KeyDown(QObject*, int& key, Qt::KeyboardModifier
 }
 
 void TF_CarcacaPesagem::SpeedButton1Click(QObject*) {
+    // The search lists the lots of the slaughter date: without a date there is nothing to list.
+    confereDataAbate();
     NumEdit1->setFocus();
     // Both values put into the statement come from the program: the date as it formats it and
     // the line's key as read from the database.
@@ -616,7 +652,13 @@ void TF_CarcacaPesagem::MainTableBeforePost(db::Query& dataSet) {
     Q_ClassificacaoPesagem->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresaDaTela());
     Q_ClassificacaoPesagem->open();
     if (Q_ClassificacaoPesagem->isEmpty()) {
-        ui::messageBox(QStringLiteral("Classificação Pesagem não cadastrada para a empresa selecionada."),
+        // The way out: in the list Esc drops the correction; the detail screen's save runs in its own
+        // transaction, and there Esc asks whether to keep the change.
+        const bool noDetalhe = sharedConnection().inTransaction();
+        ui::messageBox(QStringLiteral("Classificação Pesagem não cadastrada para a empresa selecionada.") +
+                           (noDetalhe ? tr("\nCorrija o peso, ou tecle Esc e responda Não para desfazer a "
+                                           "alteração da carcaça.")
+                                      : tr("\nCorrija o peso, ou tecle Esc para desfazer a correção.")),
                        ui::MessageKind::Error);
         Q_ClassificacaoPesagem->close();
         throw db::Abort();

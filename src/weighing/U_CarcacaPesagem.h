@@ -171,6 +171,7 @@ private:
     void confereDataAbate();
 
     QObject* m_dataAbateExit = nullptr;
+    QString m_loteRecusado; // a lot refused on leaving the field, shown again when it is entered
     double m_loteCarregado = 0;
 };
 

@@ -215,14 +215,31 @@ void TF_CarcacaPesagemDetalhe::DBEdit1Exit(QObject*) {
     q.open();
     const QString descricao = q.fieldByName(QStringLiteral("DESCRICAO")).asString();
     if (q.fieldByName(QStringLiteral("ATIVO")).asFloat() == 0) {
-        ui::messageBox(QStringLiteral("Atenção! Esta espécie ") + descricao +
-                           QStringLiteral(" está inativado no sistema!"),
-                       ui::MessageKind::Information);
+        m_especieRecusada = true;
+        ui::messageBox(
+            QStringLiteral("Atenção! Esta espécie ") + descricao +
+                QStringLiteral(" está inativado no sistema!") +
+                tr("\nInforme uma espécie ativa, ou tecle Esc para desfazer a alteração da carcaça."),
+            ui::MessageKind::Information);
         escreveDescricao("DESCRICAO_ESPECIE", db::Variant::null());
         ui::focusBack(DBEdit1);
         throw db::Abort();
     }
+    m_especieRecusada = false;
     escreveDescricao("DESCRICAO_ESPECIE", db::Variant(descricao));
+}
+
+void TF_CarcacaPesagemDetalhe::Sair1Click(QObject* sender) {
+    db::Query& carcaca = registro();
+    if (m_especieRecusada &&
+        (carcaca.state() == db::DatasetState::Edit || carcaca.state() == db::DatasetState::Insert)) {
+        m_especieRecusada = false;
+        carcaca.cancel();
+        carcaca.cancelUpdates();
+        close();
+        return;
+    }
+    TF_DetailGrid5::Sair1Click(sender);
 }
 
 void TF_CarcacaPesagemDetalhe::descricaoPorCodigo(const char* table, const char* key,

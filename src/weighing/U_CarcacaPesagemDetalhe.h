@@ -63,8 +63,12 @@ public:
     void DBEdit7Exit(QObject* sender);
     void DBEdit8Exit(QObject* sender);
     void DBEditKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers modifiers);
+    // Esc after a refused species drops the change of the carcass, as the refusal said; otherwise
+    // the detail editor's exit.
+    void Sair1Click(QObject* sender) override;
 
 private:
+    bool m_especieRecusada = false;
     db::Query& registro() const;
     // Writes a description column of the list, lifting its read-only mark for the write only.
     void escreveDescricao(const char* field, const db::Variant& value);

@@ -88,7 +88,10 @@ VerificacaoArquivo VerificaArquivoPesagem(db::Connection& connection, const Layo
                                    ui::formatFloat(c.peso1 + c.peso2, kPeso), mensagem});
         });
     } catch (const db::AppError&) {
-        v.problemas.push_back({0, QString(), QString(), mensagemDe(std::current_exception())});
+        // A file whose every line was refused has no carcass either: the refusals already say why,
+        // and its lines were not blank.
+        if (v.problemas.empty() || !leitura.carcacas().empty())
+            v.problemas.push_back({0, QString(), QString(), mensagemDe(std::current_exception())});
     }
 
     const std::vector<CarcacaImportada>& carcacas = leitura.carcacas();

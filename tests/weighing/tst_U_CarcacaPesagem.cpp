@@ -88,6 +88,8 @@ private slots:
     void changeKeyOpensTheDetail_data();
     void changeKeyOpensTheDetail();
     void rowStaysAfterADelete();
+    void messagesSayTheWayOut_data();
+    void messagesSayTheWayOut();
 
 private:
     // Shows the screen with the company current on the server.
@@ -442,7 +444,8 @@ void tst_U_CarcacaPesagem::weightCorrection() {
         QVERIFY(model->setData(model->index(0, 2), typed));
         QVERIFY_THROWS_EXCEPTION(velko::db::Abort, list->next()); // leaving the row posts it
         QCOMPARE(box.text,
-                 QStringLiteral("Classificação Pesagem não cadastrada para a empresa selecionada."));
+                 QStringLiteral("Classificação Pesagem não cadastrada para a empresa selecionada.\nCorrija o "
+                                "peso, ou tecle Esc para desfazer a correção."));
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(list->state(), velko::db::DatasetState::Edit);
         QCOMPARE(list->fieldByName(QStringLiteral("PESO1")).asFloat(), peso1);
@@ -681,7 +684,8 @@ void tst_U_CarcacaPesagem::typedWeightIsKept() {
     if (refused) {
         QVERIFY(QTest::qWaitFor([&box] { return box.shown; }, 5000));
         QCOMPARE(box.text,
-                 QStringLiteral("Classificação Pesagem não cadastrada para a empresa selecionada."));
+                 QStringLiteral("Classificação Pesagem não cadastrada para a empresa selecionada.\nCorrija o "
+                                "peso, ou tecle Esc para desfazer a correção."));
         // The operator stays on the row, with what was typed; nothing was written.
         QVERIFY(m_screen->isVisible());
         QCOMPARE(m_screen->MainTable->state(), velko::db::DatasetState::Edit);
@@ -965,7 +969,9 @@ void tst_U_CarcacaPesagem::detailSave_data() {
                            << "" << 150.0;
     QTest::newRow("weight in no band")
         << "1000"
-        << "Classificação Pesagem não cadastrada para a empresa selecionada." << 131.2;
+        << "Classificação Pesagem não cadastrada para a empresa selecionada.\nCorrija o peso, ou tecle Esc e "
+           "responda Não para desfazer a alteração da carcaça."
+        << 131.2;
     QTest::newRow("negative weight")
         << "-3"
         << "O Peso1 da carcaça não pode ser negativo.\nInforme um peso igual ou maior que zero." << 131.2;
@@ -1028,11 +1034,13 @@ void tst_U_CarcacaPesagem::detailExitChecks_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("descriptionField");
     QTest::addColumn<QString>("description");
-    QTest::newRow("inactive species") << "DBEdit1"
-                                      << "6"
-                                      << "Atenção! Esta espécie BUFALO está inativado no sistema!"
-                                      << "DESCRICAO_ESPECIE"
-                                      << "";
+    QTest::newRow("inactive species")
+        << "DBEdit1"
+        << "6"
+        << "Atenção! Esta espécie BUFALO está inativado no sistema!\nInforme uma "
+           "espécie ativa, ou tecle Esc para desfazer a alteração da carcaça."
+        << "DESCRICAO_ESPECIE"
+        << "";
     QTest::newRow("active species") << "DBEdit1"
                                     << "2"
                                     << ""
@@ -1290,6 +1298,125 @@ void tst_U_CarcacaPesagem::rowStaysAfterADelete() {
     QCOMPARE(m_screen->MainTable->recNo(), 4);
     QCOMPARE(m_screen->MainTable->fieldByName("ID_CARCACA_PESAGEM").asInteger(), below);
     QCOMPARE(grid->currentIndex().row(), 4);
+}
+
+namespace {
+enum class Refusal {
+    WeightWithoutClass,
+    WordAsWeight,
+    EmptyDate,
+    SearchAfterRefusedDate,
+    DecimalLot,
+    InactiveSpecies
+};
+}
+
+void tst_U_CarcacaPesagem::messagesSayTheWayOut_data() {
+    QTest::addColumn<int>("refusal");
+    QTest::addColumn<QStringList>("texts"); // the boxes shown, in order
+    const auto row = [](const char* name, Refusal r, QStringList texts) {
+        QTest::newRow(name) << int(r) << texts;
+    };
+    row("weight without a class, on every exit", Refusal::WeightWithoutClass,
+        {"Classificação Pesagem não cadastrada para a empresa selecionada.\nCorrija o peso, ou tecle Esc "
+         "para "
+         "desfazer a correção.",
+         "Classificação Pesagem não cadastrada para a empresa selecionada.\nCorrija o peso, ou tecle Esc "
+         "para "
+         "desfazer a correção."});
+    row("a word as a weight", Refusal::WordAsWeight,
+        {"O Peso1 da carcaça não é um número: abc\nInforme um peso igual ou maior que zero."});
+    row("empty slaughter date", Refusal::EmptyDate,
+        {"A data do abate não foi informada.\nInforme a data do abate (dia/mês/ano)."});
+    row("lot search after a refused date", Refusal::SearchAfterRefusedDate,
+        {"Data do abate inválida: 31/02/2026\nInforme uma data existente (dia/mês/ano).",
+         "Data do abate inválida: 31/02/2026\nInforme uma data existente (dia/mês/ano)."});
+    row("decimal mark in the lot", Refusal::DecimalLot,
+        {"Lote inválido: 1,5\nO número do lote é inteiro; informe-o sem vírgula."});
+    row("inactive species in the detail, then Esc", Refusal::InactiveSpecies,
+        {"Atenção! Esta espécie BUFALO está inativado no sistema!\nInforme uma espécie ativa, ou tecle Esc "
+         "para "
+         "desfazer a alteração da carcaça."});
+}
+
+void tst_U_CarcacaPesagem::messagesSayTheWayOut() {
+    QFETCH(int, refusal);
+    QFETCH(QStringList, texts);
+    db().exec(QStringLiteral("update VELKO_PEC.CLASSIFICACAO_PESAGEM set ATIVO = 0 where ID_ESPECIE_GADO = 1 "
+                             "and PESO_FINAL > 1000"));
+    show(1);
+    typeLot(QStringLiteral("2"));
+    velko::test::BoxWatch boxes(QMessageBox::Ok);
+    bool searchOpened = false;
+    switch (Refusal(refusal)) {
+    case Refusal::WeightWithoutClass:
+        typeWeight(0, 2, QStringLiteral("5000"));
+        m_screen->B_Sair->click();
+        QVERIFY(m_screen->isVisible());
+        m_screen->B_Sair->click();
+        QVERIFY(m_screen->isVisible());
+        // Esc drops the correction, as the box said; the screen then goes without a word.
+        QTest::keyClick(m_screen->DBGrid1, Qt::Key_Escape);
+        QTest::keyClick(m_screen->DBGrid1, Qt::Key_Escape);
+        QCOMPARE(m_screen->MainTable->state(), velko::db::DatasetState::Browse);
+        QCOMPARE(stored("PESO1", 1), 131.2);
+        m_screen->B_Sair->click();
+        QVERIFY(!m_screen->isVisible());
+        break;
+    case Refusal::WordAsWeight:
+        typeWeight(0, 2, QStringLiteral("abc"));
+        m_screen->B_Localiza->click();
+        QCOMPARE(stored("PESO1", 1), 131.2);
+        QVERIFY(!QApplication::activeModalWidget());
+        break;
+    case Refusal::EmptyDate:
+        m_screen->E_DataAbate->setFocus();
+        m_screen->E_DataAbate->selectAll();
+        QTest::keyClick(m_screen->E_DataAbate, Qt::Key_Delete);
+        m_screen->NumEdit1->setFocus();
+        QVERIFY(QTest::qWaitFor([&boxes] { return !boxes.texts.isEmpty(); }, 5000));
+        break;
+    case Refusal::SearchAfterRefusedDate:
+        velko::test::whenModal([&searchOpened](QWidget* modal) {
+            searchOpened = !qobject_cast<QMessageBox*>(modal);
+            modal->close();
+        });
+        m_screen->E_DataAbate->setFocus();
+        m_screen->E_DataAbate->selectAll();
+        QTest::keyClicks(m_screen->E_DataAbate, QStringLiteral("31022026"));
+        m_screen->NumEdit1->setFocus();
+        QVERIFY(QTest::qWaitFor([&boxes] { return !boxes.texts.isEmpty(); }, 5000));
+        m_screen->SpeedButton1->click();
+        QTest::qWait(50);
+        break;
+    case Refusal::DecimalLot:
+        typeLot(QStringLiteral("1,5"));
+        QTest::qWait(50);
+        QCOMPARE(m_screen->loteCarregado(), 2.0);
+        QCOMPARE(m_screen->NumEdit1->text(), QStringLiteral("1,5"));
+        QVERIFY(m_screen->NumEdit1->hasFocus());
+        break;
+    case Refusal::InactiveSpecies: {
+        auto detail = std::make_unique<velko::TF_CarcacaPesagemDetalhe>(m_screen.get());
+        m_screen->MainTable->edit();
+        detail->show();
+        QApplication::setActiveWindow(detail.get());
+        QVERIFY(QTest::qWaitForWindowActive(detail.get()));
+        detail->DBEdit1->setFocus();
+        detail->DBEdit1->selectAll();
+        QTest::keyClicks(detail->DBEdit1, QStringLiteral("6"));
+        detail->DBEdit4->setFocus();
+        QTest::qWait(50);
+        QVERIFY(QTest::qWaitFor([&detail] { return detail->DBEdit1->hasFocus(); }, 2000));
+        QTest::keyClick(detail->DBEdit1, Qt::Key_Escape);
+        QVERIFY(!detail->isVisible());
+        QCOMPARE(m_screen->MainTable->state(), velko::db::DatasetState::Browse);
+        QCOMPARE(m_screen->MainTable->fieldByName("ID_ESPECIE_GADO").asInteger(), 1);
+        break;
+    }
+    }
+    QCOMPARE(boxes.texts, texts);
+    QVERIFY(!searchOpened);
 }
 
 QTEST_MAIN(tst_U_CarcacaPesagem)
