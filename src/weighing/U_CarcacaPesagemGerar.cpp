@@ -104,12 +104,17 @@ TF_CarcacaPesagemGerar::TF_CarcacaPesagemGerar(TF_CarcacaPesagem* owner)
     DBText_DataAbate->setMinimumWidth(
         DBText_DataAbate->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 12);
     Label_Lote = caption(QStringLiteral("Lote"), "Label_Lote", area);
-    DBText_Lote = headerText("DBText_Lote", "LOTE");
+    DBText_Lote = headerText("DBText_Lote", "ID_LOTE_ABATE");
     DBText_Lote->setMinimumWidth(DBText_Lote->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
+    Label_Sequencia = caption(tr("Sequência"), "Label_Sequencia", area);
+    DBText_Sequencia = headerText("DBText_Sequencia", "LOTE");
+    DBText_Sequencia->setMinimumWidth(
+        DBText_Sequencia->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
     Label_Pecuarista = caption(QStringLiteral("Pecuarista"), "Label_Pecuarista", area);
     DBText_Pecuarista = headerText("DBText_Pecuarista", "NOME_PECUARISTA");
-    for (QWidget* w : std::initializer_list<QWidget*>{Label_DataAbate, DBText_DataAbate, Label_Lote,
-                                                      DBText_Lote, Label_Pecuarista})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Label_DataAbate, DBText_DataAbate, Label_Lote, DBText_Lote,
+                                         Label_Sequencia, DBText_Sequencia, Label_Pecuarista})
         header->addWidget(w);
     header->addWidget(DBText_Pecuarista, 1);
     layout->addLayout(header);

@@ -80,6 +80,9 @@ TF_CarcacaPesagemImportarArquivo::TF_CarcacaPesagemImportarArquivo(TF_CarcacaPes
     Label_Lote = label(QStringLiteral("Lote"), "Label_Lote", client);
     E_Lote = shown("E_Lote", client);
     E_Lote->setMaximumWidth(E_Lote->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
+    Label_Sequencia = label(tr("Sequência"), "Label_Sequencia", client);
+    E_Sequencia = shown("E_Sequencia", client);
+    E_Sequencia->setMaximumWidth(E_Sequencia->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
     Label_Pecuarista = label(QStringLiteral("Pecuarista"), "Label_Pecuarista", client);
     E_Pecuarista = shown("E_Pecuarista", client);
     auto* lot = new QHBoxLayout;
@@ -88,6 +91,9 @@ TF_CarcacaPesagemImportarArquivo::TF_CarcacaPesagemImportarArquivo(TF_CarcacaPes
     lot->addSpacing(8);
     lot->addWidget(Label_Lote);
     lot->addWidget(E_Lote);
+    lot->addSpacing(8);
+    lot->addWidget(Label_Sequencia);
+    lot->addWidget(E_Sequencia);
     lot->addSpacing(8);
     lot->addWidget(Label_Pecuarista);
     lot->addWidget(E_Pecuarista, 1);
@@ -149,7 +155,8 @@ void TF_CarcacaPesagemImportarArquivo::FormShow(QObject*) {
     const db::Query& lote = *m_owner->Q_loteAbate;
     E_DataAbate->setText(
         lote.fieldByName(QStringLiteral("DATA")).asDateTime().toString(QStringLiteral("dd/MM/yyyy")));
-    E_Lote->setText(lote.fieldByName(QStringLiteral("LOTE")).asString());
+    E_Lote->setText(lote.fieldByName(QStringLiteral("ID_LOTE_ABATE")).asString());
+    E_Sequencia->setText(lote.fieldByName(QStringLiteral("LOTE")).asString());
     E_Pecuarista->setText(lote.fieldByName(QStringLiteral("NOME_PECUARISTA")).asString());
     E_Pecuarista->setCursorPosition(0);
 
