@@ -555,8 +555,13 @@ void TF_EntryGrid5::B_PrintClick(QObject*) {
     if (!report)
         return;
     report->build(source, kind);
-    report->setTitle(QCoreApplication::translate("TF_EntryGrid5", "Listagem ") + windowTitle());
+    report->setTitle(TituloListagem());
+    report->setSubtitle(SubtituloListagem());
     report->preview();
+}
+
+QString TF_EntryGrid5::TituloListagem() {
+    return QCoreApplication::translate("TF_EntryGrid5", "Listagem ") + windowTitle();
 }
 
 void TF_EntryGrid5::B_SairClick(QObject*) {

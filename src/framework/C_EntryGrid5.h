@@ -49,6 +49,8 @@ public:
     virtual ~EntryGridListing() = default;
     virtual void build(ui::DbGrid* grid, Source source) = 0;
     virtual void setTitle(const QString& title) = 0;
+    // A line under the title saying what is listed; none by default.
+    virtual void setSubtitle(const QString& text) { Q_UNUSED(text); }
     virtual void preview() = 0;
 };
 
@@ -130,6 +132,9 @@ public:
     virtual void B_SairClick(QObject* sender);
     // Drops the filter: the list shows all its rows again, in the same order.
     virtual void B_LimpaFiltroClick(QObject* sender);
+    // The listing's title, and the line under it that says what is listed (empty: none).
+    virtual QString TituloListagem();
+    virtual QString SubtituloListagem() { return {}; }
     // A filter narrows the list now.
     bool filtroAtivo() const;
     // The rows of the list as its statement gives them without the filter, with the same parameter

@@ -299,10 +299,43 @@ void TF_CarcacaPesagem::ajustaColunas() {
         DBGrid1->column(c).width = width;
         header->setSectionResizeMode(c, QHeaderView::Interactive);
     }
+    // The descriptions take the room their longest text in the list needs (ajustaDescricoes), the
+    // last one also what is left of the window.
     for (Column c : {ColTipificacao, ColDestinoB, ColQualidade, ColClassificacao})
-        header->setSectionResizeMode(c, QHeaderView::Stretch);
+        header->setSectionResizeMode(c, QHeaderView::Interactive);
+    header->setStretchLastSection(true);
     header->setMinimumSectionSize(metrics.horizontalAdvance(QStringLiteral("Destino")) + 16);
     DBGrid1->applyColumns();
+    ajustaDescricoes();
+}
+
+void TF_CarcacaPesagem::ajustaDescricoes() {
+    const QFontMetrics metrics = DBGrid1->fontMetrics();
+    const QFontMetrics titles = DBGrid1->horizontalHeader()->fontMetrics();
+    for (Column c : {ColTipificacao, ColDestinoB, ColQualidade, ColClassificacao}) {
+        const QString campo = DBGrid1->column(c).fieldName;
+        int width = titles.horizontalAdvance(DBGrid1->model()->headerData(c, Qt::Horizontal).toString()) + 16;
+        if (const db::Field* f = MainTable->active() ? MainTable->findField(campo) : nullptr)
+            for (int row = 0; row < MainTable->recordCount(); ++row)
+                width = std::max(width, metrics.horizontalAdvance(MainTable->valueAt(row, f->index()).toString()) + 12);
+        DBGrid1->column(c).width = width;
+        DBGrid1->setColumnWidth(c, width);
+    }
+}
+
+QString TF_CarcacaPesagem::SubtituloListagem() {
+    if (lote() == 0)
+        return {};
+    db::Query cabecalho(&sharedConnection());
+    cabecalho.setSql(pesagem::loteAbate());
+    cabecalho.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote());
+    cabecalho.open();
+    if (cabecalho.isEmpty())
+        return {};
+    return tr("Lote %1 (sequência %2) - Abate %3 - Produtor: %4")
+        .arg(db::Variant::formatNumber(lote()), cabecalho.fieldByName(QStringLiteral("LOTE")).asString(),
+             cabecalho.fieldByName(QStringLiteral("DATA")).asDateTime().toString(QStringLiteral("dd/MM/yyyy")),
+             cabecalho.fieldByName(QStringLiteral("NOME_PECUARISTA")).asString());
 }
 
 void TF_CarcacaPesagem::buildHeader(QWidget* header) {
@@ -614,6 +647,7 @@ void TF_CarcacaPesagem::MainTableAfterOpen(db::Query& dataSet) {
         dataSet.fieldByName(QLatin1String(name)).displayFormat = kWeightFormat;
     for (const char* name : {"CARCACA1", "CARCACA2"})
         dataSet.fieldByName(QLatin1String(name)).displayFormat = QStringLiteral("000");
+    ajustaDescricoes();
 }
 
 void TF_CarcacaPesagem::MainTableBeforeInsert(db::Query&) {

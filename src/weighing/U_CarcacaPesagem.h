@@ -144,6 +144,9 @@ public:
     // CODIGO_EMPRESA of the chosen production line: the company of the screen.
     db::Variant empresaDaTela() const;
 
+    // The listing's line under its title: the lot as typed, its sequence, slaughter date and producer.
+    QString SubtituloListagem() override;
+
 protected:
     void retranslateUi() override;
 
@@ -151,6 +154,8 @@ private:
     void buildHeader(QWidget* header);
     void buildQueries();
     void ajustaColunas();
+    // The description columns as wide as their longest text in the list.
+    void ajustaDescricoes();
     void reopenTotal();
     void reopenImportacao();
     // False, after telling the user, when no lot is loaded.
