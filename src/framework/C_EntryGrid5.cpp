@@ -293,16 +293,15 @@ void TF_EntryGrid5::FormCreate() {
 
 void TF_EntryGrid5::retranslateUi() {
     TF_Global_Form5::retranslateUi();
-    auto tr = [](const char* text) { return QCoreApplication::translate("TF_EntryGrid5", text); };
-    B_Novo->setText(tr("&Novo"));
-    B_Altera->setText(tr("&Altera"));
-    B_Exclui->setText(tr("&Exclui"));
-    B_Localiza->setText(tr("&Localiza"));
+    B_Novo->setText(QCoreApplication::translate("TF_EntryGrid5", "&Novo"));
+    B_Altera->setText(QCoreApplication::translate("TF_EntryGrid5", "&Altera"));
+    B_Exclui->setText(QCoreApplication::translate("TF_EntryGrid5", "&Exclui"));
+    B_Localiza->setText(QCoreApplication::translate("TF_EntryGrid5", "&Localiza"));
     // Portuguese only, whatever the language.
     B_Pesquisa_Principal->setText(QStringLiteral("&Pesquisa"));
-    B_Filtro->setText(tr("&Filtro"));
-    B_Print->setText(tr("&Imprime"));
-    B_Sair->setText(tr("&Sair"));
+    B_Filtro->setText(QCoreApplication::translate("TF_EntryGrid5", "&Filtro"));
+    B_Print->setText(QCoreApplication::translate("TF_EntryGrid5", "&Imprime"));
+    B_Sair->setText(QCoreApplication::translate("TF_EntryGrid5", "&Sair"));
     Novo1->setText(B_Novo->text());
     Altera1->setText(B_Altera->text());
     Exclui1->setText(B_Exclui->text());
@@ -318,8 +317,9 @@ void TF_EntryGrid5::retranslateUi() {
     B_Filtro->setToolTip(QStringLiteral("Filtra os dados"));
     B_Print->setToolTip(QStringLiteral("Imprime relatório de conferência"));
     B_Sair->setToolTip(QStringLiteral("Fechar a janela"));
-    B_LimpaFiltro->setText(tr("&Remover filtro"));
-    B_LimpaFiltro->setToolTip(tr("Mostra todas as linhas da lista de novo"));
+    B_LimpaFiltro->setText(QCoreApplication::translate("TF_EntryGrid5", "&Remover filtro"));
+    B_LimpaFiltro->setToolTip(
+        QCoreApplication::translate("TF_EntryGrid5", "Mostra todas as linhas da lista de novo"));
     mostraFiltro();
 }
 

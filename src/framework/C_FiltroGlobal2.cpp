@@ -176,14 +176,13 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : TF_Global_Form5(parent) {
 
 void TF_FiltroGlobal2::retranslateUi() {
     TF_Global_Form5::retranslateUi();
-    auto tr = [](const char* text) { return QCoreApplication::translate("TF_FiltroGlobal2", text); };
-    setWindowTitle(tr("Filtro"));
-    B_OK->setText(tr("&OK"));
-    B_Cancela->setText(tr("&Cancela"));
-    Label_Criterio->setText(tr("Critério de Seleção"));
-    Label_Campo->setText(tr("Campo"));
-    Label_Operador->setText(tr("Operador"));
-    Label_Valor->setText(tr("Valor"));
+    setWindowTitle(QCoreApplication::translate("TF_FiltroGlobal2", "Filtro"));
+    B_OK->setText(QCoreApplication::translate("TF_FiltroGlobal2", "&OK"));
+    B_Cancela->setText(QCoreApplication::translate("TF_FiltroGlobal2", "&Cancela"));
+    Label_Criterio->setText(QCoreApplication::translate("TF_FiltroGlobal2", "Critério de Seleção"));
+    Label_Campo->setText(QCoreApplication::translate("TF_FiltroGlobal2", "Campo"));
+    Label_Operador->setText(QCoreApplication::translate("TF_FiltroGlobal2", "Operador"));
+    Label_Valor->setText(QCoreApplication::translate("TF_FiltroGlobal2", "Valor"));
     const QStringList conectores{QStringLiteral("E"), QStringLiteral("OU")};
     QStringList nomesConectores;
     for (const QString& c : conectores)

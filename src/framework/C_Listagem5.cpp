@@ -35,6 +35,7 @@ TF_Listagem5::TF_Listagem5(QObject* parent) : TF_Relatorio_Default5(parent) {
     QRLabelSubtitulo->font.setPointSizeF(9);
     QRLabelSubtitulo->alignment = Qt::AlignRight | Qt::AlignVCenter;
     QRLabelSubtitulo->alignToBand = true;
+    QRLabelSubtitulo->enabled = false; // printed only when there is something to say
     QRShape2->enabled = false;
     ShapeRodape->enabled = false;
     QRBand4->topLine = true;

@@ -34,7 +34,10 @@ public:
 
     void build(ui::DbGrid* grid, Source source) override { CriaRelatorio(grid, source); }
     void setTitle(const QString& text) override { QRLabel1->text = text; }
-    void setSubtitle(const QString& text) override { QRLabelSubtitulo->text = text; }
+    void setSubtitle(const QString& text) override {
+        QRLabelSubtitulo->text = text;
+        QRLabelSubtitulo->enabled = !text.isEmpty();
+    }
     void preview() override { TF_Relatorio_Default5::preview(); }
 };
 

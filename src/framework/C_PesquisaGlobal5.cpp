@@ -81,21 +81,21 @@ TF_PesquisaGlobal5::Condition TF_PesquisaGlobal5::searchCondition(const QString&
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
-    setWindowTitle(QStringLiteral("Pesquisa "));
+    setWindowTitle(tr("Pesquisa "));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(540, 438);
 
     auto* bar = Panel_ToolBar;
-    B_OK = bar->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), {},
-                          ui::standardGlyph(QStyle::SP_DialogOkButton));
-    B_Cancela = bar->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), {},
+    B_OK =
+        bar->addButton(QStringLiteral("B_OK"), tr("&OK"), {}, ui::standardGlyph(QStyle::SP_DialogOkButton));
+    B_Cancela = bar->addButton(QStringLiteral("B_Cancela"), tr("&Cancela"), {},
                                ui::standardGlyph(QStyle::SP_DialogCancelButton));
     Panel_Separator_2 = bar->addDivider(QStringLiteral("Panel_Separator_2"), 8);
-    B_Localiza = bar->addButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                                QStringLiteral("Localiza um registro"),
-                                ui::standardGlyph(QStyle::SP_FileDialogContentsView));
+    B_Localiza =
+        bar->addButton(QStringLiteral("B_Localiza"), tr("&Localizar"), QStringLiteral("Localiza um registro"),
+                       ui::standardGlyph(QStyle::SP_FileDialogContentsView));
     B_Localiza->setEnabled(false);
 
     auto* layout = new QVBoxLayout(clientArea());
@@ -116,12 +116,12 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
     row1->addWidget(ComboBox2, 1);
     row1->addWidget(Word_Search, 3);
     auto* row2 = new QHBoxLayout;
-    RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), Panel1);
+    RadioMaiuscula = new QRadioButton(tr("&Maiúsculas"), Panel1);
     RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
     RadioMaiuscula->setChecked(true);
-    RadioMinuscula = new QRadioButton(QStringLiteral("Mi&núsculas"), Panel1);
+    RadioMinuscula = new QRadioButton(tr("Mi&núsculas"), Panel1);
     RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
-    RadioIdentico = new QRadioButton(QStringLiteral("&Idêntico"), Panel1);
+    RadioIdentico = new QRadioButton(tr("&Idêntico"), Panel1);
     RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
     row2->addWidget(RadioMaiuscula);
     row2->addWidget(RadioMinuscula);
@@ -145,7 +145,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = PopupMenu1->addAction(QStringLiteral("&Localizar"));
+    Pesquisar1 = PopupMenu1->addAction(tr("&Localizar"));
     Pesquisar1->setObjectName(QStringLiteral("Pesquisar1"));
     Pesquisar1->setShortcut(QKeySequence(Qt::Key_F3));
     OK1 = PopupMenu1->addAction(QStringLiteral("OK"));

@@ -20,18 +20,23 @@ struct Operador {
 };
 
 // The comparison of each operator of the drop-down, with the wildcards its value takes.
-#define VELKO_OPERADOR(text) QT_TRANSLATE_NOOP("TF_FiltroGlobal2", text)
 constexpr Operador kOperadores[] = {
-    {VELKO_OPERADOR("CONTENDO"), "LIKE", "%", "%"},  {VELKO_OPERADOR("DENTRO"), "IN", "", ""},
-    {VELKO_OPERADOR("DIFERENTE"), "<>", "", ""},     {VELKO_OPERADOR("ENTRE"), "BETWEEN", "", ""},
-    {VELKO_OPERADOR("FINALIZADO"), "LIKE", "%", ""}, {VELKO_OPERADOR("IGUAL"), "=", "", ""},
-    {VELKO_OPERADOR("INICIADO"), "LIKE", "", "%"},   {VELKO_OPERADOR("MAIOR"), ">", "", ""},
-    {VELKO_OPERADOR("MAIOR IGUAL"), ">=", "", ""},   {VELKO_OPERADOR("MENOR"), "<", "", ""},
-    {VELKO_OPERADOR("MENOR IGUAL"), "<=", "", ""},   {VELKO_OPERADOR("NULO"), "IS NULL", "", ""},
+    {QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "CONTENDO"), "LIKE", "%", "%"},
+    {QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "DENTRO"), "IN", "", ""},
+    {QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "DIFERENTE"), "<>", "", ""},
+    {QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "ENTRE"), "BETWEEN", "", ""},
+    {QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "FINALIZADO"), "LIKE", "%", ""},
+    {QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "IGUAL"), "=", "", ""},
+    {QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "INICIADO"), "LIKE", "", "%"},
+    {QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "MAIOR"), ">", "", ""},
+    {QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "MAIOR IGUAL"), ">=", "", ""},
+    {QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "MENOR"), "<", "", ""},
+    {QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "MENOR IGUAL"), "<=", "", ""},
+    {QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "NULO"), "IS NULL", "", ""},
 };
 // The connectors, shown in the active language as well.
-[[maybe_unused]] constexpr const char* kConectores[] = {VELKO_OPERADOR("E"), VELKO_OPERADOR("OU")};
-#undef VELKO_OPERADOR
+[[maybe_unused]] constexpr const char* kConectores[] = {QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "E"),
+                                                        QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "OU")};
 
 const Operador* operadorDe(const QString& nome) {
     for (const Operador& o : kOperadores)

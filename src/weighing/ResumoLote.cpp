@@ -105,23 +105,33 @@ ResumoLote leResumoLote(db::Connection& connection, double lote) {
 QStringList ResumoLote::figuras() const {
     QStringList l;
     const QString data = ui::formatDateTime(QDateTime(dataAbate, QTime()), QStringLiteral("dd/mm/yyyy"));
-    l << QStringLiteral("Lote %1 (sequência %2), abate de %3, produtor %4")
+    l << QCoreApplication::translate("velko::pesagem::ResumoLote",
+                                     "Lote %1 (sequência %2), abate de %3, produtor %4")
              .arg(numero(lote), numero(sequencia), data, produtor.isEmpty() ? QStringLiteral("-") : produtor);
-    l << (encerrado ? QStringLiteral("Encerrado em %1 por %2")
+    l << (encerrado ? QCoreApplication::translate("velko::pesagem::ResumoLote", "Encerrado em %1 por %2")
                           .arg(ui::formatDateTime(dataEncerramento, QStringLiteral("dd/mm/yyyy hh:nn")),
                                usuarioEncerramento)
-                    : QStringLiteral("Aberto"));
-    l << QStringLiteral("Cabeças recebidas: %1").arg(numero(recebidas));
-    l << QStringLiteral("Carcaças pesadas: %1").arg(numero(pesadas));
+                    : QCoreApplication::translate("velko::pesagem::ResumoLote", "Aberto"));
+    l << QCoreApplication::translate("velko::pesagem::ResumoLote", "Cabeças recebidas: %1")
+             .arg(numero(recebidas));
+    l << QCoreApplication::translate("velko::pesagem::ResumoLote", "Carcaças pesadas: %1")
+             .arg(numero(pesadas));
     const QString provisorio = mortosProvisorios
                                    ? QCoreApplication::translate("velko::pesagem::ResumoLote",
                                                                  " (provisório, até o encerramento do lote)")
                                    : QString();
-    l << QStringLiteral("Mortos na viagem: %1").arg(numero(mortosViagem)) + provisorio;
-    l << QStringLiteral("Mortos nos currais (sequestro): %1").arg(numero(mortosSequestro)) + provisorio;
-    l << QStringLiteral("Cabeças restantes: %1").arg(numero(restantes()));
-    l << QStringLiteral("Peso total: %1 kg").arg(ui::formatFloat(pesoTotal, kPeso));
-    l << QStringLiteral("Peso médio: %1 kg").arg(ui::formatFloat(pesoMedio(), kPeso));
+    l << QCoreApplication::translate("velko::pesagem::ResumoLote", "Mortos na viagem: %1")
+                 .arg(numero(mortosViagem)) +
+             provisorio;
+    l << QCoreApplication::translate("velko::pesagem::ResumoLote", "Mortos nos currais (sequestro): %1")
+                 .arg(numero(mortosSequestro)) +
+             provisorio;
+    l << QCoreApplication::translate("velko::pesagem::ResumoLote", "Cabeças restantes: %1")
+             .arg(numero(restantes()));
+    l << QCoreApplication::translate("velko::pesagem::ResumoLote", "Peso total: %1 kg")
+             .arg(ui::formatFloat(pesoTotal, kPeso));
+    l << QCoreApplication::translate("velko::pesagem::ResumoLote", "Peso médio: %1 kg")
+             .arg(ui::formatFloat(pesoMedio(), kPeso));
     return l;
 }
 
@@ -130,14 +140,16 @@ QStringList ResumoLote::linhas() const {
     const auto grupo = [&l](const QString& titulo, const std::vector<Grupo>& grupos) {
         l << titulo;
         for (const Grupo& g : grupos)
-            l << QStringLiteral("  %1: %2 %3, %4 kg")
+            l << QCoreApplication::translate("velko::pesagem::ResumoLote", "  %1: %2 %3, %4 kg")
                      .arg(g.descricao)
                      .arg(g.quantidade)
-                     .arg(g.quantidade == 1 ? QStringLiteral("carcaça") : QStringLiteral("carcaças"),
+                     .arg(g.quantidade == 1
+                              ? QCoreApplication::translate("velko::pesagem::ResumoLote", "carcaça")
+                              : QCoreApplication::translate("velko::pesagem::ResumoLote", "carcaças"),
                           ui::formatFloat(g.peso, kPeso));
     };
-    grupo(QStringLiteral("Por classe de peso:"), porClasse);
-    grupo(QStringLiteral("Por destino:"), porDestino);
+    grupo(QCoreApplication::translate("velko::pesagem::ResumoLote", "Por classe de peso:"), porClasse);
+    grupo(QCoreApplication::translate("velko::pesagem::ResumoLote", "Por destino:"), porDestino);
     return l;
 }
 

@@ -29,6 +29,7 @@
 #include "weighing/U_LoteAbateQuantidadeMortos.h"
 #include "weighing/U_ResumoLote.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -65,9 +66,14 @@ enum Column {
     ColClassificacao = 9,
 };
 
+// Column titles in the active language.
+QString titulo(const char* title) {
+    return QCoreApplication::translate("velko::TF_CarcacaPesagem", title);
+}
+
 // Width of a column that shows at most `sample`, or its title when that is wider.
 int widthFor(const QFontMetrics& metrics, const char* title, const char* sample) {
-    return std::max(metrics.horizontalAdvance(QString::fromUtf8(title)),
+    return std::max(metrics.horizontalAdvance(titulo(title)),
                     metrics.horizontalAdvance(QString::fromUtf8(sample))) +
            10;
 }
@@ -75,7 +81,7 @@ int widthFor(const QFontMetrics& metrics, const char* title, const char* sample)
 ui::GridColumn column(const char* field, const char* title, bool editable = false) {
     ui::GridColumn c;
     c.fieldName = QLatin1String(field);
-    c.title = QString::fromUtf8(title);
+    c.title = titulo(title);
     c.titleAlignment = Qt::AlignCenter;
     c.readOnly = !editable;
     return c;
@@ -121,7 +127,7 @@ private:
 
 TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
     setObjectName(QStringLiteral("F_CarcacaPesagem"));
-    setWindowTitle(QStringLiteral("Carcaça Pesagem"));
+    setWindowTitle(tr("Carcaça Pesagem"));
     resize(877, 558);
 
     // Toolbar: new and change stay hidden; the screen's own buttons follow the exit button.
@@ -131,17 +137,16 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
     B_Filtro->setVisible(false);
     B_Print->setVisible(false);
     auto* bar = Panel_ToolBar;
-    SpeedButton3 = bar->addButton(QStringLiteral("SpeedButton3"), QStringLiteral("&Encerrar"), {},
+    SpeedButton3 = bar->addButton(QStringLiteral("SpeedButton3"), tr("&Encerrar"), {},
                                   ui::standardGlyph(QStyle::SP_DialogApplyButton));
-    bGerarCarcacas = bar->addButton(QStringLiteral("bGerarCarcacas"), QStringLiteral("&Gerar Carcaças"), {},
+    bGerarCarcacas = bar->addButton(QStringLiteral("bGerarCarcacas"), tr("&Gerar Carcaças"), {},
                                     ui::standardGlyph(QStyle::SP_FileDialogNewFolder));
-    bImportarCarcaca =
-        bar->addButton(QStringLiteral("bImportarCarcaca"), QStringLiteral("&Importar Carcaças"), {},
-                       ui::standardGlyph(QStyle::SP_ArrowDown));
+    bImportarCarcaca = bar->addButton(QStringLiteral("bImportarCarcaca"), tr("&Importar Carcaças"), {},
+                                      ui::standardGlyph(QStyle::SP_ArrowDown));
     bConfigurarImportacao =
-        bar->addButton(QStringLiteral("bConfigurarImportacao"), QStringLiteral("&Configurar Importação"), {},
+        bar->addButton(QStringLiteral("bConfigurarImportacao"), tr("&Configurar Importação"), {},
                        ui::standardGlyph(QStyle::SP_FileDialogInfoView));
-    bResumoLote = bar->addButton(QStringLiteral("bResumoLote"), QStringLiteral("&Resumo"), {},
+    bResumoLote = bar->addButton(QStringLiteral("bResumoLote"), tr("&Resumo"), {},
                                  ui::standardGlyph(QStyle::SP_FileDialogDetailedView));
     for (ui::ToolButton* b :
          {SpeedButton3, bGerarCarcacas, bImportarCarcaca, bConfigurarImportacao, bResumoLote})
@@ -163,10 +168,16 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setQuery(MainTable);
     DBGrid1->setColumns(
-        {column("DESCRICAO_ESPECIE", "Gênero"), column("CARCACA1", "Número"), column("PESO1", "Peso1", true),
-         column("CARCACA2", "Número"), column("PESO2", "Peso2", true), column("TOTAL", "Total"),
-         column("DESCRICAO_TIPIFICACAO", "Destino"), column("DESCRICAO_DESTINO_B", "Destino B"),
-         column("DESCRICAO_QUALIDADE", "Qualidade"), column("DESCRICAO_CLASSIFICACAO", "Classificação")});
+        {column("DESCRICAO_ESPECIE", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Gênero")),
+         column("CARCACA1", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Número")),
+         column("PESO1", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Peso1"), true),
+         column("CARCACA2", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Número")),
+         column("PESO2", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Peso2"), true),
+         column("TOTAL", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Total")),
+         column("DESCRICAO_TIPIFICACAO", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Destino")),
+         column("DESCRICAO_DESTINO_B", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Destino B")),
+         column("DESCRICAO_QUALIDADE", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Qualidade")),
+         column("DESCRICAO_CLASSIFICACAO", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Classificação"))});
     DBGrid1->setEnterMovesColumn(true); // Enter acts as Tab in the list
     auto* pesos = new PesoCellDelegate(DBGrid1);
     DBGrid1->setItemDelegateForColumn(ColPeso1, pesos);
@@ -244,7 +255,7 @@ TF_CarcacaPesagem::~TF_CarcacaPesagem() {
 
 void TF_CarcacaPesagem::retranslateUi() {
     TF_EntryGrid5::retranslateUi();
-    B_Exclui->setText(QStringLiteral("E&xclui"));
+    B_Exclui->setText(tr("E&xclui"));
     Exclui1->setText(B_Exclui->text());
 }
 
@@ -317,7 +328,8 @@ void TF_CarcacaPesagem::ajustaDescricoes() {
         int width = titles.horizontalAdvance(DBGrid1->model()->headerData(c, Qt::Horizontal).toString()) + 16;
         if (const db::Field* f = MainTable->active() ? MainTable->findField(campo) : nullptr)
             for (int row = 0; row < MainTable->recordCount(); ++row)
-                width = std::max(width, metrics.horizontalAdvance(MainTable->valueAt(row, f->index()).toString()) + 12);
+                width = std::max(
+                    width, metrics.horizontalAdvance(MainTable->valueAt(row, f->index()).toString()) + 12);
         DBGrid1->column(c).width = width;
         DBGrid1->setColumnWidth(c, width);
     }
@@ -333,23 +345,24 @@ QString TF_CarcacaPesagem::SubtituloListagem() {
     if (cabecalho.isEmpty())
         return {};
     return tr("Lote %1 (sequência %2) - Abate %3 - Produtor: %4")
-        .arg(db::Variant::formatNumber(lote()), cabecalho.fieldByName(QStringLiteral("LOTE")).asString(),
-             cabecalho.fieldByName(QStringLiteral("DATA")).asDateTime().toString(QStringLiteral("dd/MM/yyyy")),
-             cabecalho.fieldByName(QStringLiteral("NOME_PECUARISTA")).asString());
+        .arg(
+            db::Variant::formatNumber(lote()), cabecalho.fieldByName(QStringLiteral("LOTE")).asString(),
+            cabecalho.fieldByName(QStringLiteral("DATA")).asDateTime().toString(QStringLiteral("dd/MM/yyyy")),
+            cabecalho.fieldByName(QStringLiteral("NOME_PECUARISTA")).asString());
 }
 
 void TF_CarcacaPesagem::buildHeader(QWidget* header) {
     auto* grid = new QGridLayout(header);
     grid->setContentsMargins(0, 0, 0, 0);
-    Label_Linha = label(QStringLiteral("Linha de Produção"), "Label_Linha", header);
+    Label_Linha = label(tr("Linha de Produção"), "Label_Linha", header);
     DBLookupComboBox1 = new ui::DbLookupComboBox(header);
     DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
     DBLookupComboBox1->setListSource(Q_Empresa, QStringLiteral("ID_LINHA_PRODUCAO"),
                                      QStringLiteral("DESCRICAO"));
     DBLookupComboBox1->setMinimumWidth(260);
-    Label_DataAbate = label(QStringLiteral("Data do Abate"), "Label_DataAbate", header);
+    Label_DataAbate = label(tr("Data do Abate"), "Label_DataAbate", header);
     E_DataAbate = maskedEdit(kDateMask, "E_DataAbate", header);
-    Label_Lote = label(QStringLiteral("Lote"), "Label_Lote", header);
+    Label_Lote = label(tr("Lote"), "Label_Lote", header);
     NumEdit1 = new TNumEdit(header);
     NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
     NumEdit1->setDecimals(0);
@@ -363,9 +376,9 @@ void TF_CarcacaPesagem::buildHeader(QWidget* header) {
     SpeedButton1->setIcon(ui::standardGlyph(QStyle::SP_FileDialogContentsView));
     SpeedButton1->setFixedSize(24, 22);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    Label_HorarioInicio = label(QStringLiteral("Horário de Início"), "Label_HorarioInicio", header);
+    Label_HorarioInicio = label(tr("Horário de Início"), "Label_HorarioInicio", header);
     E_HorarioInicio = maskedEdit(kDateTimeMask, "E_HorarioInicio", header);
-    Label_HorarioTermino = label(QStringLiteral("Horário de Término"), "Label_HorarioTermino", header);
+    Label_HorarioTermino = label(tr("Horário de Término"), "Label_HorarioTermino", header);
     E_HorarioTermino = maskedEdit(kDateTimeMask, "E_HorarioTermino", header);
 
     grid->addWidget(Label_Linha, 0, 0);
@@ -399,12 +412,12 @@ void TF_CarcacaPesagem::buildHeader(QWidget* header) {
         text->setFrameShape(QFrame::StyledPanel);
         text->setField(Q_Total, QLatin1String(field));
     };
-    total("Label_TotalCabecas", QStringLiteral("Total de Cabeças"), "DBText_TotalCabecas", "TOTAL_CABECAS",
+    total("Label_TotalCabecas", tr("Total de Cabeças"), "DBText_TotalCabecas", "TOTAL_CABECAS",
           Label_TotalCabecas, DBText_TotalCabecas);
-    total("Label_PesoTotal", QStringLiteral("Peso Total"), "DBText_PesoTotal", "PESO_TOTAL", Label_PesoTotal,
+    total("Label_PesoTotal", tr("Peso Total"), "DBText_PesoTotal", "PESO_TOTAL", Label_PesoTotal,
           DBText_PesoTotal);
-    total("Label_MediaPeso", QStringLiteral("Média (Peso)"), "DBText_MediaPeso", "MEDIA_PESO",
-          Label_MediaPeso, DBText_MediaPeso);
+    total("Label_MediaPeso", tr("Média (Peso)"), "DBText_MediaPeso", "MEDIA_PESO", Label_MediaPeso,
+          DBText_MediaPeso);
     grid->setColumnStretch(3, 1);
     grid->addWidget(Label_TotalCabecas, 1, 4);
     grid->addWidget(DBText_TotalCabecas, 1, 5);
@@ -479,8 +492,7 @@ void TF_CarcacaPesagem::confereDataAbate() {
     const bool vazia = !typed.contains(QRegularExpression(QStringLiteral("\\d")));
     ui::messageBox(
         vazia ? tr("A data do abate não foi informada.\nInforme a data do abate (dia/mês/ano).")
-              : QStringLiteral("Data do abate inválida: %1\nInforme uma data existente (dia/mês/ano).")
-                    .arg(typed),
+              : tr("Data do abate inválida: %1\nInforme uma data existente (dia/mês/ano).").arg(typed),
         ui::MessageKind::Warning);
     ui::focusBack(E_DataAbate);
     throw db::Abort();
@@ -503,16 +515,15 @@ void TF_CarcacaPesagem::NumEdit1Exit(QObject*) {
         check.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote());
         check.open();
         if (check.isEmpty()) {
-            ui::messageBox(
-                QStringLiteral("Operação não permitida!\nÉ necessário fazer a escala de abate antes "
-                               "da pesagem."),
-                ui::MessageKind::Warning);
+            ui::messageBox(tr("Operação não permitida!\nÉ necessário fazer a escala de abate antes "
+                              "da pesagem."),
+                           ui::MessageKind::Warning);
             NumEdit1->setValue(0);
             throw db::Abort();
         }
         const QDate day = check.fieldByName(QStringLiteral("DATA_ABATE")).asDateTime().date();
         if (day != dataAbate()) {
-            ui::messageBox(QStringLiteral("Lote não encontrado, para a data de abate informada!"),
+            ui::messageBox(tr("Lote não encontrado, para a data de abate informada!"),
                            ui::MessageKind::Warning);
             NumEdit1->setValue(0);
             throw db::Abort();
@@ -591,7 +602,7 @@ void TF_CarcacaPesagem::mostraSituacaoLote() {
                             ? Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull()
                             : carcacas.fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull();
     if (aberto) {
-        SpeedButton3->setText(QStringLiteral("&Encerrar"));
+        SpeedButton3->setText(tr("&Encerrar"));
         SpeedButton3->setEnabled(true);
         for (const char* name : {"DESCRICAO_ESPECIE", "CARCACA1", "CARCACA2", "TOTAL",
                                  "DESCRICAO_TIPIFICACAO", "DESCRICAO_QUALIDADE", "DESCRICAO_CLASSIFICACAO"})
@@ -600,7 +611,7 @@ void TF_CarcacaPesagem::mostraSituacaoLote() {
         MainTable->fieldByName(QStringLiteral("PESO2")).readOnly = false;
         DBGrid1->setReadOnly(false);
     } else {
-        SpeedButton3->setText(QStringLiteral("Li&berar"));
+        SpeedButton3->setText(tr("Li&berar"));
         // A closed settlement holds the lot unless every settlement of it was cancelled.
         const double encerrado = carcacas.fieldByName(QStringLiteral("ACERTO_ENCERRADO")).asFloat();
         const double cancelados = carcacas.fieldByName(QStringLiteral("ACERTOS_CANCELADOS")).asFloat();
@@ -613,15 +624,15 @@ void TF_CarcacaPesagem::mostraSituacaoLote() {
 
     const db::Variant encerramento = Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).value();
     if (m_loteCarregado == 0 || encerramento.isNull()) {
-        Label_SituacaoLote->setText(m_loteCarregado == 0 ? QString() : QStringLiteral("Lote aberto"));
+        Label_SituacaoLote->setText(m_loteCarregado == 0 ? QString() : tr("Lote aberto"));
         Label_SituacaoLote->setStyleSheet({});
     } else {
-        QString text = QStringLiteral("Lote encerrado em ") +
-                       encerramento.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+        QString text =
+            tr("Lote encerrado em ") + encerramento.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
         if (!aberto)
             if (const QString user = carcacas.fieldByName(QStringLiteral("USUARIO_ENCERRAMENTO")).asString();
                 !user.isEmpty())
-                text += QStringLiteral(" por ") + user;
+                text += tr(" por ") + user;
         Label_SituacaoLote->setText(text);
         Label_SituacaoLote->setStyleSheet(QStringLiteral("QLabel { color: #a00000; font-weight: bold; }"));
     }
@@ -635,9 +646,9 @@ bool TF_CarcacaPesagem::importacaoDesfazivel() {
 
 void TF_CarcacaPesagem::AtualizaBotaoImportacao() {
     if (importacaoDesfazivel())
-        bImportarCarcaca->setText(QStringLiteral("&Desfazer Importação"));
+        bImportarCarcaca->setText(tr("&Desfazer Importação"));
     else
-        bImportarCarcaca->setText(QStringLiteral("&Importar Carcaças"));
+        bImportarCarcaca->setText(tr("&Importar Carcaças"));
     bImportarCarcaca->setMinimumWidth(bImportarCarcaca->sizeHint().width());
 }
 
@@ -661,11 +672,11 @@ void TF_CarcacaPesagem::MainTableBeforePost(db::Query& dataSet) {
         const db::Field& peso = dataSet.fieldByName(QLatin1String(name));
         QString problem;
         if (peso.isNull())
-            problem = QStringLiteral("O %1 da carcaça não foi informado.").arg(QLatin1String(title));
+            problem = tr("O %1 da carcaça não foi informado.").arg(titulo(title));
         else if (peso.asFloat() < 0)
-            problem = QStringLiteral("O %1 da carcaça não pode ser negativo.").arg(QLatin1String(title));
+            problem = tr("O %1 da carcaça não pode ser negativo.").arg(titulo(title));
         if (!problem.isEmpty()) {
-            ui::messageBox(problem + QStringLiteral("\nInforme um peso igual ou maior que zero."),
+            ui::messageBox(problem + tr("\nInforme um peso igual ou maior que zero."),
                            ui::MessageKind::Warning);
             throw db::Abort();
         }
@@ -689,7 +700,7 @@ void TF_CarcacaPesagem::MainTableBeforePost(db::Query& dataSet) {
         // The way out: in the list Esc drops the correction; the detail screen's save runs in its own
         // transaction, and there Esc asks whether to keep the change.
         const bool noDetalhe = sharedConnection().inTransaction();
-        ui::messageBox(QStringLiteral("Classificação Pesagem não cadastrada para a empresa selecionada.") +
+        ui::messageBox(tr("Classificação Pesagem não cadastrada para a empresa selecionada.") +
                            (noDetalhe ? tr("\nCorrija o peso, ou tecle Esc e responda Não para desfazer a "
                                            "alteração da carcaça.")
                                       : tr("\nCorrija o peso, ou tecle Esc para desfazer a correção.")),
@@ -760,8 +771,8 @@ void TF_CarcacaPesagem::desfazImportacao() {
     if (!Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull())
         throw db::AppError(
             QStringLiteral("Atenção! Lote Encerrado, não é possível desfazer a importação do arquivo"));
-    if (ui::messageBox(QStringLiteral("Confirma a exclusão das Carcaças Importadas? "),
-                       ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
+    if (ui::messageBox(tr("Confirma a exclusão das Carcaças Importadas? "), ui::MessageKind::Confirmation,
+                       ui::MessageButtons::YesNo) != QMessageBox::Yes)
         return;
     db::Query desfaz(&sharedConnection());
     desfaz.setSql(pesagem::desfazImportacao());
@@ -801,7 +812,7 @@ double TF_CarcacaPesagem::loteDaTela() {
 bool TF_CarcacaPesagem::loteSelecionado() {
     if (loteDaTela() != 0)
         return true;
-    ui::messageBox(QStringLiteral("Atenção! Lote não selecionado!"), ui::MessageKind::Warning);
+    ui::messageBox(tr("Atenção! Lote não selecionado!"), ui::MessageKind::Warning);
     return false;
 }
 
@@ -846,9 +857,9 @@ bool TF_CarcacaPesagem::configuracaoImportacaoPresente() {
     if (Q_ImportacaoCarcaca->active() && !Q_ImportacaoCarcaca->isEmpty())
         return true;
     const QString empresa = QString::number(qRound64(empresaDaTela().toDouble()));
-    ui::messageBox(QStringLiteral("A empresa %1 não tem configuração de importação de carcaças.\n"
-                                  "Peça ao administrador do sistema que a crie com:\n"
-                                  "velko-admin import-layout --db <banco> --company %1")
+    ui::messageBox(tr("A empresa %1 não tem configuração de importação de carcaças.\n"
+                      "Peça ao administrador do sistema que a crie com:\n"
+                      "velko-admin import-layout --db <banco> --company %1")
                        .arg(empresa),
                    ui::MessageKind::Warning);
     return false;
@@ -864,7 +875,7 @@ void TF_CarcacaPesagem::B_ExcluiClick(QObject* sender) {
 
 void TF_CarcacaPesagem::B_NovoClick(QObject* sender) {
     if (loteDaTela() == 0) {
-        ui::messageBox(QStringLiteral("É necessário informar o lote!"), ui::MessageKind::Information);
+        ui::messageBox(tr("É necessário informar o lote!"), ui::MessageKind::Information);
         return;
     }
     {
@@ -875,10 +886,9 @@ void TF_CarcacaPesagem::B_NovoClick(QObject* sender) {
         encerramento.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(m_loteCarregado);
         encerramento.open();
         if (!encerramento.fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull()) {
-            ui::messageBox(
-                QStringLiteral("Atenção!\nEste Lote já está encerrado. Portanto não pode ser alterado.\n"
-                               "Para alterá-lo, clique no botão \"Liberar\"."),
-                QStringLiteral("Atenção"), QMessageBox::Warning);
+            ui::messageBox(tr("Atenção!\nEste Lote já está encerrado. Portanto não pode ser alterado.\n"
+                              "Para alterá-lo, clique no botão \"Liberar\"."),
+                           tr("Atenção"), QMessageBox::Warning);
             return;
         }
     }
@@ -918,7 +928,7 @@ void TF_CarcacaPesagem::MainTableBeforeDelete(db::Query& dataSet) {
         throw;
     } catch (...) {
         // The delete goes on; the operator learns that the stock was not reversed.
-        ui::messageBox(QStringLiteral("Erro ao Estornar o Quarteio das Carcaças") +
+        ui::messageBox(tr("Erro ao Estornar o Quarteio das Carcaças") +
                            ui::exceptionMessage(std::current_exception()),
                        ui::MessageKind::Error);
     }
@@ -949,7 +959,7 @@ void TF_CarcacaPesagem::SpeedButton3Click(QObject*) {
     GravaEdicaoPendente();
     const double lote = loteDaTela();
     if (lote == 0) {
-        ui::messageBox(QStringLiteral("É Necessário Informar o Lote!"), ui::MessageKind::Warning);
+        ui::messageBox(tr("É Necessário Informar o Lote!"), ui::MessageKind::Warning);
         throw db::Abort();
     }
     // Another lot came onto the screen: its own state says what may be done with it.
@@ -971,15 +981,14 @@ void TF_CarcacaPesagem::liberaLote(double lote) {
         faturamento.paramByName(QStringLiteral("Id_Lote_Abate")).setAsFloat(lote);
         faturamento.open();
         if (!faturamento.fieldByName(QStringLiteral("DATA_LIBERACAO_FAT")).isNull()) {
-            ui::messageBox(
-                QStringLiteral("Atenção!\nEste Lote já foi liberado para o Faturamento, portanto não "
-                               "pode ser alterado.\nPara alterá-lo, é preciso Desfazer a Liberação "
-                               "da Ordem de Compra para o Faturamento."),
-                QStringLiteral("Atenção"), QMessageBox::Warning);
+            ui::messageBox(tr("Atenção!\nEste Lote já foi liberado para o Faturamento, portanto não "
+                              "pode ser alterado.\nPara alterá-lo, é preciso Desfazer a Liberação "
+                              "da Ordem de Compra para o Faturamento."),
+                           tr("Atenção"), QMessageBox::Warning);
             throw db::Abort();
         }
     }
-    if (ui::messageBox(QStringLiteral("Este processo irá remover os Preços do Lote! Deseja continuar?"),
+    if (ui::messageBox(tr("Este processo irá remover os Preços do Lote! Deseja continuar?"),
                        ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
         return;
     blocoLote(encerramento::liberaPesagem(), lote);
@@ -988,7 +997,7 @@ void TF_CarcacaPesagem::liberaLote(double lote) {
 }
 
 void TF_CarcacaPesagem::encerraLote(double lote) {
-    if (ui::messageBox(QStringLiteral("Deseja Encerrar o Lote?"), ui::MessageKind::Confirmation,
+    if (ui::messageBox(tr("Deseja Encerrar o Lote?"), ui::MessageKind::Confirmation,
                        ui::MessageButtons::YesNo) != QMessageBox::Yes)
         return;
     if (Q_Parametro->fieldByName(QStringLiteral("INFORMAR_ANIMAIS_MORTOS")).asFloat() == 1 &&
@@ -1067,11 +1076,10 @@ bool TF_CarcacaPesagem::VerificarLoteEsgotado(double p_IdLoteAbate, double p_Qua
     if (cabecas - pesadas >= p_Quantidade)
         return false;
     const auto number = [](double v) { return db::Variant::formatNumber(v); };
-    ui::messageBox(QStringLiteral("Operação não permitida! Quantidade de animais informada(") +
-                       number(p_Quantidade) +
-                       QStringLiteral(") ultrapassou a quantidade restante do Lote (") +
-                       number(cabecas - pesadas) + QStringLiteral("), (Recebidas = ") + number(cabecas) +
-                       QStringLiteral(") - (Pesadas = ") + number(pesadas) + QStringLiteral(")!"),
+    ui::messageBox(tr("Operação não permitida! Quantidade de animais informada(") + number(p_Quantidade) +
+                       tr(") ultrapassou a quantidade restante do Lote (") + number(cabecas - pesadas) +
+                       tr("), (Recebidas = ") + number(cabecas) + tr(") - (Pesadas = ") + number(pesadas) +
+                       QStringLiteral(")!"),
                    ui::MessageKind::Warning);
     return true;
 }
@@ -1157,12 +1165,12 @@ bool TF_CarcacaPesagem::F_ValidarEndereco(double P_id_endereco_almoxarifado, dou
 
 QString TF_CarcacaPesagem::validaEndereco(bool pValida, double pEndereco) {
     if (lote() <= 0) {
-        ui::messageBox(QStringLiteral("É necessário informar o Lote!"), ui::MessageKind::Error);
+        ui::messageBox(tr("É necessário informar o Lote!"), ui::MessageKind::Error);
         return {};
     }
     // An incomplete date is no date: the statement is never built from it.
     if (!dataAbate().isValid()) {
-        ui::messageBox(QStringLiteral("É necessário informar a Data de Abate!"), ui::MessageKind::Error);
+        ui::messageBox(tr("É necessário informar a Data de Abate!"), ui::MessageKind::Error);
         return {};
     }
     const db::Variant empresa = empresaDaTela();

@@ -7,6 +7,7 @@
 #include "weighing/ArquivoPesagem.h"
 #include "weighing/CamposLinha.h"
 
+#include <QCoreApplication>
 #include <QMap>
 
 namespace velko {
@@ -122,11 +123,14 @@ VerificacaoArquivo VerificaArquivoPesagem(db::Connection& connection, const Layo
 QStringList VerificacaoArquivo::resumo() const {
     const auto n = [](double d) { return ui::formatFloat(d, QString()); };
     QStringList l;
-    l << QStringLiteral("Linhas lidas: %1 (em branco: %2)").arg(linhasLidas).arg(linhasEmBranco);
-    l << QStringLiteral("Carcaças: %1").arg(carcacas);
-    l << QStringLiteral("Cabeças recebidas: %1, restantes após a importação: %2")
+    l << QCoreApplication::translate("velko::VerificacaoArquivo", "Linhas lidas: %1 (em branco: %2)")
+             .arg(linhasLidas)
+             .arg(linhasEmBranco);
+    l << QCoreApplication::translate("velko::VerificacaoArquivo", "Carcaças: %1").arg(carcacas);
+    l << QCoreApplication::translate("velko::VerificacaoArquivo",
+                                     "Cabeças recebidas: %1, restantes após a importação: %2")
              .arg(n(recebidas), n(restantes));
-    l << QStringLiteral("Peso total: %1 kg, peso médio: %2 kg")
+    l << QCoreApplication::translate("velko::VerificacaoArquivo", "Peso total: %1 kg, peso médio: %2 kg")
              .arg(ui::formatFloat(pesoTotal, kPeso), ui::formatFloat(pesoMedio(), kPeso));
     const auto grupos = [&l](const QString& titulo, const std::vector<Grupo>& gs) {
         QStringList partes;
@@ -134,8 +138,8 @@ QStringList VerificacaoArquivo::resumo() const {
             partes << QStringLiteral("%1: %2").arg(g.descricao).arg(g.carcacas);
         l << titulo + (partes.isEmpty() ? QStringLiteral("-") : partes.join(QStringLiteral("; ")));
     };
-    grupos(QStringLiteral("Por classe de peso: "), porClasse);
-    grupos(QStringLiteral("Por destino: "), porDestino);
+    grupos(QCoreApplication::translate("velko::VerificacaoArquivo", "Por classe de peso: "), porClasse);
+    grupos(QCoreApplication::translate("velko::VerificacaoArquivo", "Por destino: "), porDestino);
     return l;
 }
 
