@@ -263,6 +263,7 @@ void TF_DetailGrid5::Grava() {
     if (!conn.inTransaction())
         conn.startTransaction();
     try {
+        ConfereRegistro();
         MainTable->post();
         MainTable->applyUpdates();
         if (OnCommit)

@@ -104,6 +104,9 @@ protected:
     void Novo();
     void Altera();
     void Grava();
+    // Runs first in every save, before the record is posted: a screen refuses here, by throwing,
+    // what must never be written.
+    virtual void ConfereRegistro() {}
     void Cancela();
     void ExecutaOnExit();
 

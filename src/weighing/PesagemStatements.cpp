@@ -181,6 +181,16 @@ QStringList dataAbateDoLote() {
     };
 }
 
+QStringList empresaDoLote() {
+    return {
+        QStringLiteral("select oc.codigo_empresa"),
+        QStringLiteral("from velko_pec.lote_abate la ,"),
+        QStringLiteral("velko_pec.ordem_compra_gado oc"),
+        QStringLiteral("where la.id_lote_abate = :id_lote_abate"),
+        QStringLiteral("and oc.id_ordem_compra_gado = la.id_ordem_compra_gado"),
+    };
+}
+
 QStringList modificaCarcaca() {
     return {
         QStringLiteral("update VELKO_PEC.CARCACA_PESAGEM"),

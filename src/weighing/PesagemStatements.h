@@ -20,6 +20,8 @@ QStringList parametro();
 QStringList loteAbate();
 // The slaughter date of a lot with a slaughter schedule; parameter id_lote_abate.
 QStringList dataAbateDoLote();
+// The company of a lot: the company of its purchase order.
+QStringList empresaDoLote();
 // Writing a corrected carcass of the list, and deleting one; parameters from the row.
 QStringList modificaCarcaca();
 QStringList excluiCarcaca();

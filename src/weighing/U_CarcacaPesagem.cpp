@@ -18,6 +18,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/QueryModel.h"
 #include "platform/ui/ToolBarStrip.h"
+#include "weighing/ConfiguracaoEstacao.h"
 #include "weighing/EncerramentoStatements.h"
 #include "weighing/EnderecoStatements.h"
 #include "weighing/PesagemStatements.h"
@@ -26,6 +27,8 @@
 #include "weighing/U_CarcacaPesagemDetalhe.h"
 #include "weighing/U_CarcacaPesagemGerar.h"
 #include "weighing/U_CarcacaPesagemImportarArquivo.h"
+#include "weighing/U_DemonstrativoProdutor.h"
+#include "weighing/U_EtiquetaCarcaca.h"
 #include "weighing/U_LoteAbateQuantidadeMortos.h"
 #include "weighing/U_ResumoLote.h"
 
@@ -148,11 +151,28 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
                        ui::standardGlyph(QStyle::SP_FileDialogInfoView));
     bResumoLote = bar->addButton(QStringLiteral("bResumoLote"), tr("&Resumo"), {},
                                  ui::standardGlyph(QStyle::SP_FileDialogDetailedView));
-    for (ui::ToolButton* b :
-         {SpeedButton3, bGerarCarcacas, bImportarCarcaca, bConfigurarImportacao, bResumoLote})
+    bDemonstrativoProdutor =
+        bar->addButton(QStringLiteral("bDemonstrativoProdutor"), QStringLiteral("Dem&onstrativo"),
+                       QStringLiteral("Demonstrativo de abate do produtor"),
+                       ui::standardGlyph(QStyle::SP_FileDialogContentsView));
+    // Labels are printed from the list: its context menu, or their keys from anywhere on the screen.
+    PopupMenu1->addSeparator();
+    mnEtiquetaCarcaca = PopupMenu1->addAction(QStringLiteral("Imprimir &etiquetas da carcaça"));
+    mnEtiquetaCarcaca->setObjectName(QStringLiteral("mnEtiquetaCarcaca"));
+    mnEtiquetaCarcaca->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    mnEtiquetasLote = PopupMenu1->addAction(QStringLiteral("Imprimir etiquetas do &lote"));
+    mnEtiquetasLote->setObjectName(QStringLiteral("mnEtiquetasLote"));
+    mnEtiquetasLote->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    addAction(mnEtiquetaCarcaca);
+    addAction(mnEtiquetasLote);
+    for (ui::ToolButton* b : {SpeedButton3, bGerarCarcacas, bImportarCarcaca, bConfigurarImportacao,
+                              bResumoLote, bDemonstrativoProdutor})
         b->setMinimumWidth(b->sizeHint().width());
     SpeedButton3->setEnabled(false);
     bResumoLote->setEnabled(false);
+    bDemonstrativoProdutor->setEnabled(false);
+    mnEtiquetaCarcaca->setEnabled(false);
+    mnEtiquetasLote->setEnabled(false);
 
     buildQueries();
 
@@ -212,6 +232,12 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
             ui::guarded(this, [this]() { bConfigurarImportacaoClick(bConfigurarImportacao); }));
     connect(bResumoLote, &QAbstractButton::clicked, this,
             ui::guarded(this, [this]() { bResumoLoteClick(bResumoLote); }));
+    connect(bDemonstrativoProdutor, &QAbstractButton::clicked, this,
+            ui::guarded(this, [this]() { bDemonstrativoProdutorClick(bDemonstrativoProdutor); }));
+    connect(mnEtiquetaCarcaca, &QAction::triggered, this,
+            ui::guarded(this, [this]() { imprimeEtiquetas(false); }));
+    connect(mnEtiquetasLote, &QAction::triggered, this,
+            ui::guarded(this, [this]() { imprimeEtiquetas(true); }));
     DBLookupComboBox1->OnCloseUp = [this](QObject* sender) { DBLookupComboBox1CloseUp(sender); };
     NumEdit1->OnExit = [this](QObject* sender) { NumEdit1Exit(sender); };
     NumEdit1->OnKeyDown = [this](QObject* sender, int& key, Qt::KeyboardModifiers modifiers) {
@@ -465,18 +491,71 @@ void TF_CarcacaPesagem::FormShow(QObject* sender) {
     E_HorarioInicio->setText(DataHoraServidor().toString(dateTime));
     E_HorarioTermino->setText(DataHoraServidor().toString(dateTime));
 
-    Q_Parametro->close();
-    Q_Parametro->paramByName(QStringLiteral("codigo_empresa")).setValue(empresaDaTela());
-    Q_Parametro->open();
+    reopenParametro();
 
     B_LocalizaClick(B_Localiza);
     Verifica_Parametros();
 }
 
+void TF_CarcacaPesagem::reopenParametro() {
+    m_linhaParametro = Q_Empresa->active() && Q_Empresa->hasCurrentRecord()
+                           ? Q_Empresa->fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).value()
+                           : db::Variant::null();
+    Q_Parametro->close();
+    Q_Parametro->paramByName(QStringLiteral("codigo_empresa")).setValue(empresaDaTela());
+    Q_Parametro->open();
+}
+
 void TF_CarcacaPesagem::DBLookupComboBox1CloseUp(QObject*) {
-    // The lookup already made the chosen line the current row of Q_Empresa.
+    // The lookup already made the chosen line the current row of Q_Empresa. A weight typed in the
+    // list and not yet posted was typed under the previous line: it is posted with that line's
+    // company, and a refusal leaves the operator on it with the previous line chosen.
+    if (const int escolhida = Q_Empresa->recNo();
+        (MainTable->state() == db::DatasetState::Edit || MainTable->state() == db::DatasetState::Insert) &&
+        Q_Empresa->locate(QStringLiteral("ID_LINHA_PRODUCAO"), m_linhaParametro)) {
+        try {
+            GravaEdicaoPendente();
+        } catch (...) {
+            DBLookupComboBox1->setKeyValue(m_linhaParametro);
+            throw;
+        }
+        Q_Empresa->setRecNo(escolhida);
+    }
+    // Whatever is typed, generated or imported from now on takes the parameters of the chosen
+    // line's company.
+    reopenParametro();
     Verifica_Parametros();
     reopenImportacao();
+    // A lot loaded for another company's line is no lot of this line: it leaves the screen, so
+    // that nothing of it is corrected or closed with this company's rules.
+    if (m_loteCarregado == 0)
+        return;
+    const db::Variant empresa = empresaDoLote(m_loteCarregado);
+    if (empresa.isNull() || empresa.toDouble() == empresaDaTela().toDouble())
+        return;
+    const double lote = m_loteCarregado;
+    NumEdit1->setValue(0);
+    B_LocalizaClick(B_Localiza);
+    recusaLoteDeOutraEmpresa(lote, empresa);
+}
+
+db::Variant TF_CarcacaPesagem::empresaDoLote(double lote) const {
+    db::Query q(&sharedConnection());
+    q.setSql(pesagem::empresaDoLote());
+    q.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote);
+    q.open();
+    return q.isEmpty() ? db::Variant::null() : q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value();
+}
+
+void TF_CarcacaPesagem::recusaLoteDeOutraEmpresa(double lote, const db::Variant& empresaLote) {
+    const auto empresa = [](const db::Variant& codigo) {
+        const double c = codigo.toDouble();
+        return db::Variant::formatNumber(c) + QStringLiteral(" - ") + NomeEmpresa(c);
+    };
+    ui::messageBox(QStringLiteral("Operação não permitida!\nO lote %1 é da empresa %2, e a linha de produção "
+                                  "escolhida é da empresa %3.")
+                       .arg(db::Variant::formatNumber(lote), empresa(empresaLote), empresa(empresaDaTela())),
+                   ui::MessageKind::Warning);
 }
 
 void TF_CarcacaPesagem::E_DataAbateExit(QObject*) {
@@ -518,6 +597,14 @@ void TF_CarcacaPesagem::NumEdit1Exit(QObject*) {
             ui::messageBox(tr("Operação não permitida!\nÉ necessário fazer a escala de abate antes "
                               "da pesagem."),
                            ui::MessageKind::Warning);
+            NumEdit1->setValue(0);
+            throw db::Abort();
+        }
+        // The lot must be of the chosen line's company: its weight classes, station, import
+        // layout, parameters and closing are that company's.
+        if (const db::Variant empresa = empresaDoLote(lote());
+            empresa.toDouble() != empresaDaTela().toDouble()) {
+            recusaLoteDeOutraEmpresa(lote(), empresa);
             NumEdit1->setValue(0);
             throw db::Abort();
         }
@@ -588,9 +675,16 @@ void TF_CarcacaPesagem::B_LocalizaClick(QObject* sender) {
     mostraSituacaoLote();
     AtualizaBotaoImportacao();
     bResumoLote->setEnabled(m_loteCarregado != 0);
-    const bool importadas = Q_loteAbate->fieldByName(QStringLiteral("PESAGENS_IMPORTADAS")).asFloat() == 1;
+    bDemonstrativoProdutor->setEnabled(m_loteCarregado != 0);
+    mnEtiquetaCarcaca->setEnabled(m_loteCarregado != 0);
+    mnEtiquetasLote->setEnabled(m_loteCarregado != 0);
+    const bool importadas = pesosImportados();
     DBGrid1->column(ColPeso1).readOnly = importadas;
     DBGrid1->column(ColPeso2).readOnly = importadas;
+    // Also for every control bound to the list, the carcass detail screen's included.
+    if (importadas)
+        for (const char* name : {"PESO1", "PESO2"})
+            MainTable->fieldByName(QLatin1String(name)).readOnly = true;
     DBGrid1->queryModel()->columnsChanged();
 }
 
@@ -638,6 +732,11 @@ void TF_CarcacaPesagem::mostraSituacaoLote() {
     }
 }
 
+bool TF_CarcacaPesagem::pesosImportados() const {
+    return Q_loteAbate->active() && Q_loteAbate->hasCurrentRecord() &&
+           Q_loteAbate->fieldByName(QStringLiteral("PESAGENS_IMPORTADAS")).asFloat() == 1;
+}
+
 bool TF_CarcacaPesagem::importacaoDesfazivel() {
     const double importadas = Q_loteAbate->fieldByName(QStringLiteral("PESAGENS_IMPORTADAS")).asFloat();
     // The lot's carcasses, not those a filter leaves in the list.
@@ -667,9 +766,23 @@ void TF_CarcacaPesagem::MainTableBeforeInsert(db::Query&) {
 }
 
 void TF_CarcacaPesagem::MainTableBeforePost(db::Query& dataSet) {
+    const auto alterado = [](const db::Field& peso) {
+        const db::Variant antes = peso.oldValue();
+        return peso.isNull() != antes.isNullOrEmpty() || peso.asFloat() != antes.toDouble();
+    };
+    // Weights read from a scale file stay as the scale weighed them, whichever screen posts the row.
+    if (pesosImportados())
+        for (const char* name : {"PESO1", "PESO2"})
+            if (alterado(dataSet.fieldByName(QLatin1String(name)))) {
+                ui::messageBox(
+                    QStringLiteral("Os pesos das carcaças deste lote foram importados do arquivo da "
+                                   "balança e não podem ser alterados."),
+                    ui::MessageKind::Warning);
+                throw db::Abort();
+            }
     // A half weight is a number of 0 or more (generated carcasses start at 0).
     for (const auto& [name, title] : {std::pair{"PESO1", "Peso1"}, std::pair{"PESO2", "Peso2"}}) {
-        const db::Field& peso = dataSet.fieldByName(QLatin1String(name));
+        db::Field& peso = dataSet.fieldByName(QLatin1String(name));
         QString problem;
         if (peso.isNull())
             problem = tr("O %1 da carcaça não foi informado.").arg(titulo(title));
@@ -680,6 +793,10 @@ void TF_CarcacaPesagem::MainTableBeforePost(db::Query& dataSet) {
                            ui::MessageKind::Warning);
             throw db::Abort();
         }
+        // Stored as the list shows it, with two decimals, so that the totals add up the rows shown.
+        if (alterado(peso))
+            if (const double shown = ui::roundedValue(peso.asFloat(), 2); shown != peso.asFloat())
+                peso.setAsFloat(shown);
     }
     peso_total = dataSet.fieldByName(QStringLiteral("PESO1")).asFloat() +
                  dataSet.fieldByName(QStringLiteral("PESO2")).asFloat();
@@ -722,11 +839,40 @@ void TF_CarcacaPesagem::MainTableAfterPost(db::Query& dataSet) {
     // that transaction itself.
     if (sharedConnection().inTransaction())
         return;
+    // The halves whose weight this post changes, for the station that labels each weighed half.
+    std::vector<QChar> pesadas;
+    for (const char* campo : {"PESO1", "PESO2"}) {
+        const db::Field& f = dataSet.fieldByName(QLatin1String(campo));
+        if (f.value() != f.oldValue())
+            pesadas.push_back(campo[4] == '1' ? QLatin1Char('A') : QLatin1Char('B'));
+    }
+    const double id = dataSet.fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).asFloat();
     // The correction is written at once: the list never holds a change the server does not have.
     db::Transaction transaction(sharedConnection());
     dataSet.applyUpdates();
     transaction.commit();
     dataSet.commitUpdates();
+    imprimeEtiquetaAutomatica(id, pesadas);
+}
+
+void TF_CarcacaPesagem::imprimeEtiquetaAutomatica(double idCarcaca, const std::vector<QChar>& bandas) {
+    if (bandas.empty() ||
+        !pesagem::configuracaoEstacao()->value(QStringLiteral("etiqueta/automatica")).toBool())
+        return;
+    // The weight is stored whatever the printer does: a failure is said, never undone.
+    try {
+        std::vector<pesagem::EtiquetaMeiaCarcaca> etiquetas;
+        for (const pesagem::EtiquetaMeiaCarcaca& e :
+             pesagem::leEtiquetas(sharedConnection(), loteDaTela(), {idCarcaca}))
+            if (std::find(bandas.begin(), bandas.end(), e.banda) != bandas.end())
+                etiquetas.push_back(e);
+        if (!etiquetas.empty())
+            TF_EtiquetaCarcaca(std::move(etiquetas)).imprimeNaEstacao();
+    } catch (const std::exception& e) {
+        ui::messageBox(QStringLiteral("O peso foi gravado, mas a etiqueta não foi impressa:\n%1")
+                           .arg(QString::fromUtf8(e.what())),
+                       ui::MessageKind::Warning);
+    }
 }
 
 void TF_CarcacaPesagem::GeraQuarteioLote() {
@@ -851,6 +997,34 @@ void TF_CarcacaPesagem::bResumoLoteClick(QObject*) {
         return;
     TF_ResumoLote resumo(sharedConnection(), loteDaTela());
     resumo.preview();
+}
+
+void TF_CarcacaPesagem::bDemonstrativoProdutorClick(QObject*) {
+    if (!loteSelecionado())
+        return;
+    TF_DemonstrativoProdutor demonstrativo(sharedConnection(), loteDaTela());
+    demonstrativo.preview();
+}
+
+void TF_CarcacaPesagem::imprimeEtiquetas(bool loteInteiro) {
+    if (!loteSelecionado())
+        return;
+    std::vector<double> ids;
+    if (loteInteiro) {
+        // The carcasses the list holds, as it holds them (a filter narrows the labels too).
+        const int coluna = MainTable->fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).index();
+        for (int row = 0; row < MainTable->recordCount(); ++row)
+            ids.push_back(MainTable->valueAt(row, coluna).toDouble());
+    } else if (!MainTable->isEmpty()) {
+        ids.push_back(MainTable->fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).asFloat());
+    }
+    if (ids.empty()) {
+        ui::messageBox(QStringLiteral("O lote não tem carcaças para etiquetar."),
+                       ui::MessageKind::Information);
+        return;
+    }
+    TF_EtiquetaCarcaca etiquetas(pesagem::leEtiquetas(sharedConnection(), loteDaTela(), ids));
+    etiquetas.preview();
 }
 
 bool TF_CarcacaPesagem::configuracaoImportacaoPresente() {
@@ -1064,9 +1238,9 @@ bool TF_CarcacaPesagem::informaMortos(double lote) {
 // ---- checks of the lot and of the storage addresses, called by the generation screen
 
 bool TF_CarcacaPesagem::VerificarLoteEsgotado(double p_IdLoteAbate, double p_Quantidade) {
-    // Companies that record dead animals prove the count when the lot is closed instead.
-    if (Q_Parametro->fieldByName(QStringLiteral("INFORMAR_ANIMAIS_MORTOS")).asFloat() != 0)
-        return false;
+    // Companies that record dead animals prove the count when the lot is closed; the operator is
+    // told beforehand and decides.
+    const bool mortos = Q_Parametro->fieldByName(QStringLiteral("INFORMAR_ANIMAIS_MORTOS")).asFloat() != 0;
     db::Query lote(&sharedConnection());
     lote.setSql(endereco::loteEsgotado());
     lote.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(p_IdLoteAbate);
@@ -1076,6 +1250,14 @@ bool TF_CarcacaPesagem::VerificarLoteEsgotado(double p_IdLoteAbate, double p_Qua
     if (cabecas - pesadas >= p_Quantidade)
         return false;
     const auto number = [](double v) { return db::Variant::formatNumber(v); };
+    if (mortos)
+        return ui::messageBox(tr("Atenção! Quantidade de animais informada (%1) ultrapassa a "
+                                 "quantidade restante do Lote (%2), (Recebidas = %3) - (Pesadas = "
+                                 "%4).\nO lote só será encerrado com a contagem dos animais "
+                                 "mortos conferida.\nDeseja gerar as carcaças assim mesmo?")
+                                  .arg(number(p_Quantidade), number(cabecas - pesadas), number(cabecas),
+                                       number(pesadas)),
+                              ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes;
     ui::messageBox(tr("Operação não permitida! Quantidade de animais informada(") + number(p_Quantidade) +
                        tr(") ultrapassou a quantidade restante do Lote (") + number(cabecas - pesadas) +
                        tr("), (Recebidas = ") + number(cabecas) + tr(") - (Pesadas = ") + number(pesadas) +

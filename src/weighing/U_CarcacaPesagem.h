@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QPointer>
 
+#include <vector>
+
 class QLabel;
 class QLineEdit;
 
@@ -63,7 +65,10 @@ public:
     ui::ToolButton* bGerarCarcacas;
     ui::ToolButton* bImportarCarcaca;
     ui::ToolButton* bConfigurarImportacao;
-    ui::ToolButton* bResumoLote; // the lot's summary, printable
+    ui::ToolButton* bResumoLote;            // the lot's summary, printable
+    ui::ToolButton* bDemonstrativoProdutor; // the producer's statement of the lot
+    QAction* mnEtiquetaCarcaca;             // half-carcass labels of the current row's carcass (Ctrl+E)
+    QAction* mnEtiquetasLote;               // and of every carcass of the list (Ctrl+Shift+E)
 
     db::Query* Q_Empresa;
     db::Query* Q_ClassificacaoPesagem;
@@ -94,6 +99,11 @@ public:
     // administrator creates it and answers false.
     bool configuracaoImportacaoPresente();
     void bResumoLoteClick(QObject* sender);
+    void bDemonstrativoProdutorClick(QObject* sender);
+    // Previews the labels of the current row's carcass, or of every carcass the list holds.
+    void imprimeEtiquetas(bool loteInteiro);
+    // On a station set to label each weighed half: the labels of these halves of the carcass.
+    void imprimeEtiquetaAutomatica(double idCarcaca, const std::vector<QChar>& bandas);
     // New, change and delete through the carcass detail screen; the sender tells which.
     void B_NovoClick(QObject* sender);
     void B_AlteraClick(QObject* sender) override;
@@ -106,7 +116,8 @@ public:
 
     // Storage and head-count checks that the generation screen calls while it creates carcasses.
     // True, after warning the operator, when the lot cannot take p_Quantidade more carcasses;
-    // false when they fit or when the company records dead animals (the count is proved then).
+    // false when they fit. Where the company records dead animals (the count is proved at the
+    // closing) more may go in: the operator is asked, and a No answers true.
     bool VerificarLoteEsgotado(double p_IdLoteAbate, double p_Quantidade);
     // True when the address may take one more carcass of the gender class; every refusal is
     // raised as an error with its message, never returned as false.
@@ -138,6 +149,8 @@ public:
     double loteCarregado() const { return m_loteCarregado; }
     // The lot's weighings came from a file and it still has carcasses: the import button undoes.
     bool importacaoDesfazivel();
+    // The weights of the loaded lot's carcasses were read from a scale file: nobody changes them.
+    bool pesosImportados() const;
     // The slaughter date typed; invalid while the field is empty or incomplete.
     QDate dataAbate() const;
     void setDataAbate(QDate day);
@@ -158,6 +171,12 @@ private:
     void ajustaDescricoes();
     void reopenTotal();
     void reopenImportacao();
+    // Q_Parametro for the company of the chosen line.
+    void reopenParametro();
+    // CODIGO_EMPRESA of the lot's purchase order; Null when the lot does not exist.
+    db::Variant empresaDoLote(double lote) const;
+    // Tells the operator that the lot belongs to another company than the chosen line.
+    void recusaLoteDeOutraEmpresa(double lote, const db::Variant& empresaLote);
     // False, after telling the user, when no lot is loaded.
     bool loteSelecionado();
     // Lot state shown on the buttons and in the list: open, closed or none.
@@ -178,6 +197,8 @@ private:
     QObject* m_dataAbateExit = nullptr;
     QString m_loteRecusado; // a lot refused on leaving the field, shown again when it is entered
     double m_loteCarregado = 0;
+    // The line whose company's parameters Q_Parametro holds.
+    db::Variant m_linhaParametro;
 };
 
 // The screen that Ex_F_CarcacaPesagem opened last; companion screens reach it here.

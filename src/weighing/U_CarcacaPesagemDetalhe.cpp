@@ -13,6 +13,7 @@
 #include "platform/ui/FocusBack.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBarStrip.h"
+#include "weighing/CodigosCarcaca.h"
 #include "weighing/PesagemStatements.h"
 #include "weighing/U_CarcacaPesagem.h"
 
@@ -124,6 +125,11 @@ TF_CarcacaPesagemDetalhe::TF_CarcacaPesagemDetalhe(TF_CarcacaPesagem* owner)
     grid->setRowStretch(r, 1);
     resize(525, std::max(295, sizeHint().height()));
     FirstTabField = DBEdit1;
+    // As in the list, a carcass weighed by a scale keeps its weights.
+    if (owner->pesosImportados()) {
+        DBEdit5->setUserReadOnly(true);
+        DBEdit7->setUserReadOnly(true);
+    }
 
     Query1 = new db::Query(&sharedConnection(), this);
     Query1->setObjectName(QStringLiteral("Query1"));
@@ -280,6 +286,26 @@ void TF_CarcacaPesagemDetalhe::DBEdit7Exit(QObject* sender) {
         .setValue(q.isEmpty() ? db::Variant(0.0)
                               : q.fieldByName(QStringLiteral("ID_CLASSIFICACAO_PESAGEM")).value());
     DBEdit8Exit(sender);
+}
+
+void TF_CarcacaPesagemDetalhe::ConfereRegistro() {
+    db::Query& r = registro();
+    const auto codigo = [&r](codigos::Catalogo catalogo, const char* field, QLabel* label) {
+        return codigos::Codigo{catalogo, r.fieldByName(QLatin1String(field)).asFloat(), label->text()};
+    };
+    const std::pair<codigos::Codigo, ui::DbEdit*> campos[] = {
+        {codigo(codigos::Catalogo::Especie, "ID_ESPECIE_GADO", Label1), DBEdit1},
+        {codigo(codigos::Catalogo::Destino, "ID_TIPIFICACAO_GADO", Label2), DBEdit2},
+        {codigo(codigos::Catalogo::Qualidade, "ID_QUALIDADE_CARCACA", Label3), DBEdit3},
+    };
+    std::vector<codigos::Codigo> lista;
+    for (const auto& [c, edit] : campos)
+        lista.push_back(c);
+    if (const auto recusa = codigos::confere(sharedConnection(), lista)) {
+        ui::messageBox(recusa->mensagem, ui::MessageKind::Error);
+        ui::focusBack(campos[recusa->indice].second);
+        throw db::Abort();
+    }
 }
 
 void TF_CarcacaPesagemDetalhe::DBEditKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers) {

@@ -67,6 +67,11 @@ public:
     // the detail editor's exit.
     void Sair1Click(QObject* sender) override;
 
+protected:
+    // A species, destination or quality of 0 or without a row is never stored (the weight class
+    // is found by the post rule from its table).
+    void ConfereRegistro() override;
+
 private:
     bool m_especieRecusada = false;
     db::Query& registro() const;

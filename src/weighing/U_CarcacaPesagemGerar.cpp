@@ -12,6 +12,7 @@
 #include "platform/ui/FocusBack.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBarStrip.h"
+#include "weighing/CodigosCarcaca.h"
 #include "weighing/GeradorCarcacas.h"
 #include "weighing/PesagemStatements.h"
 #include "weighing/U_CarcacaPesagem.h"
@@ -491,43 +492,40 @@ void TF_CarcacaPesagemGerar::AtualizaTela() {
 // ------------------------------------------------------------------ generation
 
 void TF_CarcacaPesagemGerar::confereObrigatorios() {
-    const struct {
-        TNumEdit* field;
-        QLabel* label;
-        bool obrigatorio;
-        const char* table; // where a code given must exist; null for the quantity
-        const char* key;
-    } campos[] = {
-        {NumEdit2, Label_Genero, true, "VELKO_PEC.ESPECIE_GADO", "ID_ESPECIE_GADO"},
-        {NumEdit3, Label_Quantidade, true, nullptr, nullptr},
-        {NumEdit4, Label6, true, "VELKO_PEC.TIPIFICACAO_GADO", "ID_TIPIFICACAO_GADO"},
-        {NumEdit6, Label_Tipificacao, true, "VELKO_PEC.TIPIFICACAO_CARCACA", "ID_TIPIFICACAO_CARCACA"},
-        {NumEdit5, Label_Qualidade, true, "VELKO_PEC.QUALIDADE_CARCACA", "ID_QUALIDADE_CARCACA"},
-        {NumEdtOcorrencia, Label_Ocorrencia, false, "VELKO_PEC.OCORRENCIA_ABATE", "ID_OCORRENCIA_ABATE"},
-        {edtTipificacaoB, Label_TipificacaoB, false, "VELKO_PEC.TIPIFICACAO_GADO", "ID_TIPIFICACAO_GADO"},
+    const auto recusa = [](const QString& problema, TNumEdit* field) {
+        ui::messageBox(problema, ui::MessageKind::Error);
+        ui::focusBack(field);
+        throw db::Abort();
     };
-    // A carcass with a value of 0, or with a code that does not exist, would be hidden from the
-    // list while the totals count it.
-    for (const auto& c : campos) {
-        if (c.field == edtTipificacaoB && !bandaB())
-            continue;
-        QString problema;
-        if (c.field->value() == 0) {
-            if (c.obrigatorio)
-                problema =
-                    QStringLiteral("É necessário informar o campo \"%1\".").arg(semAtalho(c.label->text()));
-        } else if (c.table && BuscaCampo(QLatin1String(c.table), QLatin1String(c.key), QLatin1String(c.key),
-                                         QString(), db::Variant(c.field->value()))
-                                  .isNull()) {
-            problema = QStringLiteral("O código %1 informado no campo \"%2\" não está cadastrado.")
-                           .arg(db::Variant::formatNumber(c.field->value()), semAtalho(c.label->text()));
-        }
-        if (!problema.isEmpty()) {
-            ui::messageBox(problema, ui::MessageKind::Error);
-            ui::focusBack(c.field);
-            throw db::Abort();
-        }
-    }
+    // Below one head a series would write only the lot's times: 0 and a negative count alike.
+    if (NumEdit3->value() == 0)
+        recusa(
+            QStringLiteral("É necessário informar o campo \"%1\".").arg(semAtalho(Label_Quantidade->text())),
+            NumEdit3);
+    if (NumEdit3->value() < 1)
+        recusa(QStringLiteral("A quantidade informada no campo \"%1\" (%2) não é válida.\n"
+                              "Informe uma quantidade de uma cabeça ou mais.")
+                   .arg(semAtalho(Label_Quantidade->text()), db::Variant::formatNumber(NumEdit3->value())),
+               NumEdit3);
+
+    using codigos::Catalogo;
+    std::vector<std::pair<codigos::Codigo, TNumEdit*>> campos = {
+        {{Catalogo::Especie, NumEdit2->value(), semAtalho(Label_Genero->text())}, NumEdit2},
+        {{Catalogo::Destino, NumEdit4->value(), semAtalho(Label6->text())}, NumEdit4},
+        {{Catalogo::TipificacaoCarcaca, NumEdit6->value(), semAtalho(Label_Tipificacao->text())}, NumEdit6},
+        {{Catalogo::Qualidade, NumEdit5->value(), semAtalho(Label_Qualidade->text())}, NumEdit5},
+        {{Catalogo::Ocorrencia, NumEdtOcorrencia->value(), semAtalho(Label_Ocorrencia->text()), false},
+         NumEdtOcorrencia},
+    };
+    if (bandaB())
+        campos.push_back(
+            {{Catalogo::Destino, edtTipificacaoB->value(), semAtalho(Label_TipificacaoB->text()), false},
+             edtTipificacaoB});
+    std::vector<codigos::Codigo> lista;
+    for (const auto& [codigo, field] : campos)
+        lista.push_back(codigo);
+    if (const auto problema = codigos::confere(sharedConnection(), lista))
+        recusa(problema->mensagem, campos[problema->indice].second);
 }
 
 void TF_CarcacaPesagemGerar::confereEndereco(TNumEdit* field, QLabel* label) {
@@ -567,7 +565,7 @@ void TF_CarcacaPesagemGerar::SpeedButton6Click(QObject*) {
     const double lote = m_owner->loteDaTela();
     if (lote == 0 || !m_owner->Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull())
         return;
-    // A count no lot comes near; below one head the series writes only the lot's times.
+    // A count no lot comes near; below one head is refused with the other values.
     const int quantidade = static_cast<int>(std::clamp(std::trunc(NumEdit3->value()), -1.0, 1e6));
     confereObrigatorios();
     if (m_owner->VerificarLoteEsgotado(lote, quantidade)) {
@@ -601,6 +599,14 @@ void TF_CarcacaPesagemGerar::SpeedButton6Click(QObject*) {
                 ui::MessageKind::Warning);
             throw db::Abort();
         }
+    if (fim < inicio) {
+        ui::messageBox(
+            QStringLiteral("O horário de término da pesagem (%1) é anterior ao horário de início (%2).\n"
+                           "Corrija os horários na tela de pesagem.")
+                .arg(m_owner->E_HorarioTermino->text(), m_owner->E_HorarioInicio->text()),
+            ui::MessageKind::Warning);
+        throw db::Abort();
+    }
     AtualizaTela();
 
     // From here on the weighing screen shows what the server holds, whatever happens.

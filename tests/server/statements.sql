@@ -665,6 +665,14 @@ WHERE la.id_lote_Abate        = :id_lote_abate
 and la.id_lote_abate        = lc.id_lote_abate
 and oc.id_ordem_compra_gado = la.id_ordem_compra_gado
 
+-- @statement NumEdit1Exit.lotCompany
+-- @param id_lote_abate number 5
+select oc.codigo_empresa
+from velko_pec.lote_abate la ,
+velko_pec.ordem_compra_gado oc
+where la.id_lote_abate = :id_lote_abate
+and oc.id_ordem_compra_gado = la.id_ordem_compra_gado
+
 -- @statement SpeedButton1Click.lotSearch
 SELECT L.ID_LOTE_ABATE "Número",
        L.ID_ORDEM_COMPRA_GADO "Ordem Compra",

@@ -19,6 +19,7 @@
 #include "support/ScratchDatabase.h"
 #include "weighing/U_CarcacaPesagem.h"
 #include "weighing/U_CarcacaPesagemDetalhe.h"
+#include "weighing/U_CarcacaPesagemGerar.h"
 #include "weighing/U_CarcacaPesagemImportarArquivo.h"
 
 #include <QComboBox>
@@ -44,6 +45,12 @@ private slots:
     void showChoosesTheCurrentCompanysLine_data();
     void showChoosesTheCurrentCompanysLine();
     void choosingAnotherLine();
+    void lotOfAnotherCompany_data();
+    void lotOfAnotherCompany();
+    void weightTypedBeforeAnotherLine_data();
+    void weightTypedBeforeAnotherLine();
+    void parametersFollowTheLine_data();
+    void parametersFollowTheLine();
     void lotStates_data();
     void lotStates();
     void totalsAndFormats();
@@ -71,6 +78,8 @@ private slots:
     void deleteReversesTheQuartering();
     void detailSave_data();
     void detailSave();
+    void detailKeepsImportedWeights_data();
+    void detailKeepsImportedWeights();
     void detailExitChecks_data();
     void detailExitChecks();
     void detailSearches();
@@ -94,11 +103,16 @@ private slots:
 private:
     // Shows the screen with the company current on the server.
     void show(int company);
+    // Picks the production line from the list, as the operator does.
+    void chooseLine(const QString& line);
     // Types the lot and leaves the field, as the operator does.
     void typeLot(const QString& lot);
     // Types into a weight cell of the list through its cell editor, which stays open.
     void typeWeight(int row, int column, const QString& text);
     double stored(const char* column, int carcass);
+    // Opens the detail screen by a double click on the first row of the list, as the operator does,
+    // runs `work` in it and then closes it, dropping what was not saved.
+    void inDetail(const std::function<void(velko::TF_CarcacaPesagemDetalhe*)>& work);
     TestDatabase& db() { return m_library->database(); }
 
     std::unique_ptr<velko::test::LibraryDatabase> m_library;
@@ -124,6 +138,14 @@ void tst_U_CarcacaPesagem::show(int company) {
     m_screen = std::make_unique<TF_CarcacaPesagem>();
     m_screen->show();
     QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+}
+
+void tst_U_CarcacaPesagem::chooseLine(const QString& line) {
+    QComboBox* lines = m_screen->DBLookupComboBox1;
+    const int index = lines->findText(line);
+    QVERIFY(index >= 0);
+    lines->setCurrentIndex(index);
+    emit lines->activated(index);
 }
 
 void tst_U_CarcacaPesagem::typeLot(const QString& lot) {
@@ -154,6 +176,29 @@ double tst_U_CarcacaPesagem::stored(const char* column, int carcass) {
                    .arg(QLatin1String(column))
                    .arg(carcass))
         .toDouble();
+}
+
+void tst_U_CarcacaPesagem::inDetail(const std::function<void(velko::TF_CarcacaPesagemDetalhe*)>& work) {
+    bool opened = false;
+    velko::test::whenModal([&](QWidget* modal) {
+        auto* detail = qobject_cast<velko::TF_CarcacaPesagemDetalhe*>(modal);
+        if (!detail) {
+            modal->close();
+            return;
+        }
+        opened = true;
+        QApplication::setActiveWindow(detail);
+        (void)QTest::qWaitForWindowActive(detail);
+        work(detail);
+        if (detail->isVisible()) {
+            velko::test::BoxWatch discard(QMessageBox::No);
+            detail->close();
+            QTest::qWait(50);
+        }
+    });
+    emit m_screen->DBGrid1->doubleClicked(
+        m_screen->DBGrid1->model()->index(0, 0)); // on "Gênero" of the first row
+    QVERIFY(opened);
 }
 
 void tst_U_CarcacaPesagem::showChoosesTheCurrentCompanysLine_data() {
@@ -207,9 +252,10 @@ void tst_U_CarcacaPesagem::choosingAnotherLine() {
     emit lines->activated(second); // the operator picks it from the list
     QCOMPARE(m_screen->empresaDaTela().toInt(), 2);
     QCOMPARE(m_screen->Q_ImportacaoCarcaca->paramByName(QStringLiteral("CODIGO_EMPRESA")).value().toInt(), 2);
-    // The parameters stay those of the company the screen was shown for.
-    QCOMPARE(m_screen->Q_Parametro->paramByName(QStringLiteral("codigo_empresa")).value().toInt(), 1);
-    QVERIFY(!m_screen->DBGrid1->isColumnHidden(7));
+    // The parameters follow the chosen line's company: the second works without a band B destination.
+    QCOMPARE(m_screen->Q_Parametro->paramByName(QStringLiteral("codigo_empresa")).value().toInt(), 2);
+    QCOMPARE(m_screen->Q_Parametro->fieldByName(QStringLiteral("TARA_PESAGEM_CARCACA")).asFloat(), 0.0);
+    QVERIFY(m_screen->DBGrid1->isColumnHidden(7));
     // The lot search looks at the chosen line: lot 5 is the second company's.
     QStringList offered;
     velko::test::whenModal([&](QWidget*) {
@@ -221,6 +267,175 @@ void tst_U_CarcacaPesagem::choosingAnotherLine() {
     m_screen->SpeedButton1->click();
     QCOMPARE(offered, QStringList{"5"});
     QCOMPARE(m_screen->NumEdit1->value(), 0.0);
+}
+
+void tst_U_CarcacaPesagem::lotOfAnotherCompany_data() {
+    QTest::addColumn<int>("company");    // current when the screen is shown
+    QTest::addColumn<QString>("before"); // lot loaded before
+    QTest::addColumn<QString>("line");   // chosen afterwards, or none
+    QTest::addColumn<QString>("lot");    // typed afterwards, or none
+    QTest::addColumn<int>("loaded");     // lot on the screen at the end
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("message");
+    const QString first = QStringLiteral("1 - FRIGORÍFICO VALE DO RIO CLARO LTDA");
+    const QString second = QStringLiteral("2 - FRIGORÍFICO CAMPOS ALTOS LTDA");
+    const QString text = QStringLiteral("Operação não permitida!\nO lote %1 é da empresa %2, e a linha de "
+                                        "produção escolhida é da empresa %3.");
+    QTest::newRow("second company's lot typed on the first's line")
+        << 1 << "2"
+        << ""
+        << "5" << 2 << 12 << text.arg("5", second, first);
+    QTest::newRow("first company's lot typed on the second's line")
+        << 2 << ""
+        << ""
+        << "2" << 0 << 0 << text.arg("2", first, second);
+    QTest::newRow("line of the other company chosen with a lot loaded")
+        << 1 << "2"
+        << "ABATE BOVINOS - CAMPOS ALTOS"
+        << "" << 0 << 0 << text.arg("2", first, second);
+    QTest::newRow("line of the same company chosen with a lot loaded") << 1 << "2"
+                                                                       << "ABATE BOVINOS"
+                                                                       << "" << 2 << 12 << "";
+}
+
+// A lot is weighed on a line of its own company: typed on another company's line it is refused and
+// the field cleared, as the other refusals of the lot field do; a line of another company chosen
+// with a lot loaded takes the lot off the screen, saying why.
+void tst_U_CarcacaPesagem::lotOfAnotherCompany() {
+    QFETCH(int, company);
+    QFETCH(QString, before);
+    QFETCH(QString, line);
+    QFETCH(QString, lot);
+    QFETCH(int, loaded);
+    QFETCH(int, rows);
+    QFETCH(QString, message);
+    show(company);
+    if (!before.isEmpty())
+        typeLot(before);
+    velko::test::BoxWatch boxes(QMessageBox::Ok);
+    if (!line.isEmpty())
+        chooseLine(line);
+    if (!lot.isEmpty())
+        typeLot(lot);
+    QTest::qWait(50);
+    QCOMPARE(boxes.texts, message.isEmpty() ? QStringList() : QStringList{message});
+    if (!message.isEmpty())
+        QCOMPARE(boxes.titles, QStringList{QStringLiteral("Advertência")});
+    QCOMPARE(m_screen->NumEdit1->value(), lot.isEmpty() ? double(loaded) : 0.0);
+    QCOMPARE(m_screen->loteCarregado(), double(loaded));
+    QCOMPARE(m_screen->MainTable->recordCount(), rows);
+    if (rows > 0)
+        QCOMPARE(m_screen->MainTable->fieldByName(QStringLiteral("ID_LOTE_ABATE")).asInteger(), loaded);
+    // Nothing to close on the screen unless a lot of the line's company is loaded.
+    QCOMPARE(m_screen->SpeedButton3->isEnabled(), loaded != 0);
+}
+
+void tst_U_CarcacaPesagem::weightTypedBeforeAnotherLine_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<int>("weightClass");
+    QTest::newRow("posted under the first company")
+        << "150"
+        << "Operação não permitida!\nO lote 2 é da empresa 1 - FRIGORÍFICO VALE DO RIO CLARO LTDA, e a linha "
+           "de produção escolhida é da empresa 2 - FRIGORÍFICO CAMPOS ALTOS LTDA."
+        << 150.0 << 112; // 279.8 less 2.5 %
+    QTest::newRow("refused under the first company") << "1000"
+                                                     << "Classificação Pesagem não cadastrada para a empresa "
+                                                        "selecionada.\nCorrija o peso, ou tecle Esc para "
+                                                        "desfazer a correção."
+                                                     << 131.2 << 112;
+}
+
+// A weight typed in lot 2's list and not yet posted when a line of the second company is chosen
+// was typed under the first company: it is posted with the first company's rules before the lot
+// leaves the screen; refused, the operator stays on it with the first company's line.
+void tst_U_CarcacaPesagem::weightTypedBeforeAnotherLine() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(double, stored);
+    QFETCH(int, weightClass);
+    db().exec(QStringLiteral("update VELKO_PEC.CLASSIFICACAO_PESAGEM set ATIVO = 0 where ID_ESPECIE_GADO = 1 "
+                             "and CODIGO_EMPRESA = 1 and PESO_FINAL > 1000"));
+    show(1);
+    typeLot(QStringLiteral("2"));
+    QVERIFY(m_screen->DBGrid1->model()->setData(m_screen->DBGrid1->model()->index(0, 2), typed));
+    velko::test::BoxWatch boxes(QMessageBox::Ok);
+    chooseLine(QStringLiteral("ABATE BOVINOS - CAMPOS ALTOS"));
+    QTest::qWait(50);
+    QCOMPARE(boxes.texts, QStringList{message});
+    QCOMPARE(this->stored("PESO1", 1), stored);
+    QCOMPARE(this->stored("ID_CLASSIFICACAO_PESAGEM", 1), double(weightClass));
+    QCOMPARE(this->stored("PERCENTUAL_DESCONTO_PESO", 1), 2.5);
+    const bool refused = stored != typed.toDouble();
+    QCOMPARE(m_screen->empresaDaTela().toInt(), refused ? 1 : 2);
+    QCOMPARE(m_screen->DBLookupComboBox1->currentText(),
+             refused ? QStringLiteral("ABATE BOVINOS") : QStringLiteral("ABATE BOVINOS - CAMPOS ALTOS"));
+    QCOMPARE(m_screen->Q_Parametro->paramByName(QStringLiteral("codigo_empresa")).value().toInt(),
+             refused ? 1 : 2);
+    QCOMPARE(m_screen->loteCarregado(), refused ? 2.0 : 0.0);
+    if (refused) {
+        QCOMPARE(m_screen->MainTable->state(), velko::db::DatasetState::Edit);
+        QCOMPARE(m_screen->MainTable->fieldByName(QStringLiteral("PESO1")).asFloat(), 1000.0);
+    }
+}
+
+void tst_U_CarcacaPesagem::parametersFollowTheLine_data() {
+    QTest::addColumn<int>("company"); // current when the screen is shown
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("lot");
+    QTest::addColumn<double>("addressB"); // 0: the company works without band B
+    QTest::addColumn<double>("tare");
+    QTest::addColumn<double>("discount");
+    QTest::addColumn<int>("weightClass"); // of 150 kg, less the discount
+    // The first company: tare 1.5, 2.5 % discount, band B; the second: none of them.
+    QTest::newRow("to the second company") << 1 << "ABATE BOVINOS - CAMPOS ALTOS"
+                                           << "5" << 0.0 << 0.0 << 0.0 << 211;
+    QTest::newRow("to the first company") << 2 << "ABATE BOVINOS"
+                                          << "1" << 5.0 << 1.5 << 2.5 << 111;
+}
+
+// The screen shown for one company, a line of the other chosen: the series and the weight typed in
+// the list take the chosen line's company's parameters.
+void tst_U_CarcacaPesagem::parametersFollowTheLine() {
+    QFETCH(int, company);
+    QFETCH(QString, line);
+    QFETCH(QString, lot);
+    QFETCH(double, addressB);
+    QFETCH(double, tare);
+    QFETCH(double, discount);
+    QFETCH(int, weightClass);
+    show(company);
+    chooseLine(line);
+    typeLot(lot);
+    QCOMPARE(m_screen->loteCarregado(), lot.toDouble());
+    {
+        velko::TF_CarcacaPesagemGerar gerar(m_screen.get());
+        gerar.show();
+        QApplication::setActiveWindow(&gerar);
+        QVERIFY(QTest::qWaitForWindowActive(&gerar));
+        for (velko::TNumEdit* f : {gerar.NumEdit2, gerar.NumEdit4, gerar.NumEdit6, gerar.NumEdit5})
+            f->setValue(1);
+        gerar.NumEdit3->setValue(2);
+        gerar.NumEdit7->setValue(company == 1 ? 12 : 1);
+        gerar.edtEnderecoB->setValue(addressB);
+        gerar.edtTipificacaoB->setValue(addressB == 0 ? 0 : 1);
+        gerar.AtualizaTela();
+        velko::test::BoxWatch boxes(QMessageBox::Ok);
+        gerar.SpeedButton6->click();
+        QCOMPARE(boxes.texts, QStringList());
+    }
+    QCOMPARE(m_screen->MainTable->recordCount(), 2);
+    const QString where = QStringLiteral(" from VELKO_PEC.CARCACA_PESAGEM where ID_LOTE_ABATE = ") + lot;
+    QCOMPARE(db().value(QStringLiteral("select min(TARA)") + where).toDouble(), tare);
+    QCOMPARE(db().value(QStringLiteral("select max(TARA)") + where).toDouble(), tare);
+    QVERIFY(
+        m_screen->DBGrid1->model()->setData(m_screen->DBGrid1->model()->index(0, 2), QStringLiteral("150")));
+    m_screen->B_Localiza->click();
+    const int first = m_screen->MainTable->fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).asInteger();
+    QCOMPARE(stored("PESO1", first), 150.0);
+    QCOMPARE(stored("PERCENTUAL_DESCONTO_PESO", first), discount);
+    QCOMPARE(stored("ID_CLASSIFICACAO_PESAGEM", first), double(weightClass));
 }
 
 void tst_U_CarcacaPesagem::lotStates_data() {
@@ -389,6 +604,9 @@ void tst_U_CarcacaPesagem::companionScreensNeedALot() {
     db().exec(QStringLiteral("delete from velko_pec.importacao_carcaca"));
     m_screen->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+    qDebug() << m_screen->DBGrid1->isReadOnly()
+             << m_screen->DBGrid1->model()->flags(m_screen->DBGrid1->model()->index(0, 2))
+             << QApplication::activeWindow() << QApplication::activeModalWidget();
     typeLot(QStringLiteral("1"));
     velko::test::BoxWatch watch(QMessageBox::Ok);
     m_screen->bImportarCarcaca->click();
@@ -719,6 +937,13 @@ void tst_U_CarcacaPesagem::badWeights_data() {
                                    << "" << 140.5;
     QTest::newRow("thousands mark and comma") << 2 << "1.040,5"
                                               << "" << 1040.5;
+    // Stored as the list shows it, so that the totals add up the rows.
+    QTest::newRow("three decimals") << 2 << "140,456"
+                                    << "" << 140.46;
+    QTest::newRow("three decimals, half up") << 4 << "140,455"
+                                             << "" << 140.46;
+    QTest::newRow("three decimals, down") << 2 << "140,454"
+                                          << "" << 140.45;
 }
 
 void tst_U_CarcacaPesagem::badWeights() {
@@ -738,6 +963,7 @@ void tst_U_CarcacaPesagem::badWeights() {
     if (message.isEmpty()) {
         QVERIFY(!box.shown);
         QCOMPARE(m_screen->MainTable->state(), velko::db::DatasetState::Browse);
+        QCOMPARE(m_screen->MainTable->fieldByName(QLatin1String(name)).asFloat(), storedWeight);
         return;
     }
     QVERIFY(box.shown);
@@ -962,25 +1188,62 @@ void tst_U_CarcacaPesagem::deleteReversesTheQuartering() {
 }
 
 void tst_U_CarcacaPesagem::detailSave_data() {
-    QTest::addColumn<QString>("peso1");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("column"); // of the carcass, as stored
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message"); // empty: saved
     QTest::addColumn<double>("stored");
-    QTest::newRow("saved") << "150"
+    const QString missing = QStringLiteral("É necessário informar o campo \"%1\".");
+    const QString unknown = QStringLiteral("O código %1 informado no campo \"%2\" não está cadastrado.");
+    QTest::newRow("saved") << "DBEdit5"
+                           << "PESO1"
+                           << "150"
                            << "" << 150.0;
     QTest::newRow("weight in no band")
+        << "DBEdit5"
+        << "PESO1"
         << "1000"
         << "Classificação Pesagem não cadastrada para a empresa selecionada.\nCorrija o peso, ou tecle Esc e "
            "responda Não para desfazer a alteração da carcaça."
         << 131.2;
     QTest::newRow("negative weight")
+        << "DBEdit5"
+        << "PESO1"
         << "-3"
         << "O Peso1 da carcaça não pode ser negativo.\nInforme um peso igual ou maior que zero." << 131.2;
+    QTest::newRow("weight with three decimals") << "DBEdit7"
+                                                << "PESO2"
+                                                << "130,456"
+                                                << "" << 130.46;
+    // A code that is 0 or has no row would hide the carcass from the list while the totals count it.
+    QTest::newRow("destination 0") << "DBEdit2"
+                                   << "ID_TIPIFICACAO_GADO"
+                                   << "0" << missing.arg("Tipificação") << 1.0;
+    QTest::newRow("unknown destination") << "DBEdit2"
+                                         << "ID_TIPIFICACAO_GADO"
+                                         << "99" << unknown.arg("99", "Tipificação") << 1.0;
+    QTest::newRow("destination") << "DBEdit2"
+                                 << "ID_TIPIFICACAO_GADO"
+                                 << "2"
+                                 << "" << 2.0;
+    QTest::newRow("quality 0") << "DBEdit3"
+                               << "ID_QUALIDADE_CARCACA"
+                               << "0" << missing.arg("Qualidade") << 1.0;
+    QTest::newRow("unknown quality") << "DBEdit3"
+                                     << "ID_QUALIDADE_CARCACA"
+                                     << "7" << unknown.arg("7", "Qualidade") << 1.0;
+    QTest::newRow("species 0") << "DBEdit1"
+                               << "ID_ESPECIE_GADO"
+                               << "0" << missing.arg("Espécie") << 1.0;
 }
 
 // Change through the detail screen, opened by a double click on a row: one transaction per save,
-// the weighing screen's post rules refusing what they refuse with nothing written.
+// the weighing screen's post rules refusing what they refuse with nothing written, and a code that
+// does not exist refused naming its field.
 void tst_U_CarcacaPesagem::detailSave() {
-    QFETCH(QString, peso1);
+    QFETCH(QString, edit);
+    QFETCH(QString, column);
+    QFETCH(QString, typed);
     QFETCH(QString, message);
     QFETCH(double, stored);
     db().exec(QStringLiteral("update VELKO_PEC.CLASSIFICACAO_PESAGEM set ATIVO = 0 where ID_ESPECIE_GADO = 1 "
@@ -988,44 +1251,86 @@ void tst_U_CarcacaPesagem::detailSave() {
     show(1);
     typeLot(QStringLiteral("2"));
     QStringList seen;
-    bool opened = false;
     bool firstFocus = false;
-    velko::test::whenModal([&](QWidget* modal) {
-        auto* detail = qobject_cast<velko::TF_CarcacaPesagemDetalhe*>(modal);
-        if (!detail) {
-            modal->close();
-            return;
-        }
-        opened = true;
-        QApplication::setActiveWindow(detail);
-        (void)QTest::qWaitForWindowActive(detail);
+    bool refusedFocused = false;
+    inDetail([&](velko::TF_CarcacaPesagemDetalhe* detail) {
         firstFocus = detail->DBEdit1->hasFocus();
-        detail->DBEdit5->setFocus();
-        detail->DBEdit5->selectAll();
-        QTest::keyClicks(detail->DBEdit5, peso1);
+        auto* field = detail->findChild<velko::ui::DbEdit*>(edit);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
         {
             velko::test::BoxWatch boxes(QMessageBox::Ok);
-            QTest::keyClick(detail->DBEdit5, Qt::Key_S, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
             QTest::qWait(50);
             seen = boxes.texts;
         }
-        if (detail->isVisible()) {
-            velko::test::BoxWatch discard(QMessageBox::No);
-            detail->close();
-            QTest::qWait(50);
-        }
+        refusedFocused = QTest::qWaitFor([field] { return field->hasFocus(); }, 1000);
     });
-    emit m_screen->DBGrid1->doubleClicked(
-        m_screen->DBGrid1->model()->index(0, 0)); // on "Gênero" of the first row
-    QVERIFY(opened);
     QVERIFY(firstFocus);
     QCOMPARE(seen, message.isEmpty() ? QStringList() : QStringList{message});
-    QCOMPARE(this->stored("PESO1", 1), stored);
+    if (!message.isEmpty() && column.startsWith(QLatin1String("ID_")))
+        QVERIFY(refusedFocused); // the code refused, ready to be typed again
+    QCOMPARE(this->stored(column.toLatin1().constData(), 1), stored);
     QVERIFY(!db().connection().inTransaction());
     QCOMPARE(m_screen->MainTable->state(), velko::db::DatasetState::Browse);
-    QCOMPARE(m_screen->MainTable->fieldByName(QStringLiteral("PESO1")).asFloat(), stored);
-    // The descriptions are read-only again for the list.
+    QCOMPARE(m_screen->MainTable->fieldByName(column).asFloat(), stored);
+    // The carcass is still listed, and the descriptions are read-only again for the list.
+    QCOMPARE(m_screen->MainTable->recordCount(), 12);
     QVERIFY(m_screen->MainTable->fieldByName(QStringLiteral("DESCRICAO_CLASSIFICACAO")).readOnly);
+}
+
+void tst_U_CarcacaPesagem::detailKeepsImportedWeights_data() {
+    QTest::addColumn<QString>("lot");
+    QTest::addColumn<bool>("imported");
+    QTest::newRow("generated carcass") << "2" << false;
+    QTest::newRow("imported carcass") << "3" << true;
+}
+
+// The weights of an imported carcass are read-only in the detail screen as in the list; a weight
+// written into the record behind the screen's back is refused at the save, with nothing stored.
+void tst_U_CarcacaPesagem::detailKeepsImportedWeights() {
+    QFETCH(QString, lot);
+    QFETCH(bool, imported);
+    show(1);
+    typeLot(lot);
+    const int carcass = m_screen->MainTable->fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).asInteger();
+    const double before = stored("PESO1", carcass);
+    bool readOnly1 = false;
+    bool readOnly2 = false;
+    QString shown;
+    QStringList seen;
+    inDetail([&](velko::TF_CarcacaPesagemDetalhe* detail) {
+        if (imported)
+            detail->grab().save(QStringLiteral("/tmp/velko-detalhe-importada.png"));
+        readOnly1 = detail->DBEdit5->isReadOnly();
+        readOnly2 = detail->DBEdit7->isReadOnly();
+        detail->DBEdit5->setFocus();
+        detail->DBEdit5->selectAll();
+        QTest::keyClicks(detail->DBEdit5, QStringLiteral("9"));
+        shown = detail->DBEdit5->text();
+        if (imported) // the way round the read-only edit
+            m_screen->MainTable->fieldByName(QStringLiteral("PESO1")).setAsFloat(before + 10);
+        {
+            velko::test::BoxWatch boxes(QMessageBox::Ok);
+            QTest::keyClick(detail->DBEdit3, Qt::Key_S, Qt::ControlModifier);
+            QTest::qWait(50);
+            seen = boxes.texts;
+        }
+    });
+    QCOMPARE(readOnly1, imported);
+    QCOMPARE(readOnly2, imported);
+    QCOMPARE(shown == QStringLiteral("9"), !imported);
+    if (imported) {
+        QCOMPARE(seen,
+                 QStringList{QStringLiteral("Os pesos das carcaças deste lote foram importados do arquivo "
+                                            "da balança e não podem ser alterados.")});
+        QCOMPARE(stored("PESO1", carcass), before);
+    } else {
+        QCOMPARE(seen, QStringList());
+        QCOMPARE(stored("PESO1", carcass), 9.0);
+    }
+    QCOMPARE(m_screen->MainTable->state(), velko::db::DatasetState::Browse);
 }
 
 void tst_U_CarcacaPesagem::detailExitChecks_data() {

@@ -63,20 +63,31 @@ void tst_U_CarcacaPesagemEnderecos::show() {
 void tst_U_CarcacaPesagemEnderecos::lotCheck_data() {
     QTest::addColumn<bool>("deadCount");
     QTest::addColumn<double>("asked");
+    QTest::addColumn<int>("answer"); // to the question, where one is asked
     QTest::addColumn<bool>("exhausted");
     QTest::addColumn<QString>("message");
-    QTest::newRow("two fit") << false << 2.0 << false << QString();
+    const QString past = QStringLiteral(
+        "Atenção! Quantidade de animais informada (30) ultrapassa a quantidade restante do Lote (2), "
+        "(Recebidas = 40) - (Pesadas = 38).\nO lote só será encerrado com a contagem dos animais mortos "
+        "conferida.\nDeseja gerar as carcaças assim mesmo?");
+    QTest::newRow("two fit") << false << 2.0 << int(QMessageBox::Ok) << false << QString();
     QTest::newRow("three do not")
-        << false << 3.0 << true
+        << false << 3.0 << int(QMessageBox::Ok) << true
         << QStringLiteral(
                "Operação não permitida! Quantidade de animais informada(3) ultrapassou a quantidade "
                "restante do Lote (2), (Recebidas = 40) - (Pesadas = 38)!");
-    QTest::newRow("dead count on: never refused") << true << 30.0 << false << QString();
+    QTest::newRow("dead count on: two fit without a word")
+        << true << 2.0 << int(QMessageBox::Yes) << false << QString();
+    QTest::newRow("dead count on: past the heads, the operator goes on")
+        << true << 30.0 << int(QMessageBox::Yes) << false << past;
+    QTest::newRow("dead count on: past the heads, the operator stops")
+        << true << 30.0 << int(QMessageBox::No) << true << past;
 }
 
 void tst_U_CarcacaPesagemEnderecos::lotCheck() {
     QFETCH(bool, deadCount);
     QFETCH(double, asked);
+    QFETCH(int, answer);
     QFETCH(bool, exhausted);
     QFETCH(QString, message);
     db().exec(QStringLiteral(
@@ -85,11 +96,12 @@ void tst_U_CarcacaPesagemEnderecos::lotCheck() {
     // Lot 2 received 40 animals; 26 more carcasses make 38 weighed.
     velko::test::addCarcasses(db(), 2, 101, 26);
     show();
-    velko::test::BoxWatch boxes(QMessageBox::Ok);
+    velko::test::BoxWatch boxes(static_cast<QMessageBox::StandardButton>(answer));
     QCOMPARE(m_screen->VerificarLoteEsgotado(2, asked), exhausted);
     QCOMPARE(boxes.texts, message.isEmpty() ? QStringList() : QStringList{message});
     if (!message.isEmpty())
-        QCOMPARE(boxes.titles, QStringList{QStringLiteral("Advertência")});
+        QCOMPARE(boxes.titles,
+                 QStringList{deadCount ? QStringLiteral("Confirmação") : QStringLiteral("Advertência")});
 }
 
 void tst_U_CarcacaPesagemEnderecos::addressRefusals_data() {

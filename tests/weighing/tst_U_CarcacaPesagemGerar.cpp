@@ -40,7 +40,10 @@ private slots:
     void missingStation();
     void generation_data();
     void generation();
-    void quantityBelowOneWritesOnlyTheTimes();
+    void weighingTimes_data();
+    void weighingTimes();
+    void deadCountPastTheHeads_data();
+    void deadCountPastTheHeads();
     void refusedSeriesWriteNothing_data();
     void refusedSeriesWriteNothing();
     void exhaustedLot();
@@ -481,24 +484,87 @@ void tst_U_CarcacaPesagemGerar::generation() {
         m_gerar->grab().save(QStringLiteral("/tmp/velko-gerar-serie.png"));
 }
 
-// A quantity below one head writes no carcass, but the lot's times, and reloads the weighing screen.
-void tst_U_CarcacaPesagemGerar::quantityBelowOneWritesOnlyTheTimes() {
+void tst_U_CarcacaPesagemGerar::weighingTimes_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("end after start") << "06:15:00"
+                                     << "07:45:30" << false;
+    QTest::newRow("end at the start") << "06:15:00"
+                                      << "06:15:00" << false;
+    QTest::newRow("end before start") << "07:45:30"
+                                      << "06:15:00" << true;
+}
+
+// The lot's weighing ends after it starts: a series with the end before the start writes nothing,
+// not even the times, and says which times it refused.
+void tst_U_CarcacaPesagemGerar::weighingTimes() {
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(bool, refused);
     show(1, QStringLiteral("1"));
+    const QString day = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy "));
+    m_screen->E_HorarioInicio->setText(day + start);
+    m_screen->E_HorarioTermino->setText(day + end);
     openGenerationScreen();
-    fill(1, -2, 1, 1, 1, 1, 1);
-    db().exec(QStringLiteral("INSERT INTO VELKO_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, "
-                             "ID_ESPECIE_GADO, CARCACA1, CARCACA2, PESO1, PESO2, ID_CLASSIFICACAO_PESAGEM, "
-                             "ID_QUALIDADE_CARCACA, ID_TIPIFICACAO_GADO, ID_TIPIFICACAO_CARCACA, ORIGEM) "
-                             "VALUES (900, 1, 1, 1, 2, 120, 121, 111, 1, 1, 1, 'M')"));
-    QCOMPARE(m_screen->MainTable->recordCount(), 0); // another station's carcass, not yet shown
+    fill(1, 2, 1, 1, 1, 1, 1);
     velko::test::BoxWatch boxes(QMessageBox::Ok);
     m_gerar->SpeedButton6->click();
+    if (refused) {
+        QCOMPARE(boxes.texts,
+                 QStringList{QStringLiteral("O horário de término da pesagem (%1) é anterior ao "
+                                            "horário de início (%2).\nCorrija os horários na tela "
+                                            "de pesagem.")
+                                 .arg(day + end, day + start)});
+        QCOMPARE(carcasses(1), 0);
+        QVERIFY(
+            db().value(QStringLiteral("SELECT DATA_FIM FROM VELKO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"))
+                .isNull());
+        return;
+    }
     QCOMPARE(boxes.texts, QStringList());
-    QCOMPARE(carcasses(1), 1);
-    QVERIFY(
-        !db().value(QStringLiteral("SELECT DATA_INICIO FROM VELKO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"))
-             .isNull());
-    QCOMPARE(m_screen->MainTable->recordCount(), 1);
+    QCOMPARE(carcasses(1), 2);
+    QCOMPARE(db().value(QStringLiteral("SELECT DATA_FIM FROM VELKO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"))
+                 .toDateTime(),
+             QDateTime::fromString(day + end, QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+}
+
+void tst_U_CarcacaPesagemGerar::deadCountPastTheHeads_data() {
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<int>("written");
+    QTest::newRow("within the heads") << 10 << int(QMessageBox::Yes) << false << 10;
+    QTest::newRow("past the heads, goes on") << 16 << int(QMessageBox::Yes) << true << 16;
+    QTest::newRow("past the heads, stops") << 16 << int(QMessageBox::No) << true << 0;
+}
+
+// The first company records dead animals, so its lots are not limited to the heads received; a
+// series past them (lot 1 received 10) is said first, with the counts, and the operator decides.
+void tst_U_CarcacaPesagemGerar::deadCountPastTheHeads() {
+    QFETCH(int, quantity);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(int, written);
+    show(1, QStringLiteral("1"));
+    openGenerationScreen();
+    fill(1, quantity, 1, 1, 1, 1, 1);
+    velko::test::BoxWatch boxes(static_cast<QMessageBox::StandardButton>(answer));
+    m_gerar->SpeedButton6->click();
+    const QStringList expected{QStringLiteral(
+        "Atenção! Quantidade de animais informada (16) ultrapassa a quantidade restante do Lote (10), "
+        "(Recebidas = 10) - (Pesadas = 0).\nO lote só será encerrado com a contagem dos animais mortos "
+        "conferida.\nDeseja gerar as carcaças assim mesmo?")};
+    QCOMPARE(boxes.texts, asked ? expected : QStringList());
+    QCOMPARE(carcasses(1), written);
+    QCOMPARE(m_screen->MainTable->recordCount(), written);
+    if (written == 0) {
+        // Stopped before anything was written, the quantity ready for another count.
+        QVERIFY(
+            db().value(QStringLiteral("SELECT DATA_INICIO FROM VELKO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"))
+                .isNull());
+        QVERIFY(QTest::qWaitFor([this] { return m_gerar->NumEdit3->hasFocus(); }, 2000));
+    }
 }
 
 void tst_U_CarcacaPesagemGerar::refusedSeriesWriteNothing_data() {
@@ -509,6 +575,10 @@ void tst_U_CarcacaPesagemGerar::refusedSeriesWriteNothing_data() {
     const QString unknown = QStringLiteral("O código %1 informado no campo \"%2\" não está cadastrado.");
     QTest::newRow("species") << "NumEdit2" << 0.0 << missing.arg("Gênero");
     QTest::newRow("quantity") << "NumEdit3" << 0.0 << missing.arg("Quantidade de Cabeças");
+    QTest::newRow("negative quantity")
+        << "NumEdit3" << -2.0
+        << "A quantidade informada no campo \"Quantidade de Cabeças\" (-2) não é válida.\nInforme uma "
+           "quantidade de uma cabeça ou mais.";
     QTest::newRow("destination") << "NumEdit4" << 0.0 << missing.arg("Destino A");
     QTest::newRow("typification") << "NumEdit6" << 0.0 << missing.arg("Tipificação");
     QTest::newRow("quality") << "NumEdit5" << 0.0 << missing.arg("Qualidade");

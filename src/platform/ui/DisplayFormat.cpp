@@ -195,6 +195,17 @@ QString formatFloat(double value, const QString& picture, const FormatSettings& 
     return sign + p.prefix + number + p.suffix;
 }
 
+double roundedValue(double value, int decimals) {
+    if (!std::isfinite(value))
+        return value;
+    QString intDigits, fracDigits;
+    roundedDigits(value, decimals, intDigits, fracDigits);
+    const QString text = (value < 0 ? QStringLiteral("-") : QString()) +
+                         (intDigits.isEmpty() ? QStringLiteral("0") : intDigits) +
+                         (fracDigits.isEmpty() ? QString() : QLatin1Char('.') + fracDigits);
+    return text.toDouble();
+}
+
 QString formatDateTime(const QDateTime& value, const QString& picture, const FormatSettings& settings) {
     static const char* const monthShort[] = {"jan", "fev", "mar", "abr", "mai", "jun",
                                              "jul", "ago", "set", "out", "nov", "dez"};

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/db/engines/Engine.h"
 #include "platform/db/dataset/Variant.h"
+#include "platform/db/engines/Engine.h"
 
 #include <QChar>
 #include <QDateTime>
@@ -26,6 +26,10 @@ FormatSettings& formatSettings();
 // other characters around the digits are copied. An empty picture gives the shortest form.
 // Rounds half away from zero. "##,###,##0.00": 1234.5 -> "1.234,50"; "000": 7 -> "007".
 QString formatFloat(double value, const QString& picture, const FormatSettings& settings = formatSettings());
+
+// The value as a picture with that many decimals shows it (rounded half away from zero, from the
+// decimal form the value was typed in): roundedValue(1.005, 2) is 1.01.
+double roundedValue(double value, int decimals);
 
 // A date in the notation d, dd, m, mm, mmm, mmmm, yy, yyyy, h, hh, n, nn (or mm after an hour), s, ss,
 // z, zzz, "/" and ":"; quoted text copied. "dd/mm/yyyy hh:nn" -> "05/03/2024 14:07".

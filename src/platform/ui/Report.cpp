@@ -65,18 +65,18 @@ ReportBand* Report::band(ReportBandKind kind) const {
 }
 
 QPageLayout Report::pageLayout() const {
-    return QPageLayout(QPageSize(QPageSize::A4), orientation,
-                       QMarginsF(marginMm, marginMm, marginMm, marginMm), QPageLayout::Millimeter);
+    return QPageLayout(pageSize, orientation, QMarginsF(marginMm, marginMm, marginMm, marginMm),
+                       QPageLayout::Millimeter);
 }
 
 double Report::bandWidth() const {
-    const QSizeF paper = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    const QSizeF paper = pageSize.size(QPageSize::Millimeter);
     const double width = orientation == QPageLayout::Portrait ? paper.width() : paper.height();
     return unitsOf(width - 2 * marginMm);
 }
 
 double Report::bodyHeight() const {
-    const QSizeF paper = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    const QSizeF paper = pageSize.size(QPageSize::Millimeter);
     const double height = orientation == QPageLayout::Portrait ? paper.height() : paper.width();
     return unitsOf(height - 2 * marginMm);
 }
@@ -89,9 +89,12 @@ std::vector<Report::Page> Report::layOut(const QDateTime& printedAt) {
     ReportBand* header = band(ReportBandKind::PageHeader);
     ReportBand* columns = band(ReportBandKind::ColumnHeader);
     ReportBand* detail = band(ReportBandKind::Detail);
+    ReportBand* summary = band(ReportBandKind::Summary);
     ReportBand* footer = band(ReportBandKind::PageFooter);
     auto usable = [](ReportBand* b) { return b && b->enabled; };
-    const int records = m_dataSet && m_dataSet->active() && detail ? m_dataSet->recordCount() : 0;
+    const int records = !detail     ? 0
+                        : m_dataSet ? (m_dataSet->active() ? m_dataSet->recordCount() : 0)
+                                    : detailCount;
 
     std::vector<Page> pages;
     auto place = [&](Page& page, ReportBand* b, double top, int record) {
@@ -115,7 +118,9 @@ std::vector<Report::Page> Report::layOut(const QDateTime& printedAt) {
                 text = printedAt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
                 break;
             case ReportItemKind::PageNumber:
-                text = QString::number(pages.size());
+                // The page count is known once every page is laid out: a pattern is filled in below.
+                if (!text.contains(QLatin1String("%1")))
+                    text = QString::number(pages.size());
                 break;
             default:
                 break;
@@ -127,6 +132,7 @@ std::vector<Report::Page> Report::layOut(const QDateTime& printedAt) {
     };
 
     int record = 0;
+    bool summaryDue = usable(summary);
     do {
         pages.emplace_back();
         Page& page = pages.back();
@@ -142,13 +148,26 @@ std::vector<Report::Page> Report::layOut(const QDateTime& printedAt) {
         // At least one line per page, so that a band taller than the page cannot stall the report.
         bool first = true;
         while (record < records && (first || y + detail->height <= limit)) {
+            if (beforeDetail)
+                beforeDetail(record);
             y = place(page, detail, y, record);
             ++record;
             first = false;
         }
+        // The summary follows the last line, or opens a page of its own when it does not fit under it.
+        if (summaryDue && record >= records && (first || y + summary->height <= limit)) {
+            place(page, summary, y, -1);
+            summaryDue = false;
+        }
         if (usable(footer))
             place(page, footer, limit, -1);
-    } while (record < records);
+    } while (record < records || summaryDue);
+
+    const int count = int(pages.size());
+    for (int i = 0; i < count; ++i)
+        for (PlacedItem& item : pages[size_t(i)].items)
+            if (item.kind == ReportItemKind::PageNumber && item.text.contains(QLatin1String("%1")))
+                item.text = item.text.arg(i + 1).arg(count);
     return pages;
 }
 

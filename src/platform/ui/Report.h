@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPointer>
 #include <QStringList>
 
@@ -32,9 +33,12 @@ public:
 
     QString title; // the preview window's and the PDF's title
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QPageSize pageSize = QPageSize(QPageSize::A4);
+    int detailCount = 0;
     double marginMm = 10;
 
-    // The records of the detail band.
+    // The records of the detail band: those of the data set, or, without one, detailCount lines
+    // whose items beforeDetail fills.
     db::Query* dataSet() const;
     void setDataSet(db::Query* dataSet);
 
@@ -53,6 +57,9 @@ public:
     // Run before the report is laid out, and before each page header prints.
     std::function<void()> beforePrint;
     std::function<void()> beforePageHeader;
+    // Run before each detail line is placed, with the record's index: items whose content is not a
+    // field (a picture made from the record, say) are set here.
+    std::function<void(int record)> beforeDetail;
 
     // What one page shows: the bands and items in place, in layout units from the printable area's
     // top left corner, with their final texts.

@@ -20,7 +20,9 @@ public:
 
     ReportItemKind kind;
     QRectF rect;
-    QString text;      // labels; the date-time and page number items show their own
+    // Labels; the date-time item shows its own. A page number shows its number, or this text with
+    // %1 for the page and %2 for the page count ("Página %1 de %2").
+    QString text;
     QString fieldName; // data texts: the field of the report's data set
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     // Placed against the band's edge on the side of its alignment, wherever its left edge is.
@@ -32,7 +34,8 @@ public:
     double right() const { return rect.left() + rect.width(); }
 };
 
-enum class ReportBandKind { PageHeader, ColumnHeader, Detail, PageFooter };
+// Summary prints once, after the last detail line (on a page of its own when it does not fit).
+enum class ReportBandKind { PageHeader, ColumnHeader, Detail, Summary, PageFooter };
 
 // A horizontal strip of the page that prints once per page (headers, footer) or once per record
 // (detail), as wide as the page's printable area.

@@ -12,6 +12,8 @@ class tst_DisplayFormat : public QObject {
 private slots:
     void numbers_data();
     void numbers();
+    void roundedValues_data();
+    void roundedValues();
     void dates_data();
     void dates();
     void displayText_data();
@@ -57,6 +59,32 @@ void tst_DisplayFormat::numbers() {
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(velko::ui::formatFloat(value, picture), expected);
+}
+
+void tst_DisplayFormat::roundedValues_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("three decimals") << 140.456 << 2 << 140.46;
+    QTest::newRow("half up, as typed") << 1.005 << 2 << 1.01;
+    QTest::newRow("half up, binary neighbour below") << 2.675 << 2 << 2.68;
+    QTest::newRow("down") << 140.454 << 2 << 140.45;
+    QTest::newRow("carry") << 999.999 << 2 << 1000.0;
+    QTest::newRow("already shown") << 131.2 << 2 << 131.2;
+    QTest::newRow("negative, away from zero") << -2.675 << 2 << -2.68;
+    QTest::newRow("tiny") << 0.004 << 2 << 0.0;
+    QTest::newRow("whole") << 7.6 << 0 << 8.0;
+}
+
+// The value a picture with that many decimals shows: stored, it reads back as shown.
+void tst_DisplayFormat::roundedValues() {
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(double, expected);
+    const double rounded = velko::ui::roundedValue(value, decimals);
+    QCOMPARE(rounded, expected);
+    const QString picture = decimals == 2 ? QStringLiteral("0.00") : QStringLiteral("0");
+    QCOMPARE(velko::ui::formatFloat(rounded, picture), velko::ui::formatFloat(value, picture));
 }
 
 void tst_DisplayFormat::dates_data() {

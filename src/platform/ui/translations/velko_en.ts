@@ -462,6 +462,14 @@ To change it, undo the release of the purchase order for invoicing.</translation
         <source>É necessário informar a Data de Abate!</source>
         <translation>The slaughter date must be entered!</translation>
     </message>
+    <message>
+        <source>Atenção! Quantidade de animais informada (%1) ultrapassa a quantidade restante do Lote (%2), (Recebidas = %3) - (Pesadas = %4).
+O lote só será encerrado com a contagem dos animais mortos conferida.
+Deseja gerar as carcaças assim mesmo?</source>
+        <translation>Attention! The number of animals entered (%1) exceeds what remains of the lot (%2), (Received = %3) - (Weighed = %4).
+The lot will only be closed once the count of dead animals is checked.
+Generate the carcasses anyway?</translation>
+    </message>
 </context>
 <context>
     <name>velko::TF_CarcacaPesagemConfigurar</name>

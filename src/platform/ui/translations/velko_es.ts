@@ -462,6 +462,14 @@ Para modificarlo, es necesario Deshacer la Liberación de la Orden de Compra par
         <source>É necessário informar a Data de Abate!</source>
         <translation>¡Es necesario informar la Fecha de Faena!</translation>
     </message>
+    <message>
+        <source>Atenção! Quantidade de animais informada (%1) ultrapassa a quantidade restante do Lote (%2), (Recebidas = %3) - (Pesadas = %4).
+O lote só será encerrado com a contagem dos animais mortos conferida.
+Deseja gerar as carcaças assim mesmo?</source>
+        <translation>¡Atención! La cantidad de animales informada (%1) supera la cantidad restante del Lote (%2), (Recibidas = %3) - (Pesadas = %4).
+El lote solo se cerrará con el conteo de los animales muertos verificado.
+¿Desea generar las canales de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>velko::TF_CarcacaPesagemConfigurar</name>

@@ -1,0 +1,115 @@
+#include "weighing/DemonstrativoProdutor.h"
+
+#include "platform/db/dataset/Field.h"
+#include "platform/db/dataset/Query.h"
+#include "platform/ui/DisplayFormat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velko::pesagem {
+
+namespace {
+
+const QString kPeso = QStringLiteral("##,###,##0.00");
+
+QString numero(double n) {
+    return ui::formatFloat(n, QString());
+}
+
+QString peso(double kg) {
+    return ui::formatFloat(kg, kPeso);
+}
+
+// "x" when every carcass carries the same value, "de x a y" otherwise.
+QString faixa(double minimo, double maximo) {
+    return minimo == maximo ? peso(minimo) : QStringLiteral("de %1 a %2").arg(peso(minimo), peso(maximo));
+}
+
+} // namespace
+
+double emArrobas(double quilos) {
+    return std::round(quilos / kQuilosPorArroba * 100) / 100;
+}
+
+QStringList demonstrativoCarcacas() {
+    return {
+        QStringLiteral("SELECT C.CARCACA1, C.PESO1, C.CARCACA2, C.PESO2, (C.PESO1 + C.PESO2) TOTAL,"),
+        QStringLiteral("       CL.DESCRICAO CLASSE, T.DESCRICAO DESTINO, TC.DESCRICAO TIPIFICACAO,"),
+        QStringLiteral("       NVL(C.TARA, 0) TARA, NVL(C.PERCENTUAL_DESCONTO_PESO, 0) DESCONTO"),
+        QStringLiteral("  FROM VELKO_PEC.CARCACA_PESAGEM C, VELKO_PEC.CLASSIFICACAO_PESAGEM CL,"),
+        QStringLiteral("       VELKO_PEC.TIPIFICACAO_GADO T, VELKO_PEC.TIPIFICACAO_CARCACA TC,"),
+        QStringLiteral("       VELKO.CONFIG_VELKO CONF"),
+        QStringLiteral(" WHERE CL.ID_CLASSIFICACAO_PESAGEM(+) = C.ID_CLASSIFICACAO_PESAGEM"),
+        QStringLiteral("   AND T.ID_TIPIFICACAO_GADO(+) = C.ID_TIPIFICACAO_GADO"),
+        QStringLiteral("   AND TC.ID_TIPIFICACAO_CARCACA(+) = C.ID_TIPIFICACAO_CARCACA"),
+        QStringLiteral("   AND C.ID_LOTE_ABATE = :ID_LOTE_ABATE"),
+        QStringLiteral("   AND ((C.ORIGEM = 'M' AND CONF.VERSAO_CONTROLE_ESTOQUE = 2) OR"),
+        QStringLiteral("        (CONF.VERSAO_CONTROLE_ESTOQUE = 1))"),
+        QStringLiteral(" ORDER BY C.CARCACA1, C.ID_CARCACA_PESAGEM"),
+    };
+}
+
+DemonstrativoProdutor leDemonstrativoProdutor(db::Connection& connection, double lote) {
+    DemonstrativoProdutor d;
+    d.resumo = leResumoLote(connection, lote);
+    db::Query q(&connection);
+    q.setSql(demonstrativoCarcacas());
+    q.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(lote);
+    q.open();
+    for (; !q.eof(); q.next()) {
+        const double tara = q.fieldByName(QStringLiteral("TARA")).asFloat();
+        const double desconto = q.fieldByName(QStringLiteral("DESCONTO")).asFloat();
+        if (d.carcacas == 0) {
+            d.taraMinima = d.taraMaxima = tara;
+            d.descontoMinimo = d.descontoMaximo = desconto;
+        }
+        d.taraMinima = std::min(d.taraMinima, tara);
+        d.taraMaxima = std::max(d.taraMaxima, tara);
+        d.descontoMinimo = std::min(d.descontoMinimo, desconto);
+        d.descontoMaximo = std::max(d.descontoMaximo, desconto);
+        ++d.carcacas;
+    }
+    return d;
+}
+
+QStringList DemonstrativoProdutor::cabecalho() const {
+    const ResumoLote& r = resumo;
+    QStringList l;
+    l << QStringLiteral("Produtor: %1").arg(r.produtor.isEmpty() ? QStringLiteral("-") : r.produtor);
+    l << QStringLiteral("Lote %1 (sequência %2), abate de %3")
+             .arg(numero(r.lote), numero(r.sequencia),
+                  ui::formatDateTime(QDateTime(r.dataAbate, QTime()), QStringLiteral("dd/mm/yyyy")));
+    l << QStringLiteral("Cabeças recebidas: %1   Mortos na viagem: %2   Mortos nos currais: %3")
+             .arg(numero(r.recebidas), numero(r.mortosViagem), numero(r.mortosSequestro));
+    l << (r.encerrado ? QStringLiteral("Lote encerrado em %1 por %2")
+                            .arg(ui::formatDateTime(r.dataEncerramento, QStringLiteral("dd/mm/yyyy hh:nn")),
+                                 r.usuarioEncerramento)
+                      : QStringLiteral("PROVISÓRIO: lote aberto, os valores ainda podem mudar"));
+    return l;
+}
+
+QStringList DemonstrativoProdutor::totais() const {
+    const ResumoLote& r = resumo;
+    QStringList l;
+    l << QStringLiteral("Carcaças: %1").arg(numero(r.pesadas));
+    l << QStringLiteral("Peso total: %1 kg (%2 @)").arg(peso(r.pesoTotal), peso(emArrobas(r.pesoTotal)));
+    l << QStringLiteral("Média por cabeça: %1 kg (%2 @)")
+             .arg(peso(r.pesoMedio()), peso(emArrobas(r.pesoMedio())));
+    const auto grupos = [&l](const QString& titulo, const std::vector<ResumoLote::Grupo>& lista) {
+        l << titulo;
+        for (const ResumoLote::Grupo& g : lista)
+            l << QStringLiteral("  %1: %2 %3, %4 kg (%5 @)")
+                     .arg(g.descricao)
+                     .arg(g.quantidade)
+                     .arg(g.quantidade == 1 ? QStringLiteral("carcaça") : QStringLiteral("carcaças"),
+                          peso(g.peso), peso(emArrobas(g.peso)));
+    };
+    grupos(QStringLiteral("Por classe de peso:"), r.porClasse);
+    grupos(QStringLiteral("Por destino:"), r.porDestino);
+    l << QStringLiteral("Tara aplicada: %1 kg por carcaça").arg(faixa(taraMinima, taraMaxima));
+    l << QStringLiteral("Desconto de peso: %1 %").arg(faixa(descontoMinimo, descontoMaximo));
+    return l;
+}
+
+} // namespace velko::pesagem

@@ -1,0 +1,139 @@
+#include "weighing/EtiquetaCarcaca.h"
+
+#include "platform/db/dataset/DbError.h"
+#include "platform/db/dataset/Field.h"
+#include "platform/db/dataset/Query.h"
+#include "platform/ui/DisplayFormat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velko::pesagem {
+
+namespace {
+
+QString inteiro(double n) {
+    return QString::number(qint64(std::llround(n)));
+}
+
+const QStringList kEtiquetas = {
+    QStringLiteral("SELECT C.ID_CARCACA_PESAGEM, C.CARCACA1, C.PESO1, C.CARCACA2, C.PESO2,"),
+    QStringLiteral(
+        "       L.ID_LOTE_ABATE, L.SEQUENCIA, L.DATA, EM.RAZAO_SOCIAL PLANTA, LP.DESCRICAO LINHA,"),
+    QStringLiteral(
+        "       CL.DESCRICAO CLASSE, T.DESCRICAO DESTINO, NVL(TB.DESCRICAO, T.DESCRICAO) DESTINO_B,"),
+    QStringLiteral("       Q.DESCRICAO QUALIDADE, NVL(QB.DESCRICAO, Q.DESCRICAO) QUALIDADE_B,"),
+    QStringLiteral("       TC.DESCRICAO TIPIFICACAO"),
+    QStringLiteral("  FROM VELKO_PEC.CARCACA_PESAGEM C, VELKO_PEC.LOTE_ABATE L,"),
+    QStringLiteral(
+        "       VELKO_PEC.ORDEM_COMPRA_GADO O, VELKO_FIS.EMPRESA EM, VELKO_PCP.LINHA_PRODUCAO LP,"),
+    QStringLiteral("       VELKO_PEC.CLASSIFICACAO_PESAGEM CL, VELKO_PEC.TIPIFICACAO_GADO T,"),
+    QStringLiteral("       VELKO_PEC.TIPIFICACAO_GADO TB, VELKO_PEC.QUALIDADE_CARCACA Q,"),
+    QStringLiteral("       VELKO_PEC.QUALIDADE_CARCACA QB, VELKO_PEC.TIPIFICACAO_CARCACA TC,"),
+    QStringLiteral("       VELKO.CONFIG_VELKO CONF"),
+    QStringLiteral(" WHERE C.ID_LOTE_ABATE = L.ID_LOTE_ABATE"),
+    QStringLiteral("   AND O.ID_ORDEM_COMPRA_GADO(+) = L.ID_ORDEM_COMPRA_GADO"),
+    QStringLiteral("   AND EM.CODIGO_EMPRESA(+) = O.CODIGO_EMPRESA"),
+    QStringLiteral("   AND LP.ID_LINHA_PRODUCAO(+) = O.ID_LINHA_PRODUCAO"),
+    QStringLiteral("   AND CL.ID_CLASSIFICACAO_PESAGEM(+) = C.ID_CLASSIFICACAO_PESAGEM"),
+    QStringLiteral("   AND T.ID_TIPIFICACAO_GADO(+) = C.ID_TIPIFICACAO_GADO"),
+    QStringLiteral("   AND TB.ID_TIPIFICACAO_GADO(+) = C.ID_TIPIFICACAO_GADO_B"),
+    QStringLiteral("   AND Q.ID_QUALIDADE_CARCACA(+) = C.ID_QUALIDADE_CARCACA"),
+    QStringLiteral("   AND QB.ID_QUALIDADE_CARCACA(+) = C.ID_QUALIDADE_CARCACA_B"),
+    QStringLiteral("   AND TC.ID_TIPIFICACAO_CARCACA(+) = C.ID_TIPIFICACAO_CARCACA"),
+    QStringLiteral("   AND C.ID_LOTE_ABATE = :ID_LOTE_ABATE"),
+    QStringLiteral("   AND ((C.ORIGEM = 'M' AND CONF.VERSAO_CONTROLE_ESTOQUE = 2) OR"),
+    QStringLiteral("        (CONF.VERSAO_CONTROLE_ESTOQUE = 1))"),
+    QStringLiteral(" ORDER BY C.ID_CARCACA_PESAGEM"),
+};
+
+void exigeLote(db::Connection& connection, double lote) {
+    db::Query q(&connection);
+    q.setSql(QStringList{
+        QStringLiteral("SELECT 1 FROM VELKO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = :ID_LOTE_ABATE")});
+    q.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(lote);
+    q.open();
+    if (q.isEmpty())
+        throw db::AppError(QStringLiteral("O lote %1 não existe.").arg(inteiro(lote)));
+}
+
+} // namespace
+
+QString EtiquetaMeiaCarcaca::elementosGs1() const {
+    const qint64 centesimos = std::llround(peso * 100);
+    if (!std::isfinite(peso) || centesimos < 0 || centesimos > 999999)
+        throw db::AppError(QStringLiteral("O peso %1 da carcaça %2 não cabe no código de barras.")
+                               .arg(ui::formatFloat(peso, QStringLiteral("0.00")),
+                                    ui::formatFloat(numero, QStringLiteral("000"))));
+    return QStringLiteral("[11]%1[3102]%2[10]%3[21]%4%5")
+        .arg(dataAbate.toString(QStringLiteral("yyMMdd")))
+        .arg(centesimos, 6, 10, QLatin1Char('0'))
+        .arg(inteiro(lote), ui::formatFloat(numero, QStringLiteral("000")), QString(banda));
+}
+
+QStringList EtiquetaMeiaCarcaca::linhas() const {
+    return {planta,
+            QStringLiteral("Linha: %1").arg(linha),
+            QStringLiteral("Abate: %1   Lote: %2 (seq. %3)")
+                .arg(dataAbate.toString(QStringLiteral("dd/MM/yyyy")), inteiro(lote), inteiro(sequencia)),
+            QStringLiteral("Carcaça %1 — Banda %2")
+                .arg(ui::formatFloat(numero, QStringLiteral("000")), QString(banda)),
+            QStringLiteral("%1 kg").arg(ui::formatFloat(peso, QStringLiteral("##,###,##0.00"))),
+            QStringLiteral("Classe: %1").arg(classe),
+            QStringLiteral("Destino: %1   Qualidade: %2").arg(destino, qualidade),
+            QStringLiteral("Tipificação: %1").arg(tipificacao)};
+}
+
+std::vector<EtiquetaMeiaCarcaca> leEtiquetas(db::Connection& connection, double lote,
+                                             const std::vector<double>& idsCarcaca) {
+    exigeLote(connection, lote);
+    db::Query q(&connection);
+    q.setSql(kEtiquetas);
+    q.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(lote);
+    q.open();
+    std::vector<EtiquetaMeiaCarcaca> etiquetas;
+    for (; !q.eof(); q.next()) {
+        auto texto = [&q](const char* campo) { return q.fieldByName(QLatin1String(campo)).asString(); };
+        auto numero = [&q](const char* campo) { return q.fieldByName(QLatin1String(campo)).asFloat(); };
+        const double id = numero("ID_CARCACA_PESAGEM");
+        if (!idsCarcaca.empty() && std::find(idsCarcaca.begin(), idsCarcaca.end(), id) == idsCarcaca.end())
+            continue;
+        EtiquetaMeiaCarcaca a;
+        a.idCarcaca = id;
+        a.planta = texto("PLANTA");
+        a.linha = texto("LINHA");
+        a.dataAbate = q.fieldByName(QStringLiteral("DATA")).asDateTime().date();
+        a.lote = numero("ID_LOTE_ABATE");
+        a.sequencia = numero("SEQUENCIA");
+        a.classe = texto("CLASSE");
+        a.tipificacao = texto("TIPIFICACAO");
+        EtiquetaMeiaCarcaca b = a;
+        a.numero = numero("CARCACA1");
+        a.banda = QLatin1Char('A');
+        a.peso = numero("PESO1");
+        a.destino = texto("DESTINO");
+        a.qualidade = texto("QUALIDADE");
+        b.numero = numero("CARCACA2");
+        b.banda = QLatin1Char('B');
+        b.peso = numero("PESO2");
+        b.destino = texto("DESTINO_B");
+        b.qualidade = texto("QUALIDADE_B");
+        etiquetas.push_back(a);
+        etiquetas.push_back(b);
+    }
+    return etiquetas;
+}
+
+double carcacaPorNumero(db::Connection& connection, double lote, double numero) {
+    exigeLote(connection, lote);
+    db::Query q(&connection);
+    q.setSql(QStringList{QStringLiteral("SELECT ID_CARCACA_PESAGEM FROM VELKO_PEC.CARCACA_PESAGEM"),
+                         QStringLiteral(" WHERE ID_LOTE_ABATE = :ID_LOTE_ABATE"),
+                         QStringLiteral("   AND (CARCACA1 = :NUMERO OR CARCACA2 = :NUMERO)")});
+    q.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(lote);
+    q.paramByName(QStringLiteral("NUMERO")).setAsFloat(numero);
+    q.open();
+    return q.isEmpty() ? 0 : q.fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).asFloat();
+}
+
+} // namespace velko::pesagem
