@@ -29,7 +29,7 @@ const QString kWhereMarker = QStringLiteral("/* Clausula WHERE */");
 const QString kOrderMarker = QStringLiteral("/* Clausula ORDER BY */");
 
 // Widths of the controls of a criteria panel, shared with the column titles above them.
-constexpr int kConectorWidth = 44;
+constexpr int kConectorWidth = 58; // "AND", "OU" and "Y" in every language
 constexpr int kCampoWidth = 170;
 constexpr int kOperadorWidth = 110;
 constexpr int kSpacing = 3;

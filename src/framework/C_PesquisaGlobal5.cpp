@@ -13,12 +13,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace velko {
@@ -200,6 +204,31 @@ void TF_PesquisaGlobal5::QueryAfterOpen() {
     for (int i = 0; i < DBGrid1->queryModel()->columnCount(); ++i)
         if (db::Field* f = DBGrid1->queryModel()->fieldOf(i))
             DBGrid1->setColumnHidden(i, m_hideRowid && f->fieldName().toUpper() == QLatin1String("ROWID"));
+    // Names are read whole: every column as wide as what it shows, the dialog wider when it needs
+    // to, within the screen.
+    int total = DBGrid1->verticalHeader()->width() + 2 * DBGrid1->frameWidth() +
+                DBGrid1->verticalScrollBar()->sizeHint().width();
+    for (int i = 0; i < DBGrid1->queryModel()->columnCount(); ++i)
+        if (!DBGrid1->isColumnHidden(i)) {
+            DBGrid1->resizeColumnToContents(i);
+            total += DBGrid1->columnWidth(i);
+        }
+    const int wanted = total + 12; // the margins of the working area around the list
+    const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int room = where ? where->availableGeometry().width() - 40 : wanted;
+    if (wanted > width())
+        resize(std::min(wanted, room), height());
+}
+
+void TF_PesquisaGlobal5::retranslateUi() {
+    TF_Global_Form5::retranslateUi();
+    setWindowTitle(tr("Pesquisa "));
+    B_OK->setText(tr("&OK"));
+    B_Cancela->setText(tr("&Cancela"));
+    B_Localiza->setText(tr("&Localizar"));
+    RadioMaiuscula->setText(tr("&Maiúsculas"));
+    RadioMinuscula->setText(tr("Mi&núsculas"));
+    RadioIdentico->setText(tr("&Idêntico"));
 }
 
 int TF_PesquisaGlobal5::caseMode() const {

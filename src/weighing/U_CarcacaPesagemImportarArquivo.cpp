@@ -49,7 +49,7 @@ TF_CarcacaPesagemImportarArquivo::TF_CarcacaPesagemImportarArquivo(TF_CarcacaPes
     : TF_Single_Form5(owner), m_owner(owner) {
     setObjectName(QStringLiteral("F_CarcacaPesagemImportarArquivo"));
     setWindowTitle(tr("Importar Pesagens de Abate"));
-    resize(560, 200);
+    resize(680, 200); // room for the producer's name beside the lot and its sequence
 
     bImportar = Panel_ToolBar->addButton(QStringLiteral("bImportar"), tr("&Importar"), tr("Importar Arquivo"),
                                          ui::standardGlyph(QStyle::SP_ArrowDown));

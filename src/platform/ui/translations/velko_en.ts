@@ -673,6 +673,130 @@ Enter an active species, or press Esc to drop the change of the carcass.</transl
         <source>Sequência</source>
         <translation>Sequence</translation>
     </message>
+    <message>
+        <source>Carcaça Pesagem - Gerar</source>
+        <translation>Carcass Weighing - Generate</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Rancher</translation>
+    </message>
+    <message>
+        <source>Gênero</source>
+        <translation>Gender</translation>
+    </message>
+    <message>
+        <source>Quantidade de Cabeças</source>
+        <translation>Number of Heads</translation>
+    </message>
+    <message>
+        <source> Destino A</source>
+        <translation> Destination A</translation>
+    </message>
+    <message>
+        <source>Destino B</source>
+        <translation>Destination B</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Typification</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Occurrence</translation>
+    </message>
+    <message>
+        <source>Endereço Banda A</source>
+        <translation>Address Half A</translation>
+    </message>
+    <message>
+        <source>Endereço Banda B</source>
+        <translation>Address Half B</translation>
+    </message>
+    <message>
+        <source>Atenção! Este gênero </source>
+        <translation>Attention! The gender </translation>
+    </message>
+    <message>
+        <source> está inativado no sistema!</source>
+        <translation> is inactive in the system!</translation>
+    </message>
+    <message>
+        <source>Tipificação Inválida!</source>
+        <translation>Invalid Typification!</translation>
+    </message>
+    <message>
+        <source>Ocorrência Inválida!</source>
+        <translation>Invalid Occurrence!</translation>
+    </message>
+    <message>
+        <source>Atenção!
+Estação de Trabalho não cadastrada. 
+Realize o cadastro da Estação antes de prosseguir!</source>
+        <translation>Attention!
+Workstation not registered. 
+Register the workstation before going on!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Destino A</source>
+        <translation>Destination A</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>É necessário informar o campo &quot;%1&quot;.</source>
+        <translation>The field &quot;%1&quot; must be filled in.</translation>
+    </message>
+    <message>
+        <source>Endereço Inválido!</source>
+        <translation>Invalid Address!</translation>
+    </message>
+    <message>
+        <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
+        <translation>No weight class registered for the selected company.</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Endereçamento.</source>
+        <translation>The storage address must be entered.</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Endereçamento da Banda B</source>
+        <translation>The storage address of half B must be entered</translation>
+    </message>
+    <message>
+        <source>Atenção! O Lote foi encerrado. Nenhuma carcaça foi gerada.</source>
+        <translation>Attention! The lot was closed. No carcass was generated.</translation>
+    </message>
 </context>
 <context>
     <name>velko::TF_CarcacaPesagemImportarArquivo</name>

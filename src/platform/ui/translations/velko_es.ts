@@ -673,6 +673,130 @@ Informe una especie activa, o pulse Esc para deshacer el cambio de la canal.</tr
         <source>Sequência</source>
         <translation>Secuencia</translation>
     </message>
+    <message>
+        <source>Carcaça Pesagem - Gerar</source>
+        <translation>Pesaje de Canales - Generar</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Gênero</source>
+        <translation>Género</translation>
+    </message>
+    <message>
+        <source>Quantidade de Cabeças</source>
+        <translation>Cantidad de Cabezas</translation>
+    </message>
+    <message>
+        <source> Destino A</source>
+        <translation> Destino A</translation>
+    </message>
+    <message>
+        <source>Destino B</source>
+        <translation>Destino B</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Tipificación</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Endereço Banda A</source>
+        <translation>Ubicación Media Canal A</translation>
+    </message>
+    <message>
+        <source>Endereço Banda B</source>
+        <translation>Ubicación Media Canal B</translation>
+    </message>
+    <message>
+        <source>Atenção! Este gênero </source>
+        <translation>¡Atención! Este género </translation>
+    </message>
+    <message>
+        <source> está inativado no sistema!</source>
+        <translation> está inactivo en el sistema!</translation>
+    </message>
+    <message>
+        <source>Tipificação Inválida!</source>
+        <translation>¡Tipificación Inválida!</translation>
+    </message>
+    <message>
+        <source>Ocorrência Inválida!</source>
+        <translation>¡Ocurrencia Inválida!</translation>
+    </message>
+    <message>
+        <source>Atenção!
+Estação de Trabalho não cadastrada. 
+Realize o cadastro da Estação antes de prosseguir!</source>
+        <translation>¡Atención!
+Estación de Trabajo no registrada. 
+¡Registre la Estación antes de continuar!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Destino A</source>
+        <translation>Destino A</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>É necessário informar o campo &quot;%1&quot;.</source>
+        <translation>Es necesario informar el campo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Endereço Inválido!</source>
+        <translation>¡Ubicación Inválida!</translation>
+    </message>
+    <message>
+        <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
+        <translation>Clasificación de Pesaje no registrada para la empresa seleccionada.</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Endereçamento.</source>
+        <translation>Es necesario informar la Ubicación.</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Endereçamento da Banda B</source>
+        <translation>Es necesario informar la Ubicación de la Media Canal B</translation>
+    </message>
+    <message>
+        <source>Atenção! O Lote foi encerrado. Nenhuma carcaça foi gerada.</source>
+        <translation>¡Atención! El Lote fue cerrado. No se generó ninguna canal.</translation>
+    </message>
 </context>
 <context>
     <name>velko::TF_CarcacaPesagemImportarArquivo</name>
