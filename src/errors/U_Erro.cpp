@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,7 +49,8 @@ QPixmap background() {
     title.setBold(true);
     title.setPointSize(12);
     painter.setFont(title);
-    painter.drawText(QRect(159, 24, 305, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Mensagem"));
+    painter.drawText(QRect(159, 24, 305, 30), Qt::AlignLeft | Qt::AlignVCenter,
+                     QCoreApplication::translate("velko::TF_Erro", "Mensagem"));
     return pixmap;
 }
 
@@ -56,7 +58,7 @@ QPixmap background() {
 
 TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_Erro"));
-    setWindowTitle(QStringLiteral("Mensagem"));
+    setWindowTitle(tr("Mensagem"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(kClientWidth, kClientHeight);
     QPalette p = palette();

@@ -215,25 +215,22 @@ void TF_LoteAbateQuantidadeMortos::MainTableBeforePost(db::Query& dataSet) {
     };
     QString recusa;
     if (valida("TIPIFICACAO_MORTOS") == 0)
-        recusa = QStringLiteral("Atenção! Não existe Destino parametrizado para Animais Mortos em Viagem nos "
-                                "Parametros de Compra Gado! Verifique!");
+        recusa = tr("Atenção! Não existe Destino parametrizado para Animais Mortos em Viagem nos "
+                    "Parametros de Compra Gado! Verifique!");
     else if (valida("TIPIFICACAO_SEQUESTRO") == 0)
-        recusa =
-            QStringLiteral("Atenção! Não existe Destino parametrizado para Animais Mortos em Sequestro nos "
-                           "Parametros de Compra Gado! Verifique!");
+        recusa = tr("Atenção! Não existe Destino parametrizado para Animais Mortos em Sequestro nos "
+                    "Parametros de Compra Gado! Verifique!");
     else if (registro("QTDE_MORTOS_SEQUESTRO") != valida("QTDE_MORTOS_SEQUESTRO"))
-        recusa = QStringLiteral("\"Atenção! A quantidade de animais mortos em sequestro não confere com as "
-                                "pesagens cadastradas para este Lote! Verifique!");
+        recusa = tr("\"Atenção! A quantidade de animais mortos em sequestro não confere com as "
+                    "pesagens cadastradas para este Lote! Verifique!");
     else if (registro("QTDE_MORTOS_VIAGEM") != valida("QTDE_MORTOS_VIAGEM"))
-        recusa =
-            QStringLiteral("\"Atenção! A quantidade de animais mortos em Viagem não confere com as pesagens "
-                           "cadastradas para este Lote! Verifique!");
+        recusa = tr("\"Atenção! A quantidade de animais mortos em Viagem não confere com as pesagens "
+                    "cadastradas para este Lote! Verifique!");
     else if (valida("QTDE_RECEBIDA") < registro("QTDE_PESADAS"))
-        recusa = QStringLiteral("\"Operação não permitida! Quantidade de animais Pesadas(") +
-                 db::Variant::formatNumber(registro("QTDE_PESADAS")) +
-                 QStringLiteral(") ultrapassou a quantidade Recebida(") +
-                 Q_ValidaDados->fieldByName(QStringLiteral("QTDE_RECEBIDA")).asString() +
-                 QStringLiteral(")!");
+        recusa =
+            tr("\"Operação não permitida! Quantidade de animais Pesadas(") +
+            db::Variant::formatNumber(registro("QTDE_PESADAS")) + tr(") ultrapassou a quantidade Recebida(") +
+            Q_ValidaDados->fieldByName(QStringLiteral("QTDE_RECEBIDA")).asString() + QStringLiteral(")!");
     if (recusa.isEmpty())
         return;
     ui::messageBox(recusa, ui::MessageKind::Warning);

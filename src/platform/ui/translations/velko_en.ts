@@ -887,6 +887,10 @@ Register the workstation before going on!</translation>
         <source>Fechar</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
 </context>
 <context>
     <name>velko::TF_LoteAbateQuantidadeMortos</name>
@@ -913,6 +917,30 @@ Register the workstation before going on!</translation>
     <message>
         <source>Peso</source>
         <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe Destino parametrizado para Animais Mortos em Viagem nos Parametros de Compra Gado! Verifique!</source>
+        <translation>Attention! No destination is set for animals dead in transit in the cattle purchase parameters! Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe Destino parametrizado para Animais Mortos em Sequestro nos Parametros de Compra Gado! Verifique!</source>
+        <translation>Attention! No destination is set for animals dead in sequestration in the cattle purchase parameters! Please check!</translation>
+    </message>
+    <message>
+        <source>&quot;Atenção! A quantidade de animais mortos em sequestro não confere com as pesagens cadastradas para este Lote! Verifique!</source>
+        <translation>&quot;Attention! The number of animals dead in sequestration does not match the weighings of this lot! Please check!</translation>
+    </message>
+    <message>
+        <source>&quot;Atenção! A quantidade de animais mortos em Viagem não confere com as pesagens cadastradas para este Lote! Verifique!</source>
+        <translation>&quot;Attention! The number of animals dead in transit does not match the weighings of this lot! Please check!</translation>
+    </message>
+    <message>
+        <source>&quot;Operação não permitida! Quantidade de animais Pesadas(</source>
+        <translation>&quot;Operation not allowed! The number of animals weighed (</translation>
+    </message>
+    <message>
+        <source>) ultrapassou a quantidade Recebida(</source>
+        <translation>) exceeds the number received (</translation>
     </message>
 </context>
 <context>

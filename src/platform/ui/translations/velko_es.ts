@@ -887,6 +887,10 @@ Estación de Trabajo no registrada.
         <source>Fechar</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
 </context>
 <context>
     <name>velko::TF_LoteAbateQuantidadeMortos</name>
@@ -913,6 +917,30 @@ Estación de Trabajo no registrada.
     <message>
         <source>Peso</source>
         <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe Destino parametrizado para Animais Mortos em Viagem nos Parametros de Compra Gado! Verifique!</source>
+        <translation>¡Atención! ¡No existe Destino parametrizado para Animales Muertos en Viaje en los Parámetros de Compra de Ganado! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe Destino parametrizado para Animais Mortos em Sequestro nos Parametros de Compra Gado! Verifique!</source>
+        <translation>¡Atención! ¡No existe Destino parametrizado para Animales Muertos en Secuestro en los Parámetros de Compra de Ganado! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>&quot;Atenção! A quantidade de animais mortos em sequestro não confere com as pesagens cadastradas para este Lote! Verifique!</source>
+        <translation>&quot;¡Atención! ¡La cantidad de animales muertos en secuestro no coincide con los pesajes registrados para este Lote! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>&quot;Atenção! A quantidade de animais mortos em Viagem não confere com as pesagens cadastradas para este Lote! Verifique!</source>
+        <translation>&quot;¡Atención! ¡La cantidad de animales muertos en Viaje no coincide con los pesajes registrados para este Lote! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>&quot;Operação não permitida! Quantidade de animais Pesadas(</source>
+        <translation>&quot;¡Operación no permitida! Cantidad de animales Pesados(</translation>
+    </message>
+    <message>
+        <source>) ultrapassou a quantidade Recebida(</source>
+        <translation>) superó la cantidad Recibida(</translation>
     </message>
 </context>
 <context>
