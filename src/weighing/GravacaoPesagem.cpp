@@ -4,6 +4,7 @@
 #include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
+#include "weighing/ConferenciaLote.h"
 #include "weighing/ImportacaoStatements.h"
 
 namespace velko {
@@ -46,6 +47,7 @@ void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& l
         throw db::AppError(QStringLiteral("Atenção! O lote %1 não existe mais. Nada foi importado.")
                                .arg(db::Variant::formatNumber(lote.id)));
     // Read after the lock, so that what a waiting import finds is what the other one committed.
+    RecusaLoteEncerrado(connection, lote.id);
     RecusaLoteImportado(connection, lote.id);
     const QuantidadesLote quantidades = quantidadesDoLote(connection, lote.id);
     const double k = static_cast<double>(carcacas.size());

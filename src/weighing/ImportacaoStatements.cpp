@@ -125,7 +125,8 @@ QStringList maiorCarcaca() {
 
 QStringList travaLote() {
     return {
-        QStringLiteral("select l.id_lote_abate, l.data_encerramento"),
+        QStringLiteral("select l.id_lote_abate, l.data_encerramento, l.usuario_encerramento,"),
+        QStringLiteral("nvl(l.pesagens_importadas,0) pesagens_importadas"),
         QStringLiteral("from velko_pec.lote_abate l"),
         QStringLiteral("where l.id_lote_abate = :id_lote_abate"),
         QStringLiteral("for update"),

@@ -30,7 +30,8 @@ QStringList quantidadeCabecas();
 // The lot's highest half-carcass number; parameter id_lote_abate.
 QStringList maiorCarcaca();
 // Locks the lot row until the transaction ends (an import's storing, a generated series), so that
-// one station at a time numbers and counts the lot's carcasses; reads whether the lot is closed.
+// one station at a time numbers and counts the lot's carcasses; reads whether the lot is closed (when
+// and by whom) and whether its weighings were imported.
 // Parameter id_lote_abate.
 QStringList travaLote();
 // The lot's import mark and its number of carcasses; parameter id_lote_abate.

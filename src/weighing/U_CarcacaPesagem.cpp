@@ -8,6 +8,7 @@
 #include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
+#include "platform/db/dataset/RowConflict.h"
 #include "platform/db/dataset/UpdateSql.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/DbLookupComboBox.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/QueryModel.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "weighing/ConfiguracaoEstacao.h"
+#include "weighing/ConflitoCarcaca.h"
 #include "weighing/EncerramentoStatements.h"
 #include "weighing/EnderecoStatements.h"
 #include "weighing/PesagemStatements.h"
@@ -303,6 +305,11 @@ void TF_CarcacaPesagem::buildQueries() {
     MainTable->beforeDelete = [this](db::Query& q) { MainTableBeforeDelete(q); };
     UPD_MainTable->modifySql = pesagem::modificaCarcaca();
     UPD_MainTable->deleteSql = pesagem::excluiCarcaca();
+    // The weight class and the total are worked out of both weights and the species: a change is
+    // written only while the carcass still has the ones it was worked out of.
+    UPD_MainTable->changedColumnsOnly = true;
+    UPD_MainTable->checkedFields = {QStringLiteral("PESO1"), QStringLiteral("PESO2"),
+                                    QStringLiteral("ID_ESPECIE_GADO")};
     MainTable->afterScroll = [this](db::Query& q) { MainTableAfterScroll(q); };
 
     Q_Empresa = query("Q_Empresa", pesagem::empresa());
@@ -671,6 +678,14 @@ void TF_CarcacaPesagem::B_LocalizaClick(QObject* sender) {
     Q_loteAbate->close();
     Q_loteAbate->paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote());
     Q_loteAbate->open();
+    m_situacaoLida = SituacaoLote{};
+    if (m_loteCarregado != 0 && !Q_loteAbate->isEmpty()) {
+        m_situacaoLida.existe = true;
+        m_situacaoLida.dataEncerramento =
+            Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).value();
+        m_situacaoLida.importado =
+            Q_loteAbate->fieldByName(QStringLiteral("PESAGENS_IMPORTADAS")).asFloat() == 1;
+    }
     reopenImportacao();
     mostraSituacaoLote();
     AtualizaBotaoImportacao();
@@ -835,10 +850,13 @@ void TF_CarcacaPesagem::MainTableBeforePost(db::Query& dataSet) {
 
 void TF_CarcacaPesagem::MainTableAfterPost(db::Query& dataSet) {
     TF_EntryGrid5::MainTableAfterPost(dataSet);
+    db::Connection& connection = sharedConnection();
     // A save that runs in a transaction of its own (the carcass detail screen's) writes the row in
-    // that transaction itself.
-    if (sharedConnection().inTransaction())
+    // that transaction itself, after the lot's re-check here.
+    if (connection.inTransaction()) {
+        ConfereLote(connection, m_loteCarregado, m_situacaoLida);
         return;
+    }
     // The halves whose weight this post changes, for the station that labels each weighed half.
     std::vector<QChar> pesadas;
     for (const char* campo : {"PESO1", "PESO2"}) {
@@ -848,10 +866,19 @@ void TF_CarcacaPesagem::MainTableAfterPost(db::Query& dataSet) {
     }
     const double id = dataSet.fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).asFloat();
     // The correction is written at once: the list never holds a change the server does not have.
-    db::Transaction transaction(sharedConnection());
-    dataSet.applyUpdates();
-    transaction.commit();
-    dataSet.commitUpdates();
+    try {
+        db::Transaction transaction(connection);
+        ConfereLote(connection, m_loteCarregado, m_situacaoLida);
+        dataSet.applyUpdates();
+        transaction.commit();
+        dataSet.commitUpdates();
+    } catch (const LoteAlterado& recusa) {
+        correcaoRecusada(recusa.message());
+        return;
+    } catch (const db::RowConflict& conflito) {
+        conflitoCarcaca(conflito);
+        return;
+    }
     imprimeEtiquetaAutomatica(id, pesadas);
 }
 
@@ -873,6 +900,60 @@ void TF_CarcacaPesagem::imprimeEtiquetaAutomatica(double idCarcaca, const std::v
                            .arg(QString::fromUtf8(e.what())),
                        ui::MessageKind::Warning);
     }
+}
+
+void TF_CarcacaPesagem::correcaoRecusada(const QString& motivo) {
+    const db::Variant id = MainTable->fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).value();
+    const QString carcaca =
+        NumeroCarcaca(MainTable->fieldByName(QStringLiteral("CARCACA1")).oldValue().toDouble());
+    std::vector<std::pair<QString, db::Variant>> digitados;
+    QStringList correcao;
+    for (const char* name : {"PESO1", "PESO2"}) {
+        const db::Field& peso = MainTable->fieldByName(QLatin1String(name));
+        if (peso.value() != peso.oldValue()) {
+            digitados.emplace_back(QLatin1String(name), peso.value());
+            correcao.append(TituloCampoCarcaca(QLatin1String(name)) + QLatin1Char(' ') +
+                            ValorCarcaca(peso.value()));
+        }
+    }
+    MainTable->cancelUpdates();
+    B_LocalizaClick(B_Localiza);
+    // Kept for posting again where the lot still takes it: open, weights typed here, carcass there.
+    const bool mantida = !digitados.empty() && !m_situacaoLida.encerrado() && !m_situacaoLida.importado &&
+                         !DBGrid1->isReadOnly() &&
+                         MainTable->locate(QStringLiteral("ID_CARCACA_PESAGEM"), id);
+    if (mantida) {
+        MainTable->edit();
+        for (const auto& [name, value] : digitados)
+            MainTable->fieldByName(name).setValue(value);
+    }
+    const QString digitada = correcao.join(QStringLiteral(", "));
+    ui::messageBox(
+        motivo + QLatin1Char('\n') +
+            (mantida ? QCoreApplication::translate(
+                           "TF_CarcacaPesagem",
+                           "A correção da carcaça %1 (%2) continua na lista: saia da linha para gravá-la.")
+                     : QCoreApplication::translate("TF_CarcacaPesagem",
+                                                   "A correção da carcaça %1 (%2) não foi gravada."))
+                .arg(carcaca, digitada),
+        ui::MessageKind::Warning);
+    if (mantida)
+        throw db::Abort(); // the action that posted it stops: the row waits in edit
+}
+
+void TF_CarcacaPesagem::recusaOutraEstacao(const QString& motivo, const QString& consequencia) {
+    MainTable->cancel();
+    MainTable->cancelUpdates();
+    B_LocalizaClick(B_Localiza);
+    ui::messageBox(consequencia.isEmpty() ? motivo : motivo + QLatin1Char('\n') + consequencia,
+                   ui::MessageKind::Warning);
+}
+
+void TF_CarcacaPesagem::conflitoCarcaca(const db::RowConflict& conflito, bool exclusao) {
+    // The list dropped the change; it shows what the server holds before the operator reads why.
+    MainTable->cancel();
+    B_LocalizaClick(B_Localiza);
+    ui::messageBox(MensagemConflitoCarcaca(conflito, exclusao), ui::MessageKind::Warning);
 }
 
 void TF_CarcacaPesagem::GeraQuarteioLote() {
@@ -1060,6 +1141,9 @@ void TF_CarcacaPesagem::B_NovoClick(QObject* sender) {
         encerramento.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(m_loteCarregado);
         encerramento.open();
         if (!encerramento.fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull()) {
+            // Closed by another station since the screen read it: the screen shows it as it is.
+            if (!m_situacaoLida.encerrado())
+                B_LocalizaClick(B_Localiza);
             ui::messageBox(tr("Atenção!\nEste Lote já está encerrado. Portanto não pode ser alterado.\n"
                               "Para alterá-lo, clique no botão \"Liberar\"."),
                            tr("Atenção"), QMessageBox::Warning);
@@ -1079,6 +1163,17 @@ void TF_CarcacaPesagem::B_NovoClick(QObject* sender) {
         } else {
             detalhe->AlteraRegistro(*MainTable);
         }
+    } catch (const LoteAlterado& recusa) {
+        detalhe.reset();
+        recusaOutraEstacao(
+            recusa.message(),
+            QCoreApplication::translate("TF_CarcacaPesagem", "A carcaça %1 não foi excluída.")
+                .arg(NumeroCarcaca(MainTable->fieldByName(QStringLiteral("CARCACA1")).asFloat())));
+        return;
+    } catch (const db::RowConflict& conflito) {
+        detalhe.reset();
+        conflitoCarcaca(conflito, sender == B_Exclui);
+        return;
     } catch (...) {
         // The screen goes and the list shows what the server holds before the failure is shown.
         detalhe.reset();
@@ -1093,6 +1188,8 @@ void TF_CarcacaPesagem::B_NovoClick(QObject* sender) {
 }
 
 void TF_CarcacaPesagem::MainTableBeforeDelete(db::Query& dataSet) {
+    // The delete's transaction re-checks the lot before anything of it is touched.
+    ConfereLote(sharedConnection(), m_loteCarregado, m_situacaoLida);
     if (LeConfiguracao(QStringLiteral("GERAR_ESTOQUE_ABATE")).toString() != QLatin1String("P") ||
         dataSet.fieldByName(QStringLiteral("LIBERADO_ENTRADA")).asFloat() != 1)
         return;

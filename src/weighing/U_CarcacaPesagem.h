@@ -2,6 +2,7 @@
 
 #include "framework/C_EntryGrid5.h"
 #include "platform/db/dataset/Variant.h"
+#include "weighing/ConferenciaLote.h"
 
 #include <QDate>
 #include <QPointer>
@@ -13,6 +14,7 @@ class QLineEdit;
 
 namespace velko::db {
 class Query;
+class RowConflict;
 class UpdateSql;
 } // namespace velko::db
 
@@ -159,6 +161,15 @@ public:
 
     // The listing's line under its title: the lot as typed, its sequence, slaughter date and producer.
     QString SubtituloListagem() override;
+    // The loaded lot's state as the screen last read it: every write on the lot re-checks it
+    // (ConfereLote) in its own transaction.
+    const SituacaoLote& situacaoLida() const { return m_situacaoLida; }
+    // A write refused because another station changed the lot: the screen shows the lot as it is
+    // now, then tells why (motivo) and what became of the operator's work (consequencia).
+    void recusaOutraEstacao(const QString& motivo, const QString& consequencia);
+    // A carcass change that another station got ahead of (the change is dropped by the list): the
+    // list shows the values now and the operator is told what changed and what was not stored.
+    void conflitoCarcaca(const db::RowConflict& conflito, bool exclusao = false);
 
 protected:
     void retranslateUi() override;
@@ -193,10 +204,14 @@ private:
 
     // Leaving the slaughter date with a date that does not exist is refused.
     void confereDataAbate();
+    // A weight correction of the list refused by the lot's re-check: the typed weights come back
+    // where the lot still takes them, and the operator learns what was kept.
+    void correcaoRecusada(const QString& motivo);
 
     QObject* m_dataAbateExit = nullptr;
     QString m_loteRecusado; // a lot refused on leaving the field, shown again when it is entered
     double m_loteCarregado = 0;
+    SituacaoLote m_situacaoLida;
     // The line whose company's parameters Q_Parametro holds.
     db::Variant m_linhaParametro;
 };

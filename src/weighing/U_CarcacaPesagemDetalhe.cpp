@@ -7,6 +7,7 @@
 #include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
+#include "platform/db/dataset/RowConflict.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbText.h"
 #include "platform/ui/ExceptionGuard.h"
@@ -14,9 +15,11 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "weighing/CodigosCarcaca.h"
+#include "weighing/ConflitoCarcaca.h"
 #include "weighing/PesagemStatements.h"
 #include "weighing/U_CarcacaPesagem.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -319,6 +322,58 @@ void TF_CarcacaPesagemDetalhe::DBEditKeyDown(QObject* sender, int& key, Qt::Keyb
             ui::click(button);
             return;
         }
+}
+
+TF_CarcacaPesagemDetalhe::DepoisDaGravacao
+TF_CarcacaPesagemDetalhe::salva(const std::function<void()>& grava) {
+    db::Query& lista = registro();
+    const db::Variant id = lista.fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).value();
+    const QString carcaca = NumeroCarcaca(lista.fieldByName(QStringLiteral("CARCACA1")).asFloat());
+    try {
+        grava();
+        return DepoisDaGravacao::Gravou;
+    } catch (const LoteAlterado& recusa) {
+        m_owner->recusaOutraEstacao(
+            recusa.message(), QCoreApplication::translate("TF_CarcacaPesagemDetalhe",
+                                                          "As alterações da carcaça %1 não foram gravadas.")
+                                  .arg(carcaca));
+        return DepoisDaGravacao::Fecha;
+    } catch (const db::RowConflict& conflito) {
+        m_owner->conflitoCarcaca(conflito);
+        if (conflito.kind() == db::RowConflict::Kind::Removed ||
+            !lista.locate(QStringLiteral("ID_CARCACA_PESAGEM"), id))
+            return DepoisDaGravacao::Fecha;
+        // The carcass as it is now, ready for the correction to be typed again.
+        lista.edit();
+        if (FirstTabField)
+            FirstTabField->setFocus();
+        return DepoisDaGravacao::Fica;
+    }
+}
+
+void TF_CarcacaPesagemDetalhe::B_GravaClick(QObject* sender) {
+    if (salva([this, sender]() { TF_DetailGrid5::B_GravaClick(sender); }) == DepoisDaGravacao::Fecha)
+        close();
+}
+
+void TF_CarcacaPesagemDetalhe::B_NovoClick(QObject* sender) {
+    if (salva([this, sender]() { TF_DetailGrid5::B_NovoClick(sender); }) == DepoisDaGravacao::Fecha)
+        close();
+}
+
+void TF_CarcacaPesagemDetalhe::FormClose(QObject* sender, bool& canClose) {
+    bool fecha = true;
+    switch (salva([this, sender, &fecha]() { TF_DetailGrid5::FormClose(sender, fecha); })) {
+    case DepoisDaGravacao::Gravou:
+        canClose = fecha;
+        break;
+    case DepoisDaGravacao::Fecha:
+        canClose = true;
+        break;
+    case DepoisDaGravacao::Fica:
+        canClose = false;
+        break;
+    }
 }
 
 } // namespace velko

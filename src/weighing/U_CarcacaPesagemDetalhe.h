@@ -2,6 +2,8 @@
 
 #include "framework/C_DetailGrid5.h"
 
+#include <functional>
+
 class QLabel;
 
 namespace velko::db {
@@ -67,6 +69,12 @@ public:
     // the detail editor's exit.
     void Sair1Click(QObject* sender) override;
 
+    // Every save goes through the lot's re-check and the carcass's check of the values read; what
+    // another station changed meanwhile is told here (save).
+    void B_GravaClick(QObject* sender) override;
+    void B_NovoClick(QObject* sender) override;
+    void FormClose(QObject* sender, bool& canClose) override;
+
 protected:
     // A species, destination or quality of 0 or without a row is never stored (the weight class
     // is found by the post rule from its table).
@@ -74,6 +82,11 @@ protected:
 
 private:
     bool m_especieRecusada = false;
+    enum class DepoisDaGravacao { Gravou, Fecha, Fica };
+    // Runs a save. A lot another station changed closes the screen (nothing of it can be stored);
+    // a carcass another station changed stays on the screen with its values now, for typing again;
+    // one it removed closes the screen.
+    DepoisDaGravacao salva(const std::function<void()>& grava);
     db::Query& registro() const;
     // Writes a description column of the list, lifting its read-only mark for the write only.
     void escreveDescricao(const char* field, const db::Variant& value);

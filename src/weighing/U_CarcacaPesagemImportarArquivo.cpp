@@ -267,9 +267,17 @@ void TF_CarcacaPesagemImportarArquivo::importa(const QString& path) {
             mostraPainel(true);
     };
     acompanhamento.avanco = [this](int feitos) { Gauge1->setValue(feitos); };
-    const QString copia = ImportaArquivoPesagem(
-        sharedConnection(), LayoutImportacao::de(*Q_ImportacaoCarcaca, *Q_ImportacaoCarcacaCampos),
-        loteDaTela(), ObtemNomeTerminal(), path, acompanhamento);
+    QString copia;
+    try {
+        copia = ImportaArquivoPesagem(sharedConnection(),
+                                      LayoutImportacao::de(*Q_ImportacaoCarcaca, *Q_ImportacaoCarcacaCampos),
+                                      loteDaTela(), ObtemNomeTerminal(), path, acompanhamento);
+    } catch (...) {
+        // A refusal may come from what another station did to the lot (closed it, imported it):
+        // the weighing screen shows the lot as it is now before the refusal is read.
+        ui::runGuarded([this]() { m_owner->B_LocalizaClick(m_owner->B_Localiza); });
+        throw;
+    }
     // The same file is not imported twice by mistake: another choice of file enables the button again.
     bImportar->setEnabled(false);
     mostraPainel(false);

@@ -1142,7 +1142,8 @@ SELECT *
 
 -- @statement travaLote
 -- @param id_lote_abate number 2
-select l.id_lote_abate, l.data_encerramento
+select l.id_lote_abate, l.data_encerramento, l.usuario_encerramento,
+nvl(l.pesagens_importadas,0) pesagens_importadas
 from velko_pec.lote_abate l
 where l.id_lote_abate = :id_lote_abate
 for update

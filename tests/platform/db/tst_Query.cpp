@@ -1,6 +1,7 @@
 #include "platform/db/dataset/Connection.h"
 #include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Query.h"
+#include "platform/db/dataset/RowConflict.h"
 #include "platform/db/dataset/UpdateSql.h"
 #include "support/ScratchDatabase.h"
 
@@ -465,8 +466,11 @@ void tst_Query::updateOfVanishedRowFails() {
     q.edit();
     q.fieldByName("PESO1").setAsFloat(1);
     q.post();
-    QVERIFY_THROWS_EXCEPTION(DbError, q.applyUpdates());
-    QVERIFY(q.updatesPending());
+    QVERIFY_THROWS_EXCEPTION(velko::db::RowConflict, q.applyUpdates());
+    // The change can never be written: it is dropped, so the list can be read again at once.
+    QVERIFY(!q.updatesPending());
+    q.refresh();
+    QCOMPARE(q.recordCount(), 2);
 }
 
 void tst_Query::commentOnlyStatementDoesNothing() {

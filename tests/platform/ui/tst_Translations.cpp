@@ -130,12 +130,15 @@ void tst_Translations::everyTextOfTheModuleIsTranslated() {
                            .arg(key.first,
                                 QString(key.second).replace(QLatin1Char('\n'), QStringLiteral("\\n")));
     }
-    QVERIFY2(missing.isEmpty(),
-             qPrintable(QStringLiteral("%1 lacks %2 translation(s) (run the update_translations target, then "
-                                       "translate them):\n%3")
-                            .arg(table)
-                            .arg(missing.size())
-                            .arg(missing.join(QLatin1Char('\n')))));
+    // One line each: a long list would be cut in the failure message itself.
+    for (const QString& line : std::as_const(missing))
+        qInfo().noquote() << table << line;
+    QVERIFY2(
+        missing.isEmpty(),
+        qPrintable(QStringLiteral("%1 lacks %2 translation(s), listed above as [context] \"source\" (run "
+                                  "the update_translations target, then translate them)")
+                       .arg(table)
+                       .arg(missing.size())));
 }
 
 QTEST_GUILESS_MAIN(tst_Translations)

@@ -2,6 +2,8 @@
 
 #include "platform/db/dataset/Connection.h"
 #include "platform/db/dataset/DbError.h"
+#include "platform/db/dataset/RowConflict.h"
+#include "platform/db/dataset/RowUpdate.h"
 #include "platform/db/dataset/UpdateSql.h"
 #include "platform/db/dialect/BlockRunner.h"
 #include "platform/db/dialect/SqlTokenizer.h"
@@ -542,7 +544,10 @@ void Query::post() {
         row.changeSeq = ++m_changeSeq;
         if (!m_cachedUpdates && m_updateObject) {
             // Without a cache the change goes to the server at once.
-            applyRow(row, inserting ? m_updateObject->insertSql : m_updateObject->modifySql);
+            if (inserting)
+                applyRow(row, m_updateObject->insertSql);
+            else
+                applyModify(row);
             row.status = RowStatus::Unmodified;
             row.original.clear();
             row.blobModified.clear();
@@ -686,20 +691,47 @@ void Query::applyUpdates() {
 
 void Query::writeRows(const std::vector<const Row*>& rows) {
     for (const Row* row : rows) {
-        switch (row->status) {
-        case RowStatus::Modified:
-            applyRow(*row, m_updateObject->modifySql);
-            break;
-        case RowStatus::Inserted:
-            applyRow(*row, m_updateObject->insertSql);
-            break;
-        case RowStatus::Deleted:
-            applyRow(*row, m_updateObject->deleteSql);
-            break;
-        case RowStatus::Unmodified:
-            break;
+        try {
+            switch (row->status) {
+            case RowStatus::Modified:
+                applyModify(*row);
+                break;
+            case RowStatus::Inserted:
+                applyRow(*row, m_updateObject->insertSql);
+                break;
+            case RowStatus::Deleted:
+                applyRow(*row, m_updateObject->deleteSql);
+                break;
+            case RowStatus::Unmodified:
+                break;
+            }
+        } catch (const RowConflict&) {
+            // The caller's guard takes back what this apply wrote; the other rows stay pending.
+            dropChange(row);
+            throw;
         }
     }
+}
+
+void Query::dropChange(const Row* row) {
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (&m_rows[i] != row)
+            continue;
+        Row& r = m_rows[i];
+        if (!r.original.empty())
+            r.values = r.original;
+        r.original.clear();
+        r.blobModified.clear();
+        r.status = RowStatus::Unmodified;
+        emit rowChanged(static_cast<int>(i));
+        return;
+    }
+    // A deletion of a row that is gone already: it stays out of the list.
+    for (auto it = m_deleted.begin(); it != m_deleted.end(); ++it)
+        if (&*it == row) {
+            m_deleted.erase(it);
+            return;
+        }
 }
 
 void Query::commitUpdates() {
@@ -746,10 +778,7 @@ void Query::cancelUpdates() {
     emit currentRowChanged(m_current);
 }
 
-void Query::applyRow(const Row& row, const QStringList& statement) {
-    const QString text = statement.join(QLatin1Char('\n'));
-    if (onlyComments(text))
-        return;
+std::unique_ptr<ResultSet> Query::executeForRow(const Row& row, const QString& text) {
     Connection& connection = requireConnection();
     Params params;
     for (const QString& name : sqlParameterNames(text)) {
@@ -768,12 +797,88 @@ void Query::applyRow(const Row& row, const QStringList& statement) {
         p.setDataType(f->m_type);
         p.setValue(value);
     }
-    auto rs = connection.execute(text, params);
-    // An update or delete that finds no row means somebody else changed or removed it meanwhile.
-    if (!isAnonymousBlock(text) && rs->rowsAffected() == 0)
-        throw DbError(QStringLiteral("%1: Update failed: the record was changed or removed by another user")
-                          .arg(objectName()),
+    return connection.execute(text, params);
+}
+
+void Query::applyRow(const Row& row, const QStringList& statement) {
+    const QString text = statement.join(QLatin1Char('\n'));
+    if (onlyComments(text))
+        return;
+    auto rs = executeForRow(row, text);
+    if (isAnonymousBlock(text) || rs->rowsAffected() != 0)
+        return;
+    // An update or delete that finds no row means somebody else removed it meanwhile.
+    if (row.status == RowStatus::Inserted)
+        throw DbError(QStringLiteral("%1: Insert failed: the statement wrote no row").arg(objectName()),
                       DbError::Category::NotFound, text);
+    throwConflict(row,
+                  RowConflict(RowConflict::Kind::Removed,
+                              QStringLiteral("%1: the record was removed by another user").arg(objectName()),
+                              text));
+}
+
+void Query::applyModify(const Row& row) {
+    const QStringList& statement = m_updateObject->modifySql;
+    const QString text = statement.join(QLatin1Char('\n'));
+    if (onlyComments(text))
+        return;
+    const std::optional<ModifyStatement> modify =
+        m_updateObject->changedColumnsOnly ? ModifyStatement::parse(text) : std::nullopt;
+    if (!modify || row.original.empty()) {
+        applyRow(row, statement);
+        return;
+    }
+    std::vector<size_t> written, checked;
+    std::vector<bool> nullRead;
+    for (size_t a = 0; a < modify->assignments.size(); ++a) {
+        const Field* f = findField(modify->assignments[a].param);
+        if (!f) {
+            applyRow(row, statement); // reports the missing field
+            return;
+        }
+        const size_t i = static_cast<size_t>(f->m_index);
+        const bool blob = f->m_type == FieldType::Blob;
+        const bool changed =
+            row.values[i] != row.original[i] || (blob && i < row.blobModified.size() && row.blobModified[i]);
+        if (changed)
+            written.push_back(a);
+        if (!blob && (changed || m_updateObject->checkedFields.contains(f->m_name, Qt::CaseInsensitive))) {
+            checked.push_back(a);
+            nullRead.push_back(row.original[i].isNullOrEmpty());
+        }
+    }
+    if (written.empty())
+        return; // nothing of what the statement writes was changed
+    const QString update = modify->update(written, checked, nullRead);
+    if (executeForRow(row, update)->rowsAffected() != 0)
+        return;
+
+    // Nothing matched: the row is gone, or a checked column no longer holds what was read.
+    auto now = executeForRow(row, modify->select(checked));
+    if (!now->next())
+        throwConflict(
+            row, RowConflict(RowConflict::Kind::Removed,
+                             QStringLiteral("%1: the record was removed by another user").arg(objectName()),
+                             update));
+    RowConflict conflict(RowConflict::Kind::Changed,
+                         QStringLiteral("%1: the record was changed by another user").arg(objectName()),
+                         update);
+    for (size_t n = 0; n < checked.size(); ++n) {
+        const Field* f = findField(modify->assignments[checked[n]].param);
+        const size_t i = static_cast<size_t>(f->m_index);
+        const Variant current = convertForField(now->value(static_cast<int>(n)), f->m_type, f->m_name);
+        if (current != row.original[i])
+            conflict.changedColumns.push_back({f->m_name.toUpper(), row.original[i], current, row.values[i]});
+    }
+    throwConflict(row, std::move(conflict));
+}
+
+void Query::throwConflict(const Row& row, RowConflict conflict) {
+    for (const Field* f : m_fieldOrder)
+        conflict.fields.append(f->m_name.toUpper());
+    conflict.readRow = row.original.empty() ? row.values : row.original;
+    conflict.typedRow = row.values;
+    throw conflict;
 }
 
 } // namespace velko::db

@@ -16,6 +16,7 @@
 
 namespace velko::db {
 
+class RowConflict;
 class UpdateSql;
 
 enum class DatasetState { Inactive, Browse, Edit, Insert };
@@ -122,7 +123,8 @@ public:
     // none. Inside the caller's transaction they are written under a savepoint and stay pending
     // until commitUpdates; outside one they are written and committed in a transaction of their
     // own and the cache becomes empty. A failure writes nothing, leaves the cache as it was and
-    // propagates.
+    // propagates; only a RowConflict (the row changed or removed by somebody else meanwhile) also
+    // drops that row's change, which can never be written, so the query can be refreshed or closed.
     void applyUpdates();
     // Marks the applied changes as written (the cache becomes empty).
     void commitUpdates();
@@ -175,6 +177,12 @@ private:
     const Row* currentRow() const;
     void writeField(int index, const Variant& v);
     void applyRow(const Row& row, const QStringList& statement);
+    // A modified row: only its changed columns, checked against the values read.
+    void applyModify(const Row& row);
+    std::unique_ptr<ResultSet> executeForRow(const Row& row, const QString& text);
+    [[noreturn]] void throwConflict(const Row& row, RowConflict conflict);
+    // Forgets the cached change of a row that can never be written.
+    void dropChange(const Row* row);
     void fire(const Handler& h) {
         if (h)
             h(*this);

@@ -1224,4 +1224,112 @@ Register the workstation before going on!</translation>
         <translation>Confirmation</translation>
     </message>
 </context>
+<context>
+    <name>ConferenciaLote</name>
+    <message>
+        <source>O lote %1 foi encerrado em %2 em outra estação.</source>
+        <translation>Lot %1 was closed on %2 at another station.</translation>
+    </message>
+    <message>
+        <source>O lote %1 foi encerrado em %2 por %3 em outra estação.</source>
+        <translation>Lot %1 was closed on %2 by %3 at another station.</translation>
+    </message>
+    <message>
+        <source>O lote %1 foi excluído em outra estação.</source>
+        <translation>Lot %1 was deleted at another station.</translation>
+    </message>
+    <message>
+        <source>O lote %1 foi reaberto em outra estação.</source>
+        <translation>Lot %1 was reopened at another station.</translation>
+    </message>
+    <message>
+        <source>O lote %1 recebeu pesagens importadas em outra estação.</source>
+        <translation>Lot %1 received imported weighings at another station.</translation>
+    </message>
+    <message>
+        <source>A importação das pesagens do lote %1 foi desfeita em outra estação.</source>
+        <translation>The import of the weighings of lot %1 was undone at another station.</translation>
+    </message>
+</context>
+<context>
+    <name>ConflitoCarcaca</name>
+    <message>
+        <source>Peso1</source>
+        <translation>Weight1</translation>
+    </message>
+    <message>
+        <source>Peso2</source>
+        <translation>Weight2</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Typification</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>(vazio)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>A carcaça %1 já tinha sido excluída em outra estação.</source>
+        <translation>Carcass %1 had already been deleted at another station.</translation>
+    </message>
+    <message>
+        <source>A carcaça %1 foi excluída em outra estação.</source>
+        <translation>Carcass %1 was deleted at another station.</translation>
+    </message>
+    <message>
+        <source>A sua correção (%1) não foi gravada.</source>
+        <translation>Your correction (%1) was not saved.</translation>
+    </message>
+    <message>
+        <source>A carcaça %1 foi alterada em outra estação:</source>
+        <translation>Carcass %1 was changed at another station:</translation>
+    </message>
+    <message>
+        <source>%1: era %2 e agora é %3</source>
+        <translation>%1: was %2 and is now %3</translation>
+    </message>
+    <message>
+        <source>A sua alteração não foi gravada.</source>
+        <translation>Your change was not saved.</translation>
+    </message>
+    <message>
+        <source>Os valores atuais estão na tela: informe a correção novamente, se ainda for preciso.</source>
+        <translation>The current values are on the screen: type the correction again if it is still needed.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CarcacaPesagem</name>
+    <message>
+        <source>A correção da carcaça %1 (%2) continua na lista: saia da linha para gravá-la.</source>
+        <translation>The correction of carcass %1 (%2) is still in the list: leave the row to save it.</translation>
+    </message>
+    <message>
+        <source>A correção da carcaça %1 (%2) não foi gravada.</source>
+        <translation>The correction of carcass %1 (%2) was not saved.</translation>
+    </message>
+    <message>
+        <source>A carcaça %1 não foi excluída.</source>
+        <translation>Carcass %1 was not deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CarcacaPesagemDetalhe</name>
+    <message>
+        <source>As alterações da carcaça %1 não foram gravadas.</source>
+        <translation>The changes to carcass %1 were not saved.</translation>
+    </message>
+</context>
 </TS>

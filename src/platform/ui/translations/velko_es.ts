@@ -1224,4 +1224,112 @@ Estación de Trabajo no registrada.
         <translation>Confirmación</translation>
     </message>
 </context>
+<context>
+    <name>ConferenciaLote</name>
+    <message>
+        <source>O lote %1 foi encerrado em %2 em outra estação.</source>
+        <translation>El lote %1 fue cerrado el %2 en otra estación.</translation>
+    </message>
+    <message>
+        <source>O lote %1 foi encerrado em %2 por %3 em outra estação.</source>
+        <translation>El lote %1 fue cerrado el %2 por %3 en otra estación.</translation>
+    </message>
+    <message>
+        <source>O lote %1 foi excluído em outra estação.</source>
+        <translation>El lote %1 fue borrado en otra estación.</translation>
+    </message>
+    <message>
+        <source>O lote %1 foi reaberto em outra estação.</source>
+        <translation>El lote %1 fue reabierto en otra estación.</translation>
+    </message>
+    <message>
+        <source>O lote %1 recebeu pesagens importadas em outra estação.</source>
+        <translation>El lote %1 recibió pesajes importados en otra estación.</translation>
+    </message>
+    <message>
+        <source>A importação das pesagens do lote %1 foi desfeita em outra estação.</source>
+        <translation>La importación de los pesajes del lote %1 fue deshecha en otra estación.</translation>
+    </message>
+</context>
+<context>
+    <name>ConflitoCarcaca</name>
+    <message>
+        <source>Peso1</source>
+        <translation>Peso1</translation>
+    </message>
+    <message>
+        <source>Peso2</source>
+        <translation>Peso2</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Tipificación</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>(vazio)</source>
+        <translation>(vacío)</translation>
+    </message>
+    <message>
+        <source>A carcaça %1 já tinha sido excluída em outra estação.</source>
+        <translation>La canal %1 ya había sido borrada en otra estación.</translation>
+    </message>
+    <message>
+        <source>A carcaça %1 foi excluída em outra estação.</source>
+        <translation>La canal %1 fue borrada en otra estación.</translation>
+    </message>
+    <message>
+        <source>A sua correção (%1) não foi gravada.</source>
+        <translation>Su corrección (%1) no fue grabada.</translation>
+    </message>
+    <message>
+        <source>A carcaça %1 foi alterada em outra estação:</source>
+        <translation>La canal %1 fue modificada en otra estación:</translation>
+    </message>
+    <message>
+        <source>%1: era %2 e agora é %3</source>
+        <translation>%1: era %2 y ahora es %3</translation>
+    </message>
+    <message>
+        <source>A sua alteração não foi gravada.</source>
+        <translation>Su modificación no fue grabada.</translation>
+    </message>
+    <message>
+        <source>Os valores atuais estão na tela: informe a correção novamente, se ainda for preciso.</source>
+        <translation>Los valores actuales están en la pantalla: informe la corrección de nuevo, si aún es necesario.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CarcacaPesagem</name>
+    <message>
+        <source>A correção da carcaça %1 (%2) continua na lista: saia da linha para gravá-la.</source>
+        <translation>La corrección de la canal %1 (%2) sigue en la lista: salga de la línea para grabarla.</translation>
+    </message>
+    <message>
+        <source>A correção da carcaça %1 (%2) não foi gravada.</source>
+        <translation>La corrección de la canal %1 (%2) no fue grabada.</translation>
+    </message>
+    <message>
+        <source>A carcaça %1 não foi excluída.</source>
+        <translation>La canal %1 no fue borrada.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CarcacaPesagemDetalhe</name>
+    <message>
+        <source>As alterações da carcaça %1 não foram gravadas.</source>
+        <translation>Las modificaciones de la canal %1 no fueron grabadas.</translation>
+    </message>
+</context>
 </TS>
