@@ -66,8 +66,22 @@ int main(int argc, char** argv) {
     const QCommandLineOption lotOption(
         QStringLiteral("lot"), QStringLiteral("Enter this lot in the lot field once the screen is shown."),
         QStringLiteral("n"));
-    parser.addOptions({dbOption, languageOption, modalOption, nonModalOption, lotOption, screenshotOption});
+    const QCommandLineOption scaleOption(
+        QStringLiteral("scale"),
+        QStringLiteral("The station's scale for this run: tcp:HOST:PORT or serial:DEVICE[,BAUD[,8N1]]."),
+        QStringLiteral("connection"));
+    const QCommandLineOption scaleFormatOption(
+        QStringLiteral("scale-format"),
+        QStringLiteral("What the scale's indicator sends: sics, continuous or regex:PATTERN."),
+        QStringLiteral("format"));
+    parser.addOptions({dbOption, languageOption, modalOption, nonModalOption, lotOption, screenshotOption,
+                       scaleOption, scaleFormatOption});
     parser.process(app);
+    // The module reads the station's scale from its settings; these take their place for this run.
+    if (parser.isSet(scaleOption))
+        qputenv("VELKO_SCALE", parser.value(scaleOption).toUtf8());
+    if (parser.isSet(scaleFormatOption))
+        qputenv("VELKO_SCALE_FORMAT", parser.value(scaleFormatOption).toUtf8());
 
     bool languageOk = false;
     const int language = parser.value(languageOption).toInt(&languageOk);

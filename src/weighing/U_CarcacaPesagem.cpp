@@ -33,6 +33,10 @@
 #include "weighing/U_EtiquetaCarcaca.h"
 #include "weighing/U_LoteAbateQuantidadeMortos.h"
 #include "weighing/U_ResumoLote.h"
+#include "weighing/scale/CapturaPesagem.h"
+#include "weighing/scale/ConfiguracaoBalanca.h"
+#include "weighing/scale/U_ConfiguracaoBalanca.h"
+#include "weighing/scale/U_PainelBalanca.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -43,8 +47,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
-
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
+
 #include <cmath>
 
 namespace velko {
@@ -167,6 +173,8 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
     mnEtiquetasLote->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     addAction(mnEtiquetaCarcaca);
     addAction(mnEtiquetasLote);
+    mnConfigurarBalanca = PopupMenu1->addAction(QStringLiteral("Configurar a &balança da estação..."));
+    mnConfigurarBalanca->setObjectName(QStringLiteral("mnConfigurarBalanca"));
     for (ui::ToolButton* b : {SpeedButton3, bGerarCarcacas, bImportarCarcaca, bConfigurarImportacao,
                               bResumoLote, bDemonstrativoProdutor})
         b->setMinimumWidth(b->sizeHint().width());
@@ -185,6 +193,7 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
     header->setObjectName(QStringLiteral("Panel_Cabecalho"));
     buildHeader(header);
     layout->addWidget(header);
+    iniciaBalanca(layout);
 
     DBGrid1 = new ui::DbGrid(client);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -238,6 +247,8 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
             ui::guarded(this, [this]() { bDemonstrativoProdutorClick(bDemonstrativoProdutor); }));
     connect(mnEtiquetaCarcaca, &QAction::triggered, this,
             ui::guarded(this, [this]() { imprimeEtiquetas(false); }));
+    connect(mnConfigurarBalanca, &QAction::triggered, this,
+            ui::guarded(this, [this]() { configuraBalanca(); }));
     connect(mnEtiquetasLote, &QAction::triggered, this,
             ui::guarded(this, [this]() { imprimeEtiquetas(true); }));
     DBLookupComboBox1->OnCloseUp = [this](QObject* sender) { DBLookupComboBox1CloseUp(sender); };
@@ -701,6 +712,8 @@ void TF_CarcacaPesagem::B_LocalizaClick(QObject* sender) {
         for (const char* name : {"PESO1", "PESO2"})
             MainTable->fieldByName(QLatin1String(name)).readOnly = true;
     DBGrid1->queryModel()->columnsChanged();
+    if (Captura)
+        Captura->loteMudou();
 }
 
 void TF_CarcacaPesagem::mostraSituacaoLote() {
@@ -870,6 +883,16 @@ void TF_CarcacaPesagem::MainTableAfterPost(db::Query& dataSet) {
         db::Transaction transaction(connection);
         ConfereLote(connection, m_loteCarregado, m_situacaoLida);
         dataSet.applyUpdates();
+        // A weight the scale captured and now typed otherwise goes on the audit log with it.
+        for (const QChar banda : pesadas) {
+            const bool a = banda == QLatin1Char('A');
+            const db::Field& peso =
+                dataSet.fieldByName(a ? QStringLiteral("PESO1") : QStringLiteral("PESO2"));
+            pesagem::registraCorrecaoCapturada(
+                connection, id,
+                dataSet.fieldByName(a ? QStringLiteral("CARCACA1") : QStringLiteral("CARCACA2")).asFloat(),
+                banda, peso.oldValue().toDouble(), peso.asFloat());
+        }
         transaction.commit();
         dataSet.commitUpdates();
     } catch (const LoteAlterado& recusa) {
@@ -1085,6 +1108,56 @@ void TF_CarcacaPesagem::bDemonstrativoProdutorClick(QObject*) {
         return;
     TF_DemonstrativoProdutor demonstrativo(sharedConnection(), loteDaTela());
     demonstrativo.preview();
+}
+
+void TF_CarcacaPesagem::iniciaBalanca(QBoxLayout* layout) {
+    std::optional<pesagem::ConfiguracaoBalanca> configuracao;
+    try {
+        configuracao = pesagem::ConfiguracaoBalanca::daEstacao();
+    } catch (const db::AppError& e) {
+        // The screen works without its scale; the operator learns why once it is shown.
+        QTimer::singleShot(0, this, [this, mensagem = e.message()]() {
+            if (isVisible())
+                ui::messageBox(mensagem + QStringLiteral("\nA pesagem segue sem a balança."),
+                               ui::MessageKind::Warning);
+        });
+        return;
+    }
+    if (!configuracao)
+        return;
+    PainelBalanca1 = new TPainelBalanca(clientArea());
+    layout->addWidget(PainelBalanca1);
+    Captura = new pesagem::CapturaPesagem(*this, *configuracao, *PainelBalanca1);
+    Captura->setObjectName(QStringLiteral("Captura"));
+    const struct {
+        QToolButton* botao;
+        QKeySequence tecla;
+        std::function<void()> acao;
+    } comandos[] = {
+        {PainelBalanca1->bPausa, QKeySequence(Qt::Key_F9), [this]() { Captura->alternaPausa(); }},
+        {PainelBalanca1->bPesarNovamente, QKeySequence(Qt::Key_F10), [this]() { Captura->pesaNovamente(); }},
+        {PainelBalanca1->bDesfazer, QKeySequence(Qt::Key_F11), [this]() { Captura->desfazUltima(); }},
+        {PainelBalanca1->bConfigurar, QKeySequence(), [this]() { configuraBalanca(); }},
+    };
+    for (const auto& c : comandos) {
+        connect(c.botao, &QAbstractButton::clicked, this, ui::guarded(this, c.acao));
+        if (!c.tecla.isEmpty()) {
+            auto* atalho = new QAction(c.botao);
+            atalho->setShortcut(c.tecla);
+            addAction(atalho); // anywhere in the window
+            connect(atalho, &QAction::triggered, this, ui::guarded(this, c.acao));
+        }
+    }
+    Captura->inicia();
+}
+
+void TF_CarcacaPesagem::configuraBalanca() {
+    TF_ConfiguracaoBalanca tela(this);
+    if (tela.exec() != QDialog::Accepted)
+        return;
+    ui::messageBox(QStringLiteral("A balança da estação foi configurada. Ela passa a valer quando a tela de "
+                                  "pesagem for aberta de novo."),
+                   ui::MessageKind::Information);
 }
 
 void TF_CarcacaPesagem::imprimeEtiquetas(bool loteInteiro) {

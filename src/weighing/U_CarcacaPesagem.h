@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 
@@ -28,6 +29,10 @@ class ToolButton;
 namespace velko {
 
 class TNumEdit;
+class TPainelBalanca;
+namespace pesagem {
+class CapturaPesagem;
+}
 
 // The carcass weighing screen, hub of the weighing module: production line, slaughter date and
 // lot, the lot's carcasses and totals, and the companion screens opened from here.
@@ -61,6 +66,12 @@ public:
     ui::DbText* DBText_MediaPeso;
 
     ui::DbGrid* DBGrid1;
+
+    // Live weighing, on a station with a scale: the panel above the list and what fills the lot from
+    // it (none without a scale). The scale's settings are reached from the list's context menu.
+    TPainelBalanca* PainelBalanca1 = nullptr;
+    pesagem::CapturaPesagem* Captura = nullptr;
+    QAction* mnConfigurarBalanca;
 
     // The screen's own buttons
     ui::ToolButton* SpeedButton3; // close or reopen the lot
@@ -176,6 +187,10 @@ protected:
 
 private:
     void buildHeader(QWidget* header);
+    // The scale panel and its capture, where the station has a scale; a setting that cannot be
+    // read is said once and the screen works without the scale.
+    void iniciaBalanca(QBoxLayout* layout);
+    void configuraBalanca();
     void buildQueries();
     void ajustaColunas();
     // The description columns as wide as their longest text in the list.

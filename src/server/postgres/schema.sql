@@ -456,6 +456,17 @@ CREATE TABLE IF NOT EXISTS velko_pec.carcaca_pesagem_importacao (
 CREATE INDEX IF NOT EXISTS carcaca_pesagem_importacao_carc
     ON velko_pec.carcaca_pesagem_importacao (ID_CARCACA_PESAGEM);
 
+CREATE TABLE IF NOT EXISTS velko_pec.carcaca_pesagem_captura (
+    -- A half weight captured from the rail scale, kept beside the carcass as the scale read it.
+    ID_CARCACA_PESAGEM NUMERIC NOT NULL,
+    BANDA VARCHAR(1) NOT NULL, -- 'A' or 'B'
+    PESO NUMERIC NOT NULL,
+    LEITURA VARCHAR(200),      -- the indicator's reading as it sent it
+    DATA_CAPTURA TIMESTAMP(0) NOT NULL,
+    NOME_TERMINAL VARCHAR(100),
+    PRIMARY KEY (ID_CARCACA_PESAGEM, BANDA)
+);
+
 -- ---------------------------------------------------------------- VELKO_PEC: import layouts
 CREATE TABLE IF NOT EXISTS velko_pec.importacao_carcaca (
     ID_IMPORTACAO_CARCACA NUMERIC NOT NULL PRIMARY KEY,

@@ -1332,4 +1332,47 @@ Register the workstation before going on!</translation>
         <translation>The changes to carcass %1 were not saved.</translation>
     </message>
 </context>
+<context>
+    <name>velko::TPainelBalanca</name>
+    <message>
+        <source>EM MOVIMENTO</source>
+        <translation>MOVING</translation>
+    </message>
+    <message>
+        <source>Pausar F9</source>
+        <translation>Pause F9</translation>
+    </message>
+    <message>
+        <source>Pausa ou retoma a captura (F9)</source>
+        <translation>Pauses or resumes the capture (F9)</translation>
+    </message>
+    <message>
+        <source>De novo F10</source>
+        <translation>Again F10</translation>
+    </message>
+    <message>
+        <source>A próxima captura pesa de novo a meia-carcaça da célula atual (F10)</source>
+        <translation>The next capture weighs the half carcass of the current cell again (F10)</translation>
+    </message>
+    <message>
+        <source>Desfazer F11</source>
+        <translation>Undo F11</translation>
+    </message>
+    <message>
+        <source>Desfaz a última captura (F11)</source>
+        <translation>Undoes the last capture (F11)</translation>
+    </message>
+    <message>
+        <source>Balança...</source>
+        <translation>Scale...</translation>
+    </message>
+    <message>
+        <source>Balança desta estação</source>
+        <translation>This station&apos;s scale</translation>
+    </message>
+    <message>
+        <source>ESTÁVEL</source>
+        <translation>STABLE</translation>
+    </message>
+</context>
 </TS>

@@ -1332,4 +1332,47 @@ Estación de Trabajo no registrada.
         <translation>Las modificaciones de la canal %1 no fueron grabadas.</translation>
     </message>
 </context>
+<context>
+    <name>velko::TPainelBalanca</name>
+    <message>
+        <source>EM MOVIMENTO</source>
+        <translation>EN MOVIMIENTO</translation>
+    </message>
+    <message>
+        <source>Pausar F9</source>
+        <translation>Pausar F9</translation>
+    </message>
+    <message>
+        <source>Pausa ou retoma a captura (F9)</source>
+        <translation>Pausa o reanuda la captura (F9)</translation>
+    </message>
+    <message>
+        <source>De novo F10</source>
+        <translation>De nuevo F10</translation>
+    </message>
+    <message>
+        <source>A próxima captura pesa de novo a meia-carcaça da célula atual (F10)</source>
+        <translation>La próxima captura pesa de nuevo la media canal de la celda actual (F10)</translation>
+    </message>
+    <message>
+        <source>Desfazer F11</source>
+        <translation>Deshacer F11</translation>
+    </message>
+    <message>
+        <source>Desfaz a última captura (F11)</source>
+        <translation>Deshace la última captura (F11)</translation>
+    </message>
+    <message>
+        <source>Balança...</source>
+        <translation>Balanza...</translation>
+    </message>
+    <message>
+        <source>Balança desta estação</source>
+        <translation>Balanza de esta estación</translation>
+    </message>
+    <message>
+        <source>ESTÁVEL</source>
+        <translation>ESTABLE</translation>
+    </message>
+</context>
 </TS>

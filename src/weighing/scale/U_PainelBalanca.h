@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+class QToolButton;
+
+namespace velko {
+
+// The scale panel of the weighing screen, readable from two metres: the live weight in large
+// digits, stable or moving, the connection's state, the half the next capture goes to, and the
+// count of captures of the lot; with pause, weigh again, undo and the scale's settings.
+class TPainelBalanca : public QFrame {
+    Q_OBJECT
+public:
+    explicit TPainelBalanca(QWidget* parent);
+
+    QLabel* lbPeso;
+    QLabel* lbEstabilidade;
+    QLabel* lbConexao;
+    QLabel* lbProxima;
+    QLabel* lbCapturas;
+    QLabel* lbAviso;
+    QToolButton* bPausa;          // F9
+    QToolButton* bPesarNovamente; // F10
+    QToolButton* bDesfazer;       // F11 (Ctrl+Z is the edits' own undo)
+    QToolButton* bConfigurar;
+
+    enum class Tom { Normal, Bom, Alerta };
+    void mostraPeso(const QString& peso, bool estavel, bool valido);
+    void mostraConexao(const QString& texto, Tom tom);
+    void retranslateUi();
+};
+
+} // namespace velko
