@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,7 +49,8 @@ QPixmap background() {
     title.setBold(true);
     title.setPointSize(12);
     painter.setFont(title);
-    painter.drawText(QRect(159, 24, 305, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Mensagem"));
+    painter.drawText(QRect(159, 24, 305, 30), Qt::AlignLeft | Qt::AlignVCenter,
+                     QCoreApplication::translate("velko::TF_Erro", "Mensagem"));
     return pixmap;
 }
 
@@ -56,7 +58,7 @@ QPixmap background() {
 
 TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_Erro"));
-    setWindowTitle(QStringLiteral("Mensagem"));
+    setWindowTitle(tr("Mensagem"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(kClientWidth, kClientHeight);
     QPalette p = palette();
@@ -86,7 +88,7 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
 
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("&OK"));
+    SpeedButton1->setText(tr("&OK"));
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setGeometry(270, 169, 100, 25);
     QFont bold = SpeedButton1->font();
@@ -98,9 +100,9 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Copiarinformaestcnicas1 = PopupMenu1->addAction(QStringLiteral("Copiar informações técnicas"));
+    Copiarinformaestcnicas1 = PopupMenu1->addAction(tr("Copiar informações técnicas"));
     Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
-    Fechar1 = PopupMenu1->addAction(QStringLiteral("Fechar"));
+    Fechar1 = PopupMenu1->addAction(tr("Fechar"));
     Fechar1->setObjectName(QStringLiteral("Fechar1"));
     Fechar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     Fechar1->setShortcutContext(Qt::WindowShortcut);

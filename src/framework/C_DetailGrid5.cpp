@@ -29,10 +29,6 @@ namespace {
 constexpr auto kOrderByMarker = "/* Clausula ORDER BY */";
 constexpr auto kWhereMarker = "/* Clausula WHERE */";
 
-QString tr5(const char* text) {
-    return QCoreApplication::translate("TF_DetailGrid5", text);
-}
-
 template <typename T> T* enclosing(QWidget* w, QWidget* stop) {
     for (; w && w != stop; w = w->parentWidget())
         if (auto* found = qobject_cast<T*>(w))
@@ -130,18 +126,18 @@ void TF_DetailGrid5::FormCreate() {
 
 void TF_DetailGrid5::retranslateUi() {
     TF_Global_Form5::retranslateUi();
-    B_Novo->setText(tr5("&Novo"));
+    B_Novo->setText(QCoreApplication::translate("TF_DetailGrid5", "&Novo"));
     B_Novo->setToolTip(QStringLiteral("Gravar e inserir um registro"));
-    B_Grava->setText(tr5("&Grava"));
+    B_Grava->setText(QCoreApplication::translate("TF_DetailGrid5", "&Grava"));
     B_Grava->setToolTip(QStringLiteral("Gravar e fechar a tela"));
-    B_Sair->setText(tr5("&Sair"));
+    B_Sair->setText(QCoreApplication::translate("TF_DetailGrid5", "&Sair"));
     B_Sair->setToolTip(QStringLiteral("Fechar a janela"));
-    Novo1->setText(tr5("&Novo"));
-    Grava1->setText(tr5("&Grava"));
-    Sair1->setText(tr5("&Sair"));
-    Adiciona1->setText(tr5("&Adiciona"));
-    Modifica1->setText(tr5("&Modifica"));
-    Exclui1->setText(tr5("&Exclui"));
+    Novo1->setText(QCoreApplication::translate("TF_DetailGrid5", "&Novo"));
+    Grava1->setText(QCoreApplication::translate("TF_DetailGrid5", "&Grava"));
+    Sair1->setText(QCoreApplication::translate("TF_DetailGrid5", "&Sair"));
+    Adiciona1->setText(QCoreApplication::translate("TF_DetailGrid5", "&Adiciona"));
+    Modifica1->setText(QCoreApplication::translate("TF_DetailGrid5", "&Modifica"));
+    Exclui1->setText(QCoreApplication::translate("TF_DetailGrid5", "&Exclui"));
 }
 
 // ---- public operations
@@ -209,8 +205,8 @@ void TF_DetailGrid5::AlteraRegistro(db::Query& MTable) {
 
 void TF_DetailGrid5::ExcluiRegistro(db::Query& MTable, bool Pergunta, int Retorno) {
     if (Pergunta)
-        Retorno = ui::messageBox(tr5("Deseja excluir registro?"), ui::MessageKind::Confirmation,
-                                 ui::MessageButtons::YesNo) == QMessageBox::Yes
+        Retorno = ui::messageBox(QCoreApplication::translate("TF_DetailGrid5", "Deseja excluir registro?"),
+                                 ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) == QMessageBox::Yes
                       ? ModalResultYes
                       : 7;
     if (Retorno != ModalResultYes)
@@ -391,8 +387,9 @@ void TF_DetailGrid5::FormClose(QObject*, bool& canClose) {
         ExecutaOnExit();
     if (!MainTable->cachedUpdates() || !(MainTable->updatesPending() || DataSetAlterado(MainTable)))
         return;
-    switch (ui::messageBox(tr5("Dados alterados. Deseja gravar o registro?"), ui::MessageKind::Confirmation,
-                           ui::MessageButtons::YesNoCancel)) {
+    switch (ui::messageBox(
+        QCoreApplication::translate("TF_DetailGrid5", "Dados alterados. Deseja gravar o registro?"),
+        ui::MessageKind::Confirmation, ui::MessageButtons::YesNoCancel)) {
     case QMessageBox::Yes:
         Grava();
         break;

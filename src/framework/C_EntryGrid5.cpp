@@ -2,6 +2,7 @@
 
 #include "data/U_Datamodule_Library.h"
 #include "data/U_RotinasBanco.h"
+#include "framework/FiltroCriterios.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/db/dataset/UpdateSql.h"
@@ -14,9 +15,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace velko {
 
@@ -56,12 +62,56 @@ QString fieldNameOf(ui::DbGrid* grid, int column) {
     return field ? field->fieldName() : QString();
 }
 
+// The visible columns of a grid: their fields and their titles, a repeated title told apart by
+// its place among the equal ones ("Número", "Número (2)").
+void colunasDaGrade(ui::DbGrid* grid, QStringList& campos, QStringList& titulos) {
+    campos.clear();
+    titulos.clear();
+    if (!grid || !grid->query())
+        return;
+    for (int i = 0; i < grid->columnCount(); ++i) {
+        const QString campo = fieldNameOf(grid, i);
+        if (campo.isEmpty() || grid->isColumnHidden(i))
+            continue;
+        QString titulo = grid->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (titulo.isEmpty())
+            titulo = campo;
+        if (const auto iguais = titulos.count(titulo) + 1; titulos.contains(titulo))
+            titulo += QStringLiteral(" (%1)").arg(iguais);
+        campos << campo;
+        titulos << titulo;
+    }
+}
+
+// The lines after the last WHERE marker up to the sort marker: the WHERE part a filter wrote.
+std::pair<int, int> whereRange(const QStringList& lines) {
+    int whereAt = -1;
+    int orderAt = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].contains(kWhereMarker))
+            whereAt = i;
+        if (lines[i].contains(kOrderMarker))
+            orderAt = i;
+    }
+    if (whereAt <= 0)
+        return {-1, -1};
+    const int end = orderAt > whereAt ? orderAt : static_cast<int>(lines.size());
+    return {whereAt + 1, end};
+}
+
 } // namespace
 
 QString quotedIdentifier(const QString& name) {
     QString inner = name;
     inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+QStringList statementSemFiltro(const QStringList& lines) {
+    const auto [from, to] = whereRange(lines);
+    if (from < 0)
+        return lines;
+    return lines.mid(0, from) + lines.mid(to);
 }
 
 void replaceOrderBy(db::Query& query, const QString& fieldName, const QString& direction) {
@@ -123,6 +173,26 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_Global_Form5(parent) {
     B_Sair =
         bar->addButton(QStringLiteral("B_Sair"), {}, {}, ui::standardGlyph(QStyle::SP_DialogCloseButton));
 
+    Panel_Filtro = new QFrame(this);
+    Panel_Filtro->setObjectName(QStringLiteral("Panel_Filtro"));
+    Panel_Filtro->setStyleSheet(
+        QStringLiteral("#Panel_Filtro { background: #fff4c2; border-bottom: 1px solid #d8b940; }"));
+    auto* filtroLayout = new QHBoxLayout(Panel_Filtro);
+    filtroLayout->setContentsMargins(6, 2, 4, 2);
+    Label_Filtro = new QLabel(Panel_Filtro);
+    Label_Filtro->setObjectName(QStringLiteral("Label_Filtro"));
+    Label_Filtro->setWordWrap(true);
+    Label_Filtro->setTextFormat(Qt::PlainText);
+    B_LimpaFiltro = new QToolButton(Panel_Filtro);
+    B_LimpaFiltro->setObjectName(QStringLiteral("B_LimpaFiltro"));
+    B_LimpaFiltro->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    B_LimpaFiltro->setIcon(ui::standardGlyph(QStyle::SP_DialogResetButton));
+    filtroLayout->addWidget(Label_Filtro, 1);
+    filtroLayout->addWidget(B_LimpaFiltro);
+    if (auto* outer = qobject_cast<QVBoxLayout*>(layout()))
+        outer->insertWidget(1, Panel_Filtro);
+    Panel_Filtro->setVisible(false);
+
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     auto item = [this](const char* name, const QKeySequence& shortcut) {
@@ -160,11 +230,18 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_Global_Form5(parent) {
             ui::guarded(this, [this]() { B_FiltroClick(B_Filtro); }));
     connect(B_Print, &QAbstractButton::clicked, this, ui::guarded(this, [this]() { B_PrintClick(B_Print); }));
     connect(B_Sair, &QAbstractButton::clicked, this, ui::guarded(this, [this]() { B_SairClick(B_Sair); }));
-    const std::pair<QAction*, ui::ToolButton*> clicks[] = {{Novo1, B_Novo},     {Altera1, B_Altera},
-                                                           {Exclui1, B_Exclui}, {Filtro1, B_Filtro},
-                                                           {Imprime1, B_Print}, {Sair1, B_Sair}};
+    connect(B_LimpaFiltro, &QAbstractButton::clicked, this,
+            ui::guarded(this, [this]() { B_LimpaFiltroClick(B_LimpaFiltro); }));
+    const std::pair<QAction*, ui::ToolButton*> clicks[] = {
+        {Novo1, B_Novo}, {Exclui1, B_Exclui}, {Filtro1, B_Filtro}, {Imprime1, B_Print}, {Sair1, B_Sair}};
     for (const auto& [action, button] : clicks)
         connect(action, &QAction::triggered, this, ui::guarded(this, [button]() { ui::click(button); }));
+    connect(Altera1, &QAction::triggered, this, ui::guarded(this, [this]() {
+                if (B_Altera->isEnabled())
+                    ui::click(B_Altera);
+                else if (AlteraSemBotao && B_Altera->isHidden())
+                    B_AlteraClick(B_Altera);
+            }));
 
     db::Connection& connection = sharedConnection();
     MainTable = new db::Query(&connection, this);
@@ -173,7 +250,11 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_Global_Form5(parent) {
     UPD_MainTable->setObjectName(QStringLiteral("UPD_MainTable"));
     MainTable->setCachedUpdates(true);
     MainTable->setUpdateObject(UPD_MainTable);
-    MainTable->afterOpen = [this](db::Query& q) { MainTableAfterOpen(q); };
+    MainTable->afterOpen = [this](db::Query& q) {
+        m_completaAtual = false; // the unfiltered rows are read again when next asked for
+        MainTableAfterOpen(q);
+        mostraFiltro();
+    };
     MainTable->afterPost = [this](db::Query& q) { MainTableAfterPost(q); };
     MainTable->afterDelete = [this](db::Query& q) { MainTableAfterDelete(q); };
 
@@ -212,16 +293,15 @@ void TF_EntryGrid5::FormCreate() {
 
 void TF_EntryGrid5::retranslateUi() {
     TF_Global_Form5::retranslateUi();
-    auto tr = [](const char* text) { return QCoreApplication::translate("TF_EntryGrid5", text); };
-    B_Novo->setText(tr("&Novo"));
-    B_Altera->setText(tr("&Altera"));
-    B_Exclui->setText(tr("&Exclui"));
-    B_Localiza->setText(tr("&Localiza"));
+    B_Novo->setText(QCoreApplication::translate("TF_EntryGrid5", "&Novo"));
+    B_Altera->setText(QCoreApplication::translate("TF_EntryGrid5", "&Altera"));
+    B_Exclui->setText(QCoreApplication::translate("TF_EntryGrid5", "&Exclui"));
+    B_Localiza->setText(QCoreApplication::translate("TF_EntryGrid5", "&Localiza"));
     // Portuguese only, whatever the language.
     B_Pesquisa_Principal->setText(QStringLiteral("&Pesquisa"));
-    B_Filtro->setText(tr("&Filtro"));
-    B_Print->setText(tr("&Imprime"));
-    B_Sair->setText(tr("&Sair"));
+    B_Filtro->setText(QCoreApplication::translate("TF_EntryGrid5", "&Filtro"));
+    B_Print->setText(QCoreApplication::translate("TF_EntryGrid5", "&Imprime"));
+    B_Sair->setText(QCoreApplication::translate("TF_EntryGrid5", "&Sair"));
     Novo1->setText(B_Novo->text());
     Altera1->setText(B_Altera->text());
     Exclui1->setText(B_Exclui->text());
@@ -237,6 +317,10 @@ void TF_EntryGrid5::retranslateUi() {
     B_Filtro->setToolTip(QStringLiteral("Filtra os dados"));
     B_Print->setToolTip(QStringLiteral("Imprime relatório de conferência"));
     B_Sair->setToolTip(QStringLiteral("Fechar a janela"));
+    B_LimpaFiltro->setText(QCoreApplication::translate("TF_EntryGrid5", "&Remover filtro"));
+    B_LimpaFiltro->setToolTip(
+        QCoreApplication::translate("TF_EntryGrid5", "Mostra todas as linhas da lista de novo"));
+    mostraFiltro();
 }
 
 void TF_EntryGrid5::showEvent(QShowEvent* e) {
@@ -265,14 +349,17 @@ void TF_EntryGrid5::keyPressEvent(QKeyEvent* e) {
     // drops only what is typed in that cell; here the whole row goes back to what was read.
     e->accept();
     QWidget* focused = QApplication::focusWidget();
+    const auto cancela = [](db::Query* query) {
+        if (query && (query->state() == db::DatasetState::Edit || query->state() == db::DatasetState::Insert))
+            ui::runGuarded([query]() { query->cancel(); });
+    };
     for (QWidget* w = focused; w && w != this; w = w->parentWidget())
         if (auto* grid = qobject_cast<ui::DbGrid*>(w)) {
-            db::Query* query = grid->query();
-            if (query &&
-                (query->state() == db::DatasetState::Edit || query->state() == db::DatasetState::Insert))
-                ui::runGuarded([query]() { query->cancel(); });
+            cancela(grid->query());
             return;
         }
+    // Elsewhere in the screen Esc drops the list's refused row as well: its messages say so.
+    cancela(MainTable);
 }
 
 void TF_EntryGrid5::GravaEdicaoPendente() {
@@ -291,6 +378,8 @@ void TF_EntryGrid5::FormShow(QObject*) {
     Q_Criterio_Filtro2->cancelUpdates();
     Q_Criterio_Filtro2->close();
     Q_Criterio_Filtro2->open();
+    if (!MainTable->active())
+        MainTable->setSql(statementSemFiltro(MainTable->sql()));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     {
         db::Query permissions(&sharedConnection());
@@ -323,7 +412,7 @@ void TF_EntryGrid5::Ativa_Desativa_Botoes() {
     if (!B_Print->isHidden())
         B_Print->setEnabled(hasRow);
     Novo1->setEnabled(B_Novo->isEnabled());
-    Altera1->setEnabled(B_Altera->isEnabled());
+    Altera1->setEnabled(B_Altera->isEnabled() || (AlteraSemBotao && B_Altera->isHidden() && hasRow));
     Exclui1->setEnabled(B_Exclui->isEnabled());
     Imprime1->setEnabled(B_Print->isEnabled());
 }
@@ -358,9 +447,94 @@ void TF_EntryGrid5::B_FiltroClick(QObject*) {
     if (!dialog)
         return;
     copyCriteria(*Q_Criterio_Filtro2, dialog->criteria());
+    QStringList campos;
+    QStringList titulos;
+    colunasDaGrade(gradeDaLista(), campos, titulos);
+    dialog->setColunas(campos, titulos);
     dialog->Filtra(*MainTable);
-    if (dialog->OK())
+    if (dialog->OK()) {
         copyCriteria(dialog->criteria(), *Q_Criterio_Filtro2);
+        FiltroAlterado();
+    }
+}
+
+void TF_EntryGrid5::B_LimpaFiltroClick(QObject*) {
+    GravaEdicaoPendente();
+    Q_Criterio_Filtro2->cancelUpdates();
+    Q_Criterio_Filtro2->close();
+    Q_Criterio_Filtro2->open();
+    ui::WaitCursor wait;
+    MainTable->close();
+    MainTable->setSql(statementSemFiltro(MainTable->sql())); // parameter values are kept by name
+    MainTable->open();
+    FiltroAlterado();
+}
+
+void TF_EntryGrid5::FiltroAlterado() {
+    mostraFiltro();
+    Ativa_Desativa_Botoes();
+}
+
+bool TF_EntryGrid5::filtroAtivo() const {
+    const QStringList lines = MainTable->sql();
+    const auto [from, to] = whereRange(lines);
+    for (int i = from; i >= 0 && i < to; ++i)
+        if (!lines[i].trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+db::Query& TF_EntryGrid5::MainTableCompleta() {
+    if (!filtroAtivo())
+        return *MainTable;
+    if (!m_completa) {
+        m_completa = new db::Query(&sharedConnection(), this);
+        m_completa->setObjectName(QStringLiteral("MainTableCompleta"));
+    }
+    if (!m_completaAtual || !m_completa->active()) {
+        m_completa->close();
+        m_completa->setSql(statementSemFiltro(MainTable->sql()));
+        for (int i = 0; i < MainTable->params().count(); ++i) {
+            const db::Param& own = MainTable->params()[i];
+            if (db::Param* target = m_completa->params().find(own.name())) {
+                target->setDataType(own.dataType());
+                target->setValue(own.value());
+            }
+        }
+        m_completa->open();
+        m_completaAtual = true;
+    }
+    return *m_completa;
+}
+
+ui::DbGrid* TF_EntryGrid5::gradeDaLista() const {
+    return Grid ? Grid : cxGridTV ? cxGridTV : cxGridBandTV;
+}
+
+void TF_EntryGrid5::mostraFiltro() {
+    const bool on = MainTable->active() && filtroAtivo();
+    Panel_Filtro->setVisible(on);
+    if (!on) {
+        Label_Filtro->clear();
+        return;
+    }
+    QStringList campos;
+    QStringList titulos;
+    colunasDaGrade(gradeDaLista(), campos, titulos);
+    QStringList criterios;
+    const db::Query& rows = *Q_Criterio_Filtro2;
+    for (int r = 0; rows.active() && r < rows.recordCount(); ++r) {
+        const auto text = [&rows, r](int column) { return rows.valueAt(r, column).toString(); };
+        const Criterio c{text(0), text(1), text(2), text(3), text(4)};
+        const int at = campos.indexOf(c.campo.trimmed());
+        criterios << textoCriterio(c, at >= 0 ? titulos[at] : c.campo.trimmed(), r == 0);
+    }
+    int todas = MainTable->recordCount();
+    ui::runGuarded([this, &todas]() { todas = MainTableCompleta().recordCount(); });
+    Label_Filtro->setText(QCoreApplication::translate("TF_EntryGrid5", "Lista filtrada (%1 de %2 linhas): %3")
+                              .arg(MainTable->recordCount())
+                              .arg(todas)
+                              .arg(criterios.join(QLatin1Char(' '))));
 }
 
 void TF_EntryGrid5::B_PrintClick(QObject*) {
@@ -381,8 +555,13 @@ void TF_EntryGrid5::B_PrintClick(QObject*) {
     if (!report)
         return;
     report->build(source, kind);
-    report->setTitle(QCoreApplication::translate("TF_EntryGrid5", "Listagem ") + windowTitle());
+    report->setTitle(TituloListagem());
+    report->setSubtitle(SubtituloListagem());
     report->preview();
+}
+
+QString TF_EntryGrid5::TituloListagem() {
+    return QCoreApplication::translate("TF_EntryGrid5", "Listagem ") + windowTitle();
 }
 
 void TF_EntryGrid5::B_SairClick(QObject*) {

@@ -9,7 +9,9 @@
 #include <memory>
 
 class QAction;
+class QLabel;
 class QMenu;
+class QToolButton;
 
 namespace velko::db {
 class Query;
@@ -32,6 +34,12 @@ public:
     // Shows the dialog modally; on confirmation rewrites and reopens the query.
     virtual void Filtra(db::Query& mainTable) = 0;
     virtual bool OK() const = 0;
+    // The columns offered in the column drop-down: their names and the titles the list shows them
+    // under. Without a call every column of the query is offered under its name.
+    virtual void setColunas(const QStringList& campos, const QStringList& titulos) {
+        Q_UNUSED(campos);
+        Q_UNUSED(titulos);
+    }
 };
 
 // What the list screen needs of the listing report.
@@ -41,6 +49,8 @@ public:
     virtual ~EntryGridListing() = default;
     virtual void build(ui::DbGrid* grid, Source source) = 0;
     virtual void setTitle(const QString& title) = 0;
+    // A line under the title saying what is listed; none by default.
+    virtual void setSubtitle(const QString& text) { Q_UNUSED(text); }
     virtual void preview() = 0;
 };
 
@@ -72,6 +82,11 @@ public:
     QWidget* Template_Separator3;
     ui::ToolButton* B_Sair;
 
+    // Shown under the toolbar while a filter narrows the list: what it keeps and a way to drop it.
+    QWidget* Panel_Filtro;
+    QLabel* Label_Filtro;
+    QToolButton* B_LimpaFiltro;
+
     QMenu* PopupMenu1;
     QAction* Novo1;
     QAction* Altera1;
@@ -86,6 +101,10 @@ public:
     db::UpdateSql* UPD_MainTable;
     db::Query* Q_Criterio_Filtro2;
     db::UpdateSql* Upd_Criterio;
+
+    // The change key (Alt+Enter) reaches B_AlteraClick while the change button is hidden: a screen
+    // whose list opens its row for change without a button sets it.
+    bool AlteraSemBotao = false;
 
     bool NO_Insert = false;
     bool NO_Update = false;
@@ -111,6 +130,17 @@ public:
     virtual void B_FiltroClick(QObject* sender);
     virtual void B_PrintClick(QObject* sender);
     virtual void B_SairClick(QObject* sender);
+    // Drops the filter: the list shows all its rows again, in the same order.
+    virtual void B_LimpaFiltroClick(QObject* sender);
+    // The listing's title, and the line under it that says what is listed (empty: none).
+    virtual QString TituloListagem();
+    virtual QString SubtituloListagem() { return {}; }
+    // A filter narrows the list now.
+    bool filtroAtivo() const;
+    // The rows of the list as its statement gives them without the filter, with the same parameter
+    // values and order: MainTable itself when no filter is on. What a screen decides about the whole
+    // of what it lists reads these, never the filtered rows.
+    db::Query& MainTableCompleta();
     // Takes over what is being typed in the screen's controls and posts the list's pending row
     // through its checks. A refused row stays in edit with the check's message, and the refusal
     // reaches the caller, which must then stop (nothing typed is ever dropped by a reload or an exit).
@@ -126,6 +156,8 @@ public:
     void setKeyPreview(bool on);
 
 protected:
+    // The filter was set or dropped; the list has been reopened.
+    virtual void FiltroAlterado();
     void FormCreate();
     void retranslateUi() override;
     void showEvent(QShowEvent* e) override;
@@ -135,8 +167,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void mostraFiltro();
+    // The grid the list is shown in (the one printed), or none.
+    ui::DbGrid* gradeDaLista() const;
+
     bool m_keyPreview = false;
+    db::Query* m_completa = nullptr;
+    bool m_completaAtual = false;
 };
+
+// The statement without the WHERE part a filter wrote after its marker line; the sort part stays.
+QStringList statementSemFiltro(const QStringList& lines);
 
 // Rewrites the statement's ORDER BY part after the marker lines, adding the WHERE marker when missing.
 void replaceOrderBy(db::Query& query, const QString& fieldName, const QString& direction = {});

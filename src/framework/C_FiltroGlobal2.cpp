@@ -29,7 +29,7 @@ const QString kWhereMarker = QStringLiteral("/* Clausula WHERE */");
 const QString kOrderMarker = QStringLiteral("/* Clausula ORDER BY */");
 
 // Widths of the controls of a criteria panel, shared with the column titles above them.
-constexpr int kConectorWidth = 44;
+constexpr int kConectorWidth = 58; // "AND", "OU" and "Y" in every language
 constexpr int kCampoWidth = 170;
 constexpr int kOperadorWidth = 110;
 constexpr int kSpacing = 3;
@@ -135,6 +135,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : TF_Global_Form5(parent) {
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
     DBNavigator1->setVisibleButtons({ui::DbNavigator::Insert, ui::DbNavigator::Delete});
     DBNavigator1->confirmDelete = false;
+    DBNavigator1->insertAppends = true; // a new criterion goes under the ones already written
     heading->addWidget(Label_Criterio);
     heading->addStretch(1);
     heading->addWidget(DBNavigator1);
@@ -170,6 +171,37 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : TF_Global_Form5(parent) {
     connect(B_OK, &QAbstractButton::clicked, this, ui::guarded(this, [this]() { B_OK1Click(B_OK); }));
     connect(B_Cancela, &QAbstractButton::clicked, this,
             ui::guarded(this, [this]() { B_Cancela1Click(B_Cancela); }));
+    retranslateUi();
+}
+
+void TF_FiltroGlobal2::retranslateUi() {
+    TF_Global_Form5::retranslateUi();
+    setWindowTitle(QCoreApplication::translate("TF_FiltroGlobal2", "Filtro"));
+    B_OK->setText(QCoreApplication::translate("TF_FiltroGlobal2", "&OK"));
+    B_Cancela->setText(QCoreApplication::translate("TF_FiltroGlobal2", "&Cancela"));
+    Label_Criterio->setText(QCoreApplication::translate("TF_FiltroGlobal2", "Critério de Seleção"));
+    Label_Campo->setText(QCoreApplication::translate("TF_FiltroGlobal2", "Campo"));
+    Label_Operador->setText(QCoreApplication::translate("TF_FiltroGlobal2", "Operador"));
+    Label_Valor->setText(QCoreApplication::translate("TF_FiltroGlobal2", "Valor"));
+    const QStringList conectores{QStringLiteral("E"), QStringLiteral("OU")};
+    QStringList nomesConectores;
+    for (const QString& c : conectores)
+        nomesConectores << nomeOperador(c);
+    QStringList nomesOperadores;
+    for (const QString& o : operators())
+        nomesOperadores << nomeOperador(o);
+    for (int i = 0; i < DBCtrlGrid1->rowCount(); ++i) {
+        QWidget* panel = DBCtrlGrid1->panel(i);
+        if (auto* c = panel->findChild<ui::DbComboBox*>(QStringLiteral("DBComboBox3")))
+            c->setItems(conectores, nomesConectores);
+        if (auto* c = panel->findChild<ui::DbComboBox*>(QStringLiteral("DBComboBox2")))
+            c->setItems(operators(), nomesOperadores);
+    }
+}
+
+void TF_FiltroGlobal2::setColunas(const QStringList& campos, const QStringList& titulos) {
+    m_offeredColumns = campos;
+    m_offeredTitles = titulos;
 }
 
 TF_FiltroGlobal2::~TF_FiltroGlobal2() {
@@ -275,12 +307,59 @@ void TF_FiltroGlobal2::DBEdit2Click(QObject* sender) {
     edit->setCursor(locked ? Qt::ForbiddenCursor : Qt::IBeamCursor);
 }
 
+QString TF_FiltroGlobal2::textoDaLinha(const std::vector<Criterio>& criterios, int index) const {
+    if (index < 0 || index >= static_cast<int>(criterios.size()))
+        return {};
+    const Criterio& c = criterios[static_cast<size_t>(index)];
+    const int at = m_columns.indexOf(c.campo.trimmed());
+    return QCoreApplication::translate("TF_FiltroGlobal2", "\nLinha %1: %2")
+        .arg(index + 1)
+        .arg(textoCriterio(c, at >= 0 ? m_titles.value(at) : c.campo.trimmed(), true));
+}
+
+int TF_FiltroGlobal2::criterioRecusado(const QStringList& statement, const std::vector<Criterio>& criterios,
+                                       const std::function<db::FieldType(const QString&)>& typeOf,
+                                       const QString& prefix) {
+    // Each criterion alone, in order: the first the server refuses is the one to mend.
+    for (size_t i = 0; i < criterios.size(); ++i) {
+        const ClausulaFiltro alone = montaClausulaFiltro({criterios[i]}, typeOf, prefix);
+        if (alone.falha != ClausulaFiltro::Falha::Nenhuma)
+            return static_cast<int>(i);
+        QryTeste->close();
+        QryTeste->setSql(statement + alone.lines + QStringList{QStringLiteral("AND 1 = 0")});
+        putBack(*QryTeste, ParametersValues, alone);
+        bool refused = false;
+        try {
+            QryTeste->open();
+        } catch (const std::exception&) {
+            refused = true;
+        }
+        QryTeste->close();
+        if (refused)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 void TF_FiltroGlobal2::Filtro(db::Query& mainTable) {
     m_ok = false;
-    m_columns = mainTable.fieldNames();
+    // The columns the list shows, under their titles; a list without a grid offers every column.
+    m_columns.clear();
+    m_titles.clear();
+    for (int i = 0; i < m_offeredColumns.size(); ++i)
+        if (mainTable.findField(m_offeredColumns[i])) {
+            m_columns << m_offeredColumns[i];
+            m_titles << m_offeredTitles.value(i, m_offeredColumns[i]);
+        }
+    if (m_columns.isEmpty()) {
+        m_columns = mainTable.fieldNames();
+        m_titles = m_columns;
+    }
     CampoDefault = m_columns.value(0);
     for (int i = 0; i < DBCtrlGrid1->rowCount(); ++i)
-        DBCtrlGrid1->panel(i)->findChild<ui::DbComboBox*>(QStringLiteral("DBComboBox1"))->setItems(m_columns);
+        DBCtrlGrid1->panel(i)
+            ->findChild<ui::DbComboBox*>(QStringLiteral("DBComboBox1"))
+            ->setItems(m_columns, m_titles);
 
     ParametersValues.clear();
     for (int i = 0; i < mainTable.params().count(); ++i)
@@ -315,12 +394,16 @@ void TF_FiltroGlobal2::Filtro(db::Query& mainTable) {
         const db::Field* f = mainTable.findField(campo);
         return f ? f->dataType() : db::FieldType::Unknown;
     };
-    const ClausulaFiltro clause = montaClausulaFiltro(criterios, typeOf, filterPrefix(mainTable.params(), working));
+    const QString prefix = filterPrefix(mainTable.params(), working);
+    const ClausulaFiltro clause = montaClausulaFiltro(criterios, typeOf, prefix);
     if (clause.falha == ClausulaFiltro::Falha::DataInvalida) {
-        ui::messageBox(QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA"),
-                       ui::MessageKind::Error);
+        ui::messageBox(
+            QCoreApplication::translate("TF_FiltroGlobal2", "Data Inválida!\n\rFormato válido : DD/MM/AAAA") +
+                textoDaLinha(criterios, clause.criterioComFalha),
+            ui::MessageKind::Error);
         return;
     }
+    const QStringList statement = working;
     working << clause.lines;
 
     bool passed = clause.falha == ClausulaFiltro::Falha::Nenhuma;
@@ -339,7 +422,12 @@ void TF_FiltroGlobal2::Filtro(db::Query& mainTable) {
         QryTeste->close();
     }
     if (!passed) {
-        ui::messageBox(QStringLiteral("Erro no Critério de Seleção!"), ui::MessageKind::Error);
+        const int recusado = clause.criterioComFalha >= 0
+                                 ? clause.criterioComFalha
+                                 : criterioRecusado(statement, criterios, typeOf, prefix);
+        ui::messageBox(QCoreApplication::translate("TF_FiltroGlobal2", "Erro no Critério de Seleção!") +
+                           textoDaLinha(criterios, recusado),
+                       ui::MessageKind::Error);
         return;
     }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -25,6 +26,8 @@ class ToolButton;
 } // namespace velko::ui
 
 namespace velko {
+
+struct Criterio;
 
 // The filter dialog of the list screens: criteria rows (connector, column, operator, values) that become
 // the WHERE part of the list statement, between its marker lines, with every value a bound parameter.
@@ -62,6 +65,7 @@ public:
     db::Query& criteria() override { return *Q_Criterio; }
     void Filtra(db::Query& mainTable) override { Filtro(mainTable); }
     bool OK() const override { return m_ok; }
+    void setColunas(const QStringList& campos, const QStringList& titulos) override;
 
     // The controls of the panel that shows the current criteria row, or none.
     ui::DbComboBox* currentCombo(const QString& name) const;
@@ -74,11 +78,21 @@ public:
     void DBEdit1Click(QObject* sender);
     void DBEdit2Click(QObject* sender);
 
+protected:
+    void retranslateUi() override;
+
 private:
     void buildPanel(QWidget* panel);
     QString currentOperator() const;
+    // The first criterion the server refuses on its own, or -1.
+    int criterioRecusado(const QStringList& statement, const std::vector<Criterio>& criterios,
+                         const std::function<db::FieldType(const QString&)>& typeOf, const QString& prefix);
+    QString textoDaLinha(const std::vector<Criterio>& criterios, int index) const;
 
     QStringList m_columns;
+    QStringList m_titles;
+    QStringList m_offeredColumns;
+    QStringList m_offeredTitles;
     bool m_ok = false;
 };
 

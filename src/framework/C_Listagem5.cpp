@@ -29,6 +29,13 @@ TF_Listagem5::TF_Listagem5(QObject* parent) : TF_Relatorio_Default5(parent) {
     setObjectName(QStringLiteral("F_Listagem5"));
     QRBand2->height = 66;
     QRLabel1->rect.moveTop(30);
+    QRLabelSubtitulo = QRBand2->addItem(ui::ReportItemKind::Label, QStringLiteral("QRLabelSubtitulo"),
+                                        QRectF(0, 53, QRLabel1->rect.right(), 13));
+    QRLabelSubtitulo->font = QFont(QStringLiteral("Arial"));
+    QRLabelSubtitulo->font.setPointSizeF(9);
+    QRLabelSubtitulo->alignment = Qt::AlignRight | Qt::AlignVCenter;
+    QRLabelSubtitulo->alignToBand = true;
+    QRLabelSubtitulo->enabled = false; // printed only when there is something to say
     QRShape2->enabled = false;
     ShapeRodape->enabled = false;
     QRBand4->topLine = true;

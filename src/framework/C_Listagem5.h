@@ -25,6 +25,8 @@ public:
 
     ui::ReportBand* ColumnHeaderBand1;
     ui::ReportBand* DetailBand1;
+    // Under the title: what is listed (the lot of a weighing list, for one).
+    ui::ReportItem* QRLabelSubtitulo;
 
     // From a plain data grid (numbers right-aligned), a table view (every column) or a banded table
     // view (its visible columns), the last two with text and dates right-aligned too.
@@ -32,6 +34,10 @@ public:
 
     void build(ui::DbGrid* grid, Source source) override { CriaRelatorio(grid, source); }
     void setTitle(const QString& text) override { QRLabel1->text = text; }
+    void setSubtitle(const QString& text) override {
+        QRLabelSubtitulo->text = text;
+        QRLabelSubtitulo->enabled = !text.isEmpty();
+    }
     void preview() override { TF_Relatorio_Default5::preview(); }
 };
 

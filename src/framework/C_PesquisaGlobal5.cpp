@@ -13,12 +13,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace velko {
@@ -81,21 +85,21 @@ TF_PesquisaGlobal5::Condition TF_PesquisaGlobal5::searchCondition(const QString&
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
-    setWindowTitle(QStringLiteral("Pesquisa "));
+    setWindowTitle(tr("Pesquisa "));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(540, 438);
 
     auto* bar = Panel_ToolBar;
-    B_OK = bar->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), {},
-                          ui::standardGlyph(QStyle::SP_DialogOkButton));
-    B_Cancela = bar->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), {},
+    B_OK =
+        bar->addButton(QStringLiteral("B_OK"), tr("&OK"), {}, ui::standardGlyph(QStyle::SP_DialogOkButton));
+    B_Cancela = bar->addButton(QStringLiteral("B_Cancela"), tr("&Cancela"), {},
                                ui::standardGlyph(QStyle::SP_DialogCancelButton));
     Panel_Separator_2 = bar->addDivider(QStringLiteral("Panel_Separator_2"), 8);
-    B_Localiza = bar->addButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                                QStringLiteral("Localiza um registro"),
-                                ui::standardGlyph(QStyle::SP_FileDialogContentsView));
+    B_Localiza =
+        bar->addButton(QStringLiteral("B_Localiza"), tr("&Localizar"), QStringLiteral("Localiza um registro"),
+                       ui::standardGlyph(QStyle::SP_FileDialogContentsView));
     B_Localiza->setEnabled(false);
 
     auto* layout = new QVBoxLayout(clientArea());
@@ -116,12 +120,12 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
     row1->addWidget(ComboBox2, 1);
     row1->addWidget(Word_Search, 3);
     auto* row2 = new QHBoxLayout;
-    RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), Panel1);
+    RadioMaiuscula = new QRadioButton(tr("&Maiúsculas"), Panel1);
     RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
     RadioMaiuscula->setChecked(true);
-    RadioMinuscula = new QRadioButton(QStringLiteral("Mi&núsculas"), Panel1);
+    RadioMinuscula = new QRadioButton(tr("Mi&núsculas"), Panel1);
     RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
-    RadioIdentico = new QRadioButton(QStringLiteral("&Idêntico"), Panel1);
+    RadioIdentico = new QRadioButton(tr("&Idêntico"), Panel1);
     RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
     row2->addWidget(RadioMaiuscula);
     row2->addWidget(RadioMinuscula);
@@ -145,7 +149,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = PopupMenu1->addAction(QStringLiteral("&Localizar"));
+    Pesquisar1 = PopupMenu1->addAction(tr("&Localizar"));
     Pesquisar1->setObjectName(QStringLiteral("Pesquisar1"));
     Pesquisar1->setShortcut(QKeySequence(Qt::Key_F3));
     OK1 = PopupMenu1->addAction(QStringLiteral("OK"));
@@ -200,6 +204,31 @@ void TF_PesquisaGlobal5::QueryAfterOpen() {
     for (int i = 0; i < DBGrid1->queryModel()->columnCount(); ++i)
         if (db::Field* f = DBGrid1->queryModel()->fieldOf(i))
             DBGrid1->setColumnHidden(i, m_hideRowid && f->fieldName().toUpper() == QLatin1String("ROWID"));
+    // Names are read whole: every column as wide as what it shows, the dialog wider when it needs
+    // to, within the screen.
+    int total = DBGrid1->verticalHeader()->width() + 2 * DBGrid1->frameWidth() +
+                DBGrid1->verticalScrollBar()->sizeHint().width();
+    for (int i = 0; i < DBGrid1->queryModel()->columnCount(); ++i)
+        if (!DBGrid1->isColumnHidden(i)) {
+            DBGrid1->resizeColumnToContents(i);
+            total += DBGrid1->columnWidth(i);
+        }
+    const int wanted = total + 12; // the margins of the working area around the list
+    const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int room = where ? where->availableGeometry().width() - 40 : wanted;
+    if (wanted > width())
+        resize(std::min(wanted, room), height());
+}
+
+void TF_PesquisaGlobal5::retranslateUi() {
+    TF_Global_Form5::retranslateUi();
+    setWindowTitle(tr("Pesquisa "));
+    B_OK->setText(tr("&OK"));
+    B_Cancela->setText(tr("&Cancela"));
+    B_Localiza->setText(tr("&Localizar"));
+    RadioMaiuscula->setText(tr("&Maiúsculas"));
+    RadioMinuscula->setText(tr("Mi&núsculas"));
+    RadioIdentico->setText(tr("&Idêntico"));
 }
 
 int TF_PesquisaGlobal5::caseMode() const {

@@ -76,6 +76,8 @@ public:
     void DBGrid1TitleClick(int column);
 
 protected:
+    // The dialog lives as long as the library: its captions follow the language set later.
+    void retranslateUi() override;
     void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -18,7 +18,7 @@ QFont arial(double points, bool bold = false) {
 
 TF_Relatorio_Default5::TF_Relatorio_Default5(QObject* parent) : ui::Report(parent) {
     setObjectName(QStringLiteral("F_Relatorio_Default5"));
-    title = QStringLiteral("Visualização");
+    title = tr("Visualização");
     const double width = bandWidth();
 
     QRBand2 = addBand(ui::ReportBandKind::PageHeader, QStringLiteral("QRBand2"), 56);
@@ -39,12 +39,12 @@ TF_Relatorio_Default5::TF_Relatorio_Default5(QObject* parent) : ui::Report(paren
     QRLabel4->text = QStringLiteral(" VELKO - Sistemas Corporativos");
     QRLabel5 =
         QRBand4->addItem(ui::ReportItemKind::Label, QStringLiteral("QRLabel5"), QRectF(330, 5, 60, 16));
-    QRLabel5->text = QStringLiteral("Emissão:");
+    QRLabel5->text = tr("Emissão:");
     QRSysData1 = QRBand4->addItem(ui::ReportItemKind::PrintDateTime, QStringLiteral("QRSysData1"),
                                   QRectF(394, 5, 140, 16));
     QRLabel6 =
         QRBand4->addItem(ui::ReportItemKind::Label, QStringLiteral("QRLabel6"), QRectF(600, 5, 52, 16));
-    QRLabel6->text = QStringLiteral("Página:");
+    QRLabel6->text = tr("Página:");
     QRSysData2 = QRBand4->addItem(ui::ReportItemKind::PageNumber, QStringLiteral("QRSysData2"),
                                   QRectF(652, 5, 66, 16));
     QRSysData2->alignment = Qt::AlignRight | Qt::AlignVCenter;

@@ -2,6 +2,7 @@
 
 #include "framework/C_EntryGrid5.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include <cmath>
@@ -20,11 +21,22 @@ struct Operador {
 
 // The comparison of each operator of the drop-down, with the wildcards its value takes.
 constexpr Operador kOperadores[] = {
-    {"CONTENDO", "LIKE", "%", "%"}, {"DENTRO", "IN", "", ""},        {"DIFERENTE", "<>", "", ""},
-    {"ENTRE", "BETWEEN", "", ""},   {"FINALIZADO", "LIKE", "%", ""}, {"IGUAL", "=", "", ""},
-    {"INICIADO", "LIKE", "", "%"},  {"MAIOR", ">", "", ""},          {"MAIOR IGUAL", ">=", "", ""},
-    {"MENOR", "<", "", ""},         {"MENOR IGUAL", "<=", "", ""},   {"NULO", "IS NULL", "", ""},
+    {QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "CONTENDO"), "LIKE", "%", "%"},
+    {QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "DENTRO"), "IN", "", ""},
+    {QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "DIFERENTE"), "<>", "", ""},
+    {QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "ENTRE"), "BETWEEN", "", ""},
+    {QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "FINALIZADO"), "LIKE", "%", ""},
+    {QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "IGUAL"), "=", "", ""},
+    {QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "INICIADO"), "LIKE", "", "%"},
+    {QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "MAIOR"), ">", "", ""},
+    {QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "MAIOR IGUAL"), ">=", "", ""},
+    {QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "MENOR"), "<", "", ""},
+    {QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "MENOR IGUAL"), "<=", "", ""},
+    {QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "NULO"), "IS NULL", "", ""},
 };
+// The connectors, shown in the active language as well.
+[[maybe_unused]] constexpr const char* kConectores[] = {QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "E"),
+                                                        QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "OU")};
 
 const Operador* operadorDe(const QString& nome) {
     for (const Operador& o : kOperadores)
@@ -60,14 +72,12 @@ public:
             break;
         }
         default: {
-            bool ok = false;
-            const double numero = valor.toDouble(&ok);
-            if (!ok || !std::isfinite(numero)) {
+            if (const std::optional<double> numero = numeroDigitado(valor)) {
+                convertido = *numero;
+            } else {
                 if (result.falha == ClausulaFiltro::Falha::Nenhuma)
                     result.falha = ClausulaFiltro::Falha::ValorInvalido;
                 convertido = db::Variant::null();
-            } else {
-                convertido = numero;
             }
             break;
         }
@@ -84,7 +94,7 @@ public:
             return QString();
         QStringList partes;
         if (nome == QLatin1String("DENTRO")) {
-            for (const QString& item : c.valor1.split(QLatin1Char(',')))
+            for (const QString& item : itensDentro(c.valor1))
                 partes << parametro(campo, item, op);
         } else {
             partes << parametro(campo, c.valor1, op);
@@ -105,6 +115,44 @@ private:
 
 } // namespace
 
+QString nomeOperador(const QString& operador) {
+    const QByteArray source = operador.trimmed().toUtf8();
+    return QCoreApplication::translate("TF_FiltroGlobal2", source.constData());
+}
+
+QString textoCriterio(const Criterio& c, const QString& tituloCampo, bool primeiro) {
+    QString text;
+    if (!primeiro)
+        text = nomeOperador(c.conector.trimmed() == QLatin1String("OU") ? QStringLiteral("OU")
+                                                                        : QStringLiteral("E")) +
+               QLatin1Char(' ');
+    const QString op = c.operador.trimmed();
+    text += tituloCampo + QLatin1Char(' ') + nomeOperador(op);
+    if (op == QLatin1String("NULO"))
+        return text;
+    text += QLatin1Char(' ') + c.valor1.trimmed();
+    if (op == QLatin1String("ENTRE"))
+        text += QLatin1Char(' ') + nomeOperador(QStringLiteral("E")) + QLatin1Char(' ') + c.valor2.trimmed();
+    return text;
+}
+
+std::optional<double> numeroDigitado(const QString& text) {
+    QString t = text.trimmed();
+    if (t.contains(QLatin1Char(','))) {
+        t.remove(QLatin1Char('.'));
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    bool ok = false;
+    const double numero = t.toDouble(&ok);
+    if (!ok || !std::isfinite(numero))
+        return std::nullopt;
+    return numero;
+}
+
+QStringList itensDentro(const QString& value) {
+    return value.split(value.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(','));
+}
+
 ClausulaFiltro montaClausulaFiltro(const std::vector<Criterio>& criterios,
                                    const std::function<db::FieldType(const QString& campo)>& typeOf,
                                    const QString& paramPrefix) {
@@ -119,13 +167,18 @@ ClausulaFiltro montaClausulaFiltro(const std::vector<Criterio>& criterios,
                 c.conector.trimmed() == QLatin1String("OU") ? QStringLiteral("OR") : QStringLiteral("AND");
         const QString campo = c.campo.trimmed();
         const Operador* op = operadorDe(c.operador.trimmed());
+        const bool semFalha = m.result.falha == ClausulaFiltro::Falha::Nenhuma;
         if (!op) {
             // Only the listed operators can be chosen; a row copied with another one cannot be written.
-            if (m.result.falha == ClausulaFiltro::Falha::Nenhuma)
+            if (semFalha) {
                 m.result.falha = ClausulaFiltro::Falha::ValorInvalido;
+                m.result.criterioComFalha = static_cast<int>(i);
+            }
             continue;
         }
         const std::optional<QString> valor = m.valores(c, campo, *op);
+        if ((semFalha && m.result.falha != ClausulaFiltro::Falha::Nenhuma) || !valor)
+            m.result.criterioComFalha = static_cast<int>(i); // a date ends the building: it is the one named
         if (!valor)
             return std::move(m.result);
         QString line = conector + QStringLiteral("  ") + quotedIdentifier(campo) + QLatin1Char(' ') +

@@ -10,10 +10,6 @@ namespace velko {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("ConferenciaLote", text);
-}
-
 QString numero(double lote) {
     return db::Variant::formatNumber(lote);
 }
@@ -21,8 +17,11 @@ QString numero(double lote) {
 QString encerramento(double lote, const SituacaoLote& atual) {
     const QString quando = atual.dataEncerramento.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
     if (atual.usuarioEncerramento.isEmpty())
-        return tr("O lote %1 foi encerrado em %2 em outra estação.").arg(numero(lote), quando);
-    return tr("O lote %1 foi encerrado em %2 por %3 em outra estação.")
+        return QCoreApplication::translate("ConferenciaLote",
+                                           "O lote %1 foi encerrado em %2 em outra estação.")
+            .arg(numero(lote), quando);
+    return QCoreApplication::translate("ConferenciaLote",
+                                       "O lote %1 foi encerrado em %2 por %3 em outra estação.")
         .arg(numero(lote), quando, atual.usuarioEncerramento);
 }
 
@@ -45,15 +44,23 @@ SituacaoLote TravaSituacaoLote(db::Connection& connection, double lote) {
 
 QString MudancaLote(double lote, const SituacaoLote& lida, const SituacaoLote& atual) {
     if (!atual.existe)
-        return lida.existe ? tr("O lote %1 foi excluído em outra estação.").arg(numero(lote)) : QString();
+        return lida.existe ? QCoreApplication::translate("ConferenciaLote",
+                                                         "O lote %1 foi excluído em outra estação.")
+                                 .arg(numero(lote))
+                           : QString();
     if (atual.encerrado() && (!lida.encerrado() || atual.dataEncerramento != lida.dataEncerramento))
         return encerramento(lote, atual);
     if (lida.encerrado() && !atual.encerrado())
-        return tr("O lote %1 foi reaberto em outra estação.").arg(numero(lote));
+        return QCoreApplication::translate("ConferenciaLote", "O lote %1 foi reaberto em outra estação.")
+            .arg(numero(lote));
     if (atual.importado && !lida.importado)
-        return tr("O lote %1 recebeu pesagens importadas em outra estação.").arg(numero(lote));
+        return QCoreApplication::translate("ConferenciaLote",
+                                           "O lote %1 recebeu pesagens importadas em outra estação.")
+            .arg(numero(lote));
     if (lida.importado && !atual.importado)
-        return tr("A importação das pesagens do lote %1 foi desfeita em outra estação.").arg(numero(lote));
+        return QCoreApplication::translate(
+                   "ConferenciaLote", "A importação das pesagens do lote %1 foi desfeita em outra estação.")
+            .arg(numero(lote));
     return {};
 }
 

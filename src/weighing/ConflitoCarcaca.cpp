@@ -7,13 +7,7 @@
 
 namespace velko {
 
-namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("ConflitoCarcaca", text);
-}
-
-} // namespace
+namespace {} // namespace
 
 // The columns the operator may change; the rest are worked out by the post.
 QString TituloCampoCarcaca(const QString& field) {
@@ -27,13 +21,13 @@ QString TituloCampoCarcaca(const QString& field) {
     };
     for (const auto& [name, caption] : titulos)
         if (field == QLatin1String(name))
-            return tr(caption);
+            return QCoreApplication::translate("ConflitoCarcaca", caption);
     return {};
 }
 
 QString ValorCarcaca(const db::Variant& v) {
     if (v.isNullOrEmpty())
-        return tr("(vazio)");
+        return QCoreApplication::translate("ConflitoCarcaca", "(vazio)");
     if (v.isNumber())
         return db::Variant::formatNumber(v.toDouble()).replace(QLatin1Char('.'), QLatin1Char(','));
     return v.toString();
@@ -57,26 +51,38 @@ QString MensagemConflitoCarcaca(const db::RowConflict& conflito, bool exclusao) 
     const QString carcaca = NumeroCarcaca(conflito.readValue(QStringLiteral("CARCACA1")).toDouble());
     if (conflito.kind() == db::RowConflict::Kind::Removed) {
         if (exclusao)
-            return tr("A carcaça %1 já tinha sido excluída em outra estação.").arg(carcaca);
-        QString texto = tr("A carcaça %1 foi excluída em outra estação.").arg(carcaca);
+            return QCoreApplication::translate("ConflitoCarcaca",
+                                               "A carcaça %1 já tinha sido excluída em outra estação.")
+                .arg(carcaca);
+        QString texto =
+            QCoreApplication::translate("ConflitoCarcaca", "A carcaça %1 foi excluída em outra estação.")
+                .arg(carcaca);
         if (const QString digitada = CorrecaoDigitada(conflito); !digitada.isEmpty())
-            texto += QLatin1Char('\n') + tr("A sua correção (%1) não foi gravada.").arg(digitada);
+            texto += QLatin1Char('\n') +
+                     QCoreApplication::translate("ConflitoCarcaca", "A sua correção (%1) não foi gravada.")
+                         .arg(digitada);
         return texto;
     }
-    QString texto = tr("A carcaça %1 foi alterada em outra estação:").arg(carcaca);
+    QString texto =
+        QCoreApplication::translate("ConflitoCarcaca", "A carcaça %1 foi alterada em outra estação:")
+            .arg(carcaca);
     for (const db::RowConflict::Column& c : conflito.changedColumns) {
         QString t = TituloCampoCarcaca(c.field);
         if (t.isEmpty())
             t = c.field;
-        texto += QLatin1Char('\n') +
-                 tr("%1: era %2 e agora é %3").arg(t, ValorCarcaca(c.read), ValorCarcaca(c.current));
+        texto += QLatin1Char('\n') + QCoreApplication::translate("ConflitoCarcaca", "%1: era %2 e agora é %3")
+                                         .arg(t, ValorCarcaca(c.read), ValorCarcaca(c.current));
     }
     const QString digitada = CorrecaoDigitada(conflito);
-    texto +=
-        QLatin1Char('\n') + (digitada.isEmpty() ? tr("A sua alteração não foi gravada.")
-                                                : tr("A sua correção (%1) não foi gravada.").arg(digitada));
     texto += QLatin1Char('\n') +
-             tr("Os valores atuais estão na tela: informe a correção novamente, se ainda for preciso.");
+             (digitada.isEmpty()
+                  ? QCoreApplication::translate("ConflitoCarcaca", "A sua alteração não foi gravada.")
+                  : QCoreApplication::translate("ConflitoCarcaca", "A sua correção (%1) não foi gravada.")
+                        .arg(digitada));
+    texto += QLatin1Char('\n') +
+             QCoreApplication::translate(
+                 "ConflitoCarcaca",
+                 "Os valores atuais estão na tela: informe a correção novamente, se ainda for preciso.");
     return texto;
 }
 

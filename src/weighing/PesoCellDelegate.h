@@ -16,6 +16,8 @@ public:
 
     // The typed text with the user's decimal separator.
     static QString pesoDigitado(const QString& text);
+    // The typed text reads as a number (a blank cell counts: the row's checks answer it).
+    static bool numero(const QString& typed);
 };
 
 } // namespace velko

@@ -2,9 +2,12 @@
 
 #include "platform/db/dataset/Connection.h"
 #include "platform/db/dataset/DbError.h"
+#include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/ui/DisplayFormat.h"
 #include "weighing/ImportacaoPesagem.h"
+
+#include <QCoreApplication>
 
 namespace velko::pesagem {
 
@@ -45,8 +48,14 @@ ResumoLote leResumoLote(db::Connection& connection, double lote) {
     db::Query cabecalho(&connection);
     cabecalho.setSql(QStringList{
         QStringLiteral("SELECT L.SEQUENCIA, L.DATA, L.DATA_ENCERRAMENTO, L.USUARIO_ENCERRAMENTO,"),
-        QStringLiteral("       NVL(L.QTDE_MORTOS_VIAGEM, 0) QTDE_MORTOS_VIAGEM,"),
-        QStringLiteral("       NVL(L.QTDE_MORTOS_SEQUESTRO, 0) QTDE_MORTOS_SEQUESTRO, E.NOME PRODUTOR"),
+        QStringLiteral("       L.QTDE_MORTOS_VIAGEM, L.QTDE_MORTOS_SEQUESTRO, E.NOME PRODUTOR,"),
+        QStringLiteral("       (SELECT SUM(NVL(LC.QUANTIDADE_MORTO, 0)) FROM VELKO_PEC.LOTE_ABATE_CURRAL LC"),
+        QStringLiteral("         WHERE LC.ID_LOTE_ABATE = L.ID_LOTE_ABATE) MORTOS_CURRAL,"),
+        QStringLiteral("       (SELECT COUNT(CP.ID_CARCACA_PESAGEM)"),
+        QStringLiteral("          FROM VELKO_PEC.CARCACA_PESAGEM CP, VELKO_PEC.PARAMETROS P"),
+        QStringLiteral("         WHERE CP.ID_LOTE_ABATE = L.ID_LOTE_ABATE"),
+        QStringLiteral("           AND P.TIPIFICACAO_SEQUESTRO = CP.ID_TIPIFICACAO_GADO"),
+        QStringLiteral("           AND P.CODIGO_EMPRESA = O.CODIGO_EMPRESA) MORTOS_SEQUESTRO_CARCACAS"),
         QStringLiteral("  FROM VELKO_PEC.LOTE_ABATE L, VELKO_PEC.ORDEM_COMPRA_GADO O, VELKO_VEN.ENTIDADE E"),
         QStringLiteral(" WHERE O.ID_ORDEM_COMPRA_GADO(+) = L.ID_ORDEM_COMPRA_GADO"),
         QStringLiteral("   AND E.ID_ENTIDADE(+) = O.ID_ENTIDADE_PROPRIETARIO"),
@@ -61,8 +70,16 @@ ResumoLote leResumoLote(db::Connection& connection, double lote) {
     r.encerrado = !cabecalho.fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull();
     r.dataEncerramento = cabecalho.fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).asDateTime();
     r.usuarioEncerramento = cabecalho.fieldByName(QStringLiteral("USUARIO_ENCERRAMENTO")).asString();
-    r.mortosViagem = cabecalho.fieldByName(QStringLiteral("QTDE_MORTOS_VIAGEM")).asFloat();
-    r.mortosSequestro = cabecalho.fieldByName(QStringLiteral("QTDE_MORTOS_SEQUESTRO")).asFloat();
+    const auto campo = [&cabecalho](const char* name) -> const db::Field& {
+        return cabecalho.fieldByName(QLatin1String(name));
+    };
+    // The closing records the count; until then the pens and the carcasses hold it.
+    const bool registrados =
+        r.encerrado && !(campo("QTDE_MORTOS_VIAGEM").isNull() && campo("QTDE_MORTOS_SEQUESTRO").isNull());
+    r.mortosViagem = (registrados ? campo("QTDE_MORTOS_VIAGEM") : campo("MORTOS_CURRAL")).asFloat();
+    r.mortosSequestro =
+        (registrados ? campo("QTDE_MORTOS_SEQUESTRO") : campo("MORTOS_SEQUESTRO_CARCACAS")).asFloat();
+    r.mortosProvisorios = !r.encerrado;
 
     // Animals received and carcasses weighed as the lot check counts them.
     const QuantidadesLote quantidades = quantidadesDoLote(connection, lote);
@@ -88,19 +105,33 @@ ResumoLote leResumoLote(db::Connection& connection, double lote) {
 QStringList ResumoLote::figuras() const {
     QStringList l;
     const QString data = ui::formatDateTime(QDateTime(dataAbate, QTime()), QStringLiteral("dd/mm/yyyy"));
-    l << QStringLiteral("Lote %1 (sequência %2), abate de %3, produtor %4")
+    l << QCoreApplication::translate("velko::pesagem::ResumoLote",
+                                     "Lote %1 (sequência %2), abate de %3, produtor %4")
              .arg(numero(lote), numero(sequencia), data, produtor.isEmpty() ? QStringLiteral("-") : produtor);
-    l << (encerrado ? QStringLiteral("Encerrado em %1 por %2")
+    l << (encerrado ? QCoreApplication::translate("velko::pesagem::ResumoLote", "Encerrado em %1 por %2")
                           .arg(ui::formatDateTime(dataEncerramento, QStringLiteral("dd/mm/yyyy hh:nn")),
                                usuarioEncerramento)
-                    : QStringLiteral("Aberto"));
-    l << QStringLiteral("Cabeças recebidas: %1").arg(numero(recebidas));
-    l << QStringLiteral("Carcaças pesadas: %1").arg(numero(pesadas));
-    l << QStringLiteral("Mortos na viagem: %1").arg(numero(mortosViagem));
-    l << QStringLiteral("Mortos nos currais (sequestro): %1").arg(numero(mortosSequestro));
-    l << QStringLiteral("Cabeças restantes: %1").arg(numero(restantes()));
-    l << QStringLiteral("Peso total: %1 kg").arg(ui::formatFloat(pesoTotal, kPeso));
-    l << QStringLiteral("Peso médio: %1 kg").arg(ui::formatFloat(pesoMedio(), kPeso));
+                    : QCoreApplication::translate("velko::pesagem::ResumoLote", "Aberto"));
+    l << QCoreApplication::translate("velko::pesagem::ResumoLote", "Cabeças recebidas: %1")
+             .arg(numero(recebidas));
+    l << QCoreApplication::translate("velko::pesagem::ResumoLote", "Carcaças pesadas: %1")
+             .arg(numero(pesadas));
+    const QString provisorio = mortosProvisorios
+                                   ? QCoreApplication::translate("velko::pesagem::ResumoLote",
+                                                                 " (provisório, até o encerramento do lote)")
+                                   : QString();
+    l << QCoreApplication::translate("velko::pesagem::ResumoLote", "Mortos na viagem: %1")
+                 .arg(numero(mortosViagem)) +
+             provisorio;
+    l << QCoreApplication::translate("velko::pesagem::ResumoLote", "Mortos nos currais (sequestro): %1")
+                 .arg(numero(mortosSequestro)) +
+             provisorio;
+    l << QCoreApplication::translate("velko::pesagem::ResumoLote", "Cabeças restantes: %1")
+             .arg(numero(restantes()));
+    l << QCoreApplication::translate("velko::pesagem::ResumoLote", "Peso total: %1 kg")
+             .arg(ui::formatFloat(pesoTotal, kPeso));
+    l << QCoreApplication::translate("velko::pesagem::ResumoLote", "Peso médio: %1 kg")
+             .arg(ui::formatFloat(pesoMedio(), kPeso));
     return l;
 }
 
@@ -109,14 +140,16 @@ QStringList ResumoLote::linhas() const {
     const auto grupo = [&l](const QString& titulo, const std::vector<Grupo>& grupos) {
         l << titulo;
         for (const Grupo& g : grupos)
-            l << QStringLiteral("  %1: %2 %3, %4 kg")
+            l << QCoreApplication::translate("velko::pesagem::ResumoLote", "  %1: %2 %3, %4 kg")
                      .arg(g.descricao)
                      .arg(g.quantidade)
-                     .arg(g.quantidade == 1 ? QStringLiteral("carcaça") : QStringLiteral("carcaças"),
+                     .arg(g.quantidade == 1
+                              ? QCoreApplication::translate("velko::pesagem::ResumoLote", "carcaça")
+                              : QCoreApplication::translate("velko::pesagem::ResumoLote", "carcaças"),
                           ui::formatFloat(g.peso, kPeso));
     };
-    grupo(QStringLiteral("Por classe de peso:"), porClasse);
-    grupo(QStringLiteral("Por destino:"), porDestino);
+    grupo(QCoreApplication::translate("velko::pesagem::ResumoLote", "Por classe de peso:"), porClasse);
+    grupo(QCoreApplication::translate("velko::pesagem::ResumoLote", "Por destino:"), porDestino);
     return l;
 }
 

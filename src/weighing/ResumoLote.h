@@ -29,10 +29,14 @@ struct ResumoLote {
     QDateTime dataEncerramento;
     QString usuarioEncerramento;
 
-    double recebidas = 0;    // animals allotted to the lot's pens
-    double pesadas = 0;      // carcasses of the lot
-    double mortosViagem = 0; // as recorded when the lot was closed
+    double recebidas = 0; // animals allotted to the lot's pens
+    double pesadas = 0;   // carcasses of the lot
+    // The dead as the lot holds them now: recorded when it was closed; before that (or when the
+    // closing recorded none) those of its pens and its carcasses of the sequestration destination,
+    // provisional while the lot is open.
+    double mortosViagem = 0;
     double mortosSequestro = 0;
+    bool mortosProvisorios = false;
     double restantes() const { return recebidas - pesadas; }
     double pesoTotal = 0;
     double pesoMedio() const { return pesadas > 0 ? pesoTotal / pesadas : 0; }

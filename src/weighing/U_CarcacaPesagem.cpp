@@ -47,9 +47,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace velko {
 
@@ -80,9 +83,14 @@ enum Column {
     ColClassificacao = 9,
 };
 
+// Column titles in the active language.
+QString titulo(const char* title) {
+    return QCoreApplication::translate("velko::TF_CarcacaPesagem", title);
+}
+
 // Width of a column that shows at most `sample`, or its title when that is wider.
 int widthFor(const QFontMetrics& metrics, const char* title, const char* sample) {
-    return std::max(metrics.horizontalAdvance(QString::fromUtf8(title)),
+    return std::max(metrics.horizontalAdvance(titulo(title)),
                     metrics.horizontalAdvance(QString::fromUtf8(sample))) +
            10;
 }
@@ -90,7 +98,7 @@ int widthFor(const QFontMetrics& metrics, const char* title, const char* sample)
 ui::GridColumn column(const char* field, const char* title, bool editable = false) {
     ui::GridColumn c;
     c.fieldName = QLatin1String(field);
-    c.title = QString::fromUtf8(title);
+    c.title = titulo(title);
     c.titleAlignment = Qt::AlignCenter;
     c.readOnly = !editable;
     return c;
@@ -136,7 +144,7 @@ private:
 
 TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
     setObjectName(QStringLiteral("F_CarcacaPesagem"));
-    setWindowTitle(QStringLiteral("Carcaça Pesagem"));
+    setWindowTitle(tr("Carcaça Pesagem"));
     resize(877, 558);
 
     // Toolbar: new and change stay hidden; the screen's own buttons follow the exit button.
@@ -146,17 +154,16 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
     B_Filtro->setVisible(false);
     B_Print->setVisible(false);
     auto* bar = Panel_ToolBar;
-    SpeedButton3 = bar->addButton(QStringLiteral("SpeedButton3"), QStringLiteral("&Encerrar"), {},
+    SpeedButton3 = bar->addButton(QStringLiteral("SpeedButton3"), tr("&Encerrar"), {},
                                   ui::standardGlyph(QStyle::SP_DialogApplyButton));
-    bGerarCarcacas = bar->addButton(QStringLiteral("bGerarCarcacas"), QStringLiteral("&Gerar Carcaças"), {},
+    bGerarCarcacas = bar->addButton(QStringLiteral("bGerarCarcacas"), tr("&Gerar Carcaças"), {},
                                     ui::standardGlyph(QStyle::SP_FileDialogNewFolder));
-    bImportarCarcaca =
-        bar->addButton(QStringLiteral("bImportarCarcaca"), QStringLiteral("&Importar Carcaças"), {},
-                       ui::standardGlyph(QStyle::SP_ArrowDown));
+    bImportarCarcaca = bar->addButton(QStringLiteral("bImportarCarcaca"), tr("&Importar Carcaças"), {},
+                                      ui::standardGlyph(QStyle::SP_ArrowDown));
     bConfigurarImportacao =
-        bar->addButton(QStringLiteral("bConfigurarImportacao"), QStringLiteral("&Configurar Importação"), {},
+        bar->addButton(QStringLiteral("bConfigurarImportacao"), tr("&Configurar Importação"), {},
                        ui::standardGlyph(QStyle::SP_FileDialogInfoView));
-    bResumoLote = bar->addButton(QStringLiteral("bResumoLote"), QStringLiteral("&Resumo"), {},
+    bResumoLote = bar->addButton(QStringLiteral("bResumoLote"), tr("&Resumo"), {},
                                  ui::standardGlyph(QStyle::SP_FileDialogDetailedView));
     bDemonstrativoProdutor =
         bar->addButton(QStringLiteral("bDemonstrativoProdutor"), QStringLiteral("Dem&onstrativo"),
@@ -198,10 +205,16 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setQuery(MainTable);
     DBGrid1->setColumns(
-        {column("DESCRICAO_ESPECIE", "Gênero"), column("CARCACA1", "Número"), column("PESO1", "Peso1", true),
-         column("CARCACA2", "Número"), column("PESO2", "Peso2", true), column("TOTAL", "Total"),
-         column("DESCRICAO_TIPIFICACAO", "Destino"), column("DESCRICAO_DESTINO_B", "Destino B"),
-         column("DESCRICAO_QUALIDADE", "Qualidade"), column("DESCRICAO_CLASSIFICACAO", "Classificação")});
+        {column("DESCRICAO_ESPECIE", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Gênero")),
+         column("CARCACA1", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Número")),
+         column("PESO1", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Peso1"), true),
+         column("CARCACA2", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Número")),
+         column("PESO2", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Peso2"), true),
+         column("TOTAL", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Total")),
+         column("DESCRICAO_TIPIFICACAO", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Destino")),
+         column("DESCRICAO_DESTINO_B", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Destino B")),
+         column("DESCRICAO_QUALIDADE", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Qualidade")),
+         column("DESCRICAO_CLASSIFICACAO", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Classificação"))});
     DBGrid1->setEnterMovesColumn(true); // Enter acts as Tab in the list
     auto* pesos = new PesoCellDelegate(DBGrid1);
     DBGrid1->setItemDelegateForColumn(ColPeso1, pesos);
@@ -224,10 +237,12 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
     Grid = DBGrid1;
 
     connect(B_Novo, &QAbstractButton::clicked, this, ui::guarded(this, [this]() { B_NovoClick(B_Novo); }));
-    // Change is reached from the list itself: a double click on a row of an open lot, off the weights.
+    // Change is reached from the list itself: Alt+Enter on a row, or a double click off the weights
+    // (those take the correction in place). A closed lot's row answers why it does not open.
+    AlteraSemBotao = true;
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
             ui::guarded(this, [this](const QModelIndex& index) {
-                if (!DBGrid1->isReadOnly() && !(DBGrid1->model()->flags(index) & Qt::ItemIsEditable))
+                if (DBGrid1->isReadOnly() || !(DBGrid1->model()->flags(index) & Qt::ItemIsEditable))
                     B_NovoClick(DBGrid1);
             }));
     connect(SpeedButton1, &QAbstractButton::clicked, this,
@@ -255,6 +270,20 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
     NumEdit1->OnKeyDown = [this](QObject* sender, int& key, Qt::KeyboardModifiers modifiers) {
         NumEdit1KeyDown(sender, key, modifiers);
     };
+    // A decimal mark typed in the lot stays in the field, for leaving it to refuse (the field would
+    // otherwise drop the mark and read "1,5" as lot 15).
+    NumEdit1->OnEnter = [this](QObject*) {
+        if (!m_loteRecusado.isEmpty())
+            NumEdit1->setText(std::exchange(m_loteRecusado, QString()));
+    };
+    NumEdit1->OnKeyPress = [this](QObject*, QChar& key) {
+        const QChar separador = ui::formatSettings().decimalSeparator;
+        const bool marca = key == QLatin1Char(',') || key == QLatin1Char('.');
+        if (marca || (key.isDigit() && NumEdit1->text().contains(separador))) {
+            NumEdit1->insert(marca ? QString(separador) : QString(key));
+            key = QChar();
+        }
+    };
     m_dataAbateExit = new ExitFilter(E_DataAbate, [this]() { E_DataAbateExit(E_DataAbate); });
 
     setKeyPreview(true);
@@ -266,6 +295,8 @@ TF_CarcacaPesagem::~TF_CarcacaPesagem() {
     delete m_dataAbateExit;
     NumEdit1->OnExit = nullptr;
     NumEdit1->OnKeyDown = nullptr;
+    NumEdit1->OnKeyPress = nullptr;
+    NumEdit1->OnEnter = nullptr;
     DBLookupComboBox1->OnCloseUp = nullptr;
     MainTable->beforeOpen = nullptr;
     MainTable->beforeInsert = nullptr;
@@ -277,7 +308,7 @@ TF_CarcacaPesagem::~TF_CarcacaPesagem() {
 
 void TF_CarcacaPesagem::retranslateUi() {
     TF_EntryGrid5::retranslateUi();
-    B_Exclui->setText(QStringLiteral("E&xclui"));
+    B_Exclui->setText(tr("E&xclui"));
     Exclui1->setText(B_Exclui->text());
 }
 
@@ -337,24 +368,59 @@ void TF_CarcacaPesagem::ajustaColunas() {
         DBGrid1->column(c).width = width;
         header->setSectionResizeMode(c, QHeaderView::Interactive);
     }
+    // The descriptions take the room their longest text in the list needs (ajustaDescricoes), the
+    // last one also what is left of the window.
     for (Column c : {ColTipificacao, ColDestinoB, ColQualidade, ColClassificacao})
-        header->setSectionResizeMode(c, QHeaderView::Stretch);
+        header->setSectionResizeMode(c, QHeaderView::Interactive);
+    header->setStretchLastSection(true);
     header->setMinimumSectionSize(metrics.horizontalAdvance(QStringLiteral("Destino")) + 16);
     DBGrid1->applyColumns();
+    ajustaDescricoes();
+}
+
+void TF_CarcacaPesagem::ajustaDescricoes() {
+    const QFontMetrics metrics = DBGrid1->fontMetrics();
+    const QFontMetrics titles = DBGrid1->horizontalHeader()->fontMetrics();
+    for (Column c : {ColTipificacao, ColDestinoB, ColQualidade, ColClassificacao}) {
+        const QString campo = DBGrid1->column(c).fieldName;
+        int width = titles.horizontalAdvance(DBGrid1->model()->headerData(c, Qt::Horizontal).toString()) + 16;
+        if (const db::Field* f = MainTable->active() ? MainTable->findField(campo) : nullptr)
+            for (int row = 0; row < MainTable->recordCount(); ++row)
+                width = std::max(
+                    width, metrics.horizontalAdvance(MainTable->valueAt(row, f->index()).toString()) + 12);
+        DBGrid1->column(c).width = width;
+        DBGrid1->setColumnWidth(c, width);
+    }
+}
+
+QString TF_CarcacaPesagem::SubtituloListagem() {
+    if (lote() == 0)
+        return {};
+    db::Query cabecalho(&sharedConnection());
+    cabecalho.setSql(pesagem::loteAbate());
+    cabecalho.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote());
+    cabecalho.open();
+    if (cabecalho.isEmpty())
+        return {};
+    return tr("Lote %1 (sequência %2) - Abate %3 - Produtor: %4")
+        .arg(
+            db::Variant::formatNumber(lote()), cabecalho.fieldByName(QStringLiteral("LOTE")).asString(),
+            cabecalho.fieldByName(QStringLiteral("DATA")).asDateTime().toString(QStringLiteral("dd/MM/yyyy")),
+            cabecalho.fieldByName(QStringLiteral("NOME_PECUARISTA")).asString());
 }
 
 void TF_CarcacaPesagem::buildHeader(QWidget* header) {
     auto* grid = new QGridLayout(header);
     grid->setContentsMargins(0, 0, 0, 0);
-    Label_Linha = label(QStringLiteral("Linha de Produção"), "Label_Linha", header);
+    Label_Linha = label(tr("Linha de Produção"), "Label_Linha", header);
     DBLookupComboBox1 = new ui::DbLookupComboBox(header);
     DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
     DBLookupComboBox1->setListSource(Q_Empresa, QStringLiteral("ID_LINHA_PRODUCAO"),
                                      QStringLiteral("DESCRICAO"));
     DBLookupComboBox1->setMinimumWidth(260);
-    Label_DataAbate = label(QStringLiteral("Data do Abate"), "Label_DataAbate", header);
+    Label_DataAbate = label(tr("Data do Abate"), "Label_DataAbate", header);
     E_DataAbate = maskedEdit(kDateMask, "E_DataAbate", header);
-    Label_Lote = label(QStringLiteral("Lote"), "Label_Lote", header);
+    Label_Lote = label(tr("Lote"), "Label_Lote", header);
     NumEdit1 = new TNumEdit(header);
     NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
     NumEdit1->setDecimals(0);
@@ -368,9 +434,9 @@ void TF_CarcacaPesagem::buildHeader(QWidget* header) {
     SpeedButton1->setIcon(ui::standardGlyph(QStyle::SP_FileDialogContentsView));
     SpeedButton1->setFixedSize(24, 22);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    Label_HorarioInicio = label(QStringLiteral("Horário de Início"), "Label_HorarioInicio", header);
+    Label_HorarioInicio = label(tr("Horário de Início"), "Label_HorarioInicio", header);
     E_HorarioInicio = maskedEdit(kDateTimeMask, "E_HorarioInicio", header);
-    Label_HorarioTermino = label(QStringLiteral("Horário de Término"), "Label_HorarioTermino", header);
+    Label_HorarioTermino = label(tr("Horário de Término"), "Label_HorarioTermino", header);
     E_HorarioTermino = maskedEdit(kDateTimeMask, "E_HorarioTermino", header);
 
     grid->addWidget(Label_Linha, 0, 0);
@@ -404,12 +470,12 @@ void TF_CarcacaPesagem::buildHeader(QWidget* header) {
         text->setFrameShape(QFrame::StyledPanel);
         text->setField(Q_Total, QLatin1String(field));
     };
-    total("Label_TotalCabecas", QStringLiteral("Total de Cabeças"), "DBText_TotalCabecas", "TOTAL_CABECAS",
+    total("Label_TotalCabecas", tr("Total de Cabeças"), "DBText_TotalCabecas", "TOTAL_CABECAS",
           Label_TotalCabecas, DBText_TotalCabecas);
-    total("Label_PesoTotal", QStringLiteral("Peso Total"), "DBText_PesoTotal", "PESO_TOTAL", Label_PesoTotal,
+    total("Label_PesoTotal", tr("Peso Total"), "DBText_PesoTotal", "PESO_TOTAL", Label_PesoTotal,
           DBText_PesoTotal);
-    total("Label_MediaPeso", QStringLiteral("Média (Peso)"), "DBText_MediaPeso", "MEDIA_PESO",
-          Label_MediaPeso, DBText_MediaPeso);
+    total("Label_MediaPeso", tr("Média (Peso)"), "DBText_MediaPeso", "MEDIA_PESO", Label_MediaPeso,
+          DBText_MediaPeso);
     grid->setColumnStretch(3, 1);
     grid->addWidget(Label_TotalCabecas, 1, 4);
     grid->addWidget(DBText_TotalCabecas, 1, 5);
@@ -533,24 +599,36 @@ void TF_CarcacaPesagem::confereDataAbate() {
     if (dataAbate().isValid())
         return;
     const QString typed = E_DataAbate->text();
+    // The mask shows its slashes in an empty field: no digit typed is no date at all.
+    const bool vazia = !typed.contains(QRegularExpression(QStringLiteral("\\d")));
     ui::messageBox(
-        QStringLiteral("Data do abate inválida: %1\nInforme uma data existente (dia/mês/ano).").arg(typed),
+        vazia ? tr("A data do abate não foi informada.\nInforme a data do abate (dia/mês/ano).")
+              : tr("Data do abate inválida: %1\nInforme uma data existente (dia/mês/ano).").arg(typed),
         ui::MessageKind::Warning);
     ui::focusBack(E_DataAbate);
     throw db::Abort();
 }
 
 void TF_CarcacaPesagem::NumEdit1Exit(QObject*) {
+    if (lote() != std::trunc(lote())) {
+        // A lot is a whole number: what was typed is refused, never read as another lot.
+        const QString typed = NumEdit1->text().trimmed();
+        ui::messageBox(tr("Lote inválido: %1\nO número do lote é inteiro; informe-o sem vírgula.").arg(typed),
+                       ui::MessageKind::Warning);
+        // Back into the field with the text as typed (entering it would show the value rounded).
+        m_loteRecusado = typed;
+        ui::focusBack(NumEdit1);
+        throw db::Abort();
+    }
     if (lote() != 0) {
         db::Query check(&sharedConnection());
         check.setSql(pesagem::dataAbateDoLote());
         check.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote());
         check.open();
         if (check.isEmpty()) {
-            ui::messageBox(
-                QStringLiteral("Operação não permitida!\nÉ necessário fazer a escala de abate antes "
-                               "da pesagem."),
-                ui::MessageKind::Warning);
+            ui::messageBox(tr("Operação não permitida!\nÉ necessário fazer a escala de abate antes "
+                              "da pesagem."),
+                           ui::MessageKind::Warning);
             NumEdit1->setValue(0);
             throw db::Abort();
         }
@@ -564,7 +642,7 @@ void TF_CarcacaPesagem::NumEdit1Exit(QObject*) {
         }
         const QDate day = check.fieldByName(QStringLiteral("DATA_ABATE")).asDateTime().date();
         if (day != dataAbate()) {
-            ui::messageBox(QStringLiteral("Lote não encontrado, para a data de abate informada!"),
+            ui::messageBox(tr("Lote não encontrado, para a data de abate informada!"),
                            ui::MessageKind::Warning);
             NumEdit1->setValue(0);
             throw db::Abort();
@@ -582,6 +660,8 @@ void TF_CarcacaPesagem::NumEdit1KeyDown(QObject*, int& key, Qt::KeyboardModifier
 }
 
 void TF_CarcacaPesagem::SpeedButton1Click(QObject*) {
+    // The search lists the lots of the slaughter date: without a date there is nothing to list.
+    confereDataAbate();
     NumEdit1->setFocus();
     // Both values put into the statement come from the program: the date as it formats it and
     // the line's key as read from the database.
@@ -646,12 +726,14 @@ void TF_CarcacaPesagem::B_LocalizaClick(QObject* sender) {
 }
 
 void TF_CarcacaPesagem::mostraSituacaoLote() {
-    // A lot without carcasses has no row to tell its state: its header does.
-    const bool aberto = MainTable->isEmpty()
+    // A lot without carcasses has no row to tell its state: its header does. A filter on the list
+    // never hides the lot's carcasses from this.
+    db::Query& carcacas = MainTableCompleta();
+    const bool aberto = carcacas.isEmpty()
                             ? Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull()
-                            : MainTable->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull();
+                            : carcacas.fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull();
     if (aberto) {
-        SpeedButton3->setText(QStringLiteral("&Encerrar"));
+        SpeedButton3->setText(tr("&Encerrar"));
         SpeedButton3->setEnabled(true);
         for (const char* name : {"DESCRICAO_ESPECIE", "CARCACA1", "CARCACA2", "TOTAL",
                                  "DESCRICAO_TIPIFICACAO", "DESCRICAO_QUALIDADE", "DESCRICAO_CLASSIFICACAO"})
@@ -660,7 +742,7 @@ void TF_CarcacaPesagem::mostraSituacaoLote() {
         MainTable->fieldByName(QStringLiteral("PESO2")).readOnly = false;
         DBGrid1->setReadOnly(false);
     } else {
-        SpeedButton3->setText(QStringLiteral("Li&berar"));
+        SpeedButton3->setText(tr("Li&berar"));
         // Read from the lot, not from its carcasses: an empty lot has no row to tell it.
         SpeedButton3->setEnabled(!m_presoPorAcerto);
         DBGrid1->setReadOnly(true);
@@ -671,16 +753,15 @@ void TF_CarcacaPesagem::mostraSituacaoLote() {
 
     const db::Variant encerramento = Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).value();
     if (m_loteCarregado == 0 || encerramento.isNull()) {
-        Label_SituacaoLote->setText(m_loteCarregado == 0 ? QString() : QStringLiteral("Lote aberto"));
+        Label_SituacaoLote->setText(m_loteCarregado == 0 ? QString() : tr("Lote aberto"));
         Label_SituacaoLote->setStyleSheet({});
     } else {
-        QString text = QStringLiteral("Lote encerrado em ") +
-                       encerramento.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+        QString text =
+            tr("Lote encerrado em ") + encerramento.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
         if (!aberto)
-            if (const QString user =
-                    MainTable->fieldByName(QStringLiteral("USUARIO_ENCERRAMENTO")).asString();
+            if (const QString user = carcacas.fieldByName(QStringLiteral("USUARIO_ENCERRAMENTO")).asString();
                 !user.isEmpty())
-                text += QStringLiteral(" por ") + user;
+                text += tr(" por ") + user;
         Label_SituacaoLote->setText(text);
         Label_SituacaoLote->setStyleSheet(QStringLiteral("QLabel { color: #a00000; font-weight: bold; }"));
     }
@@ -695,16 +776,17 @@ bool TF_CarcacaPesagem::pesosImportados() const {
     return importada && importada->asFloat() > 0;
 }
 
-bool TF_CarcacaPesagem::importacaoDesfazivel() const {
+bool TF_CarcacaPesagem::importacaoDesfazivel() {
     const double importadas = Q_loteAbate->fieldByName(QStringLiteral("PESAGENS_IMPORTADAS")).asFloat();
-    return !(importadas == 0 || (importadas == 1 && MainTable->isEmpty()));
+    // The lot's carcasses, not those a filter leaves in the list.
+    return !(importadas == 0 || (importadas == 1 && MainTableCompleta().isEmpty()));
 }
 
 void TF_CarcacaPesagem::AtualizaBotaoImportacao() {
     if (importacaoDesfazivel())
-        bImportarCarcaca->setText(QStringLiteral("&Desfazer Importação"));
+        bImportarCarcaca->setText(tr("&Desfazer Importação"));
     else
-        bImportarCarcaca->setText(QStringLiteral("&Importar Carcaças"));
+        bImportarCarcaca->setText(tr("&Importar Carcaças"));
     bImportarCarcaca->setMinimumWidth(bImportarCarcaca->sizeHint().width());
 }
 
@@ -714,6 +796,7 @@ void TF_CarcacaPesagem::MainTableAfterOpen(db::Query& dataSet) {
         dataSet.fieldByName(QLatin1String(name)).displayFormat = kWeightFormat;
     for (const char* name : {"CARCACA1", "CARCACA2"})
         dataSet.fieldByName(QLatin1String(name)).displayFormat = QStringLiteral("000");
+    ajustaDescricoes();
 }
 
 void TF_CarcacaPesagem::MainTableBeforeInsert(db::Query&) {
@@ -741,11 +824,11 @@ void TF_CarcacaPesagem::MainTableBeforePost(db::Query& dataSet) {
         db::Field& peso = dataSet.fieldByName(QLatin1String(name));
         QString problem;
         if (peso.isNull())
-            problem = QStringLiteral("O %1 da carcaça não foi informado.").arg(QLatin1String(title));
+            problem = tr("O %1 da carcaça não foi informado.").arg(titulo(title));
         else if (peso.asFloat() < 0)
-            problem = QStringLiteral("O %1 da carcaça não pode ser negativo.").arg(QLatin1String(title));
+            problem = tr("O %1 da carcaça não pode ser negativo.").arg(titulo(title));
         if (!problem.isEmpty()) {
-            ui::messageBox(problem + QStringLiteral("\nInforme um peso igual ou maior que zero."),
+            ui::messageBox(problem + tr("\nInforme um peso igual ou maior que zero."),
                            ui::MessageKind::Warning);
             throw db::Abort();
         }
@@ -770,7 +853,13 @@ void TF_CarcacaPesagem::MainTableBeforePost(db::Query& dataSet) {
     Q_ClassificacaoPesagem->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresaDaTela());
     Q_ClassificacaoPesagem->open();
     if (Q_ClassificacaoPesagem->isEmpty()) {
-        ui::messageBox(QStringLiteral("Classificação Pesagem não cadastrada para a empresa selecionada."),
+        // The way out: in the list Esc drops the correction; the detail screen's save runs in its own
+        // transaction, and there Esc asks whether to keep the change.
+        const bool noDetalhe = sharedConnection().inTransaction();
+        ui::messageBox(tr("Classificação Pesagem não cadastrada para a empresa selecionada.") +
+                           (noDetalhe ? tr("\nCorrija o peso, ou tecle Esc e responda Não para desfazer a "
+                                           "alteração da carcaça.")
+                                      : tr("\nCorrija o peso, ou tecle Esc para desfazer a correção.")),
                        ui::MessageKind::Error);
         Q_ClassificacaoPesagem->close();
         throw db::Abort();
@@ -808,11 +897,12 @@ void TF_CarcacaPesagem::MainTableAfterPost(db::Query& dataSet) {
         // A weight the scale captured and now typed otherwise goes on the audit log with it.
         for (const QChar banda : pesadas) {
             const bool a = banda == QLatin1Char('A');
-            const db::Field& peso = dataSet.fieldByName(a ? QStringLiteral("PESO1") : QStringLiteral("PESO2"));
+            const db::Field& peso =
+                dataSet.fieldByName(a ? QStringLiteral("PESO1") : QStringLiteral("PESO2"));
             pesagem::registraCorrecaoCapturada(
                 connection, id,
-                dataSet.fieldByName(a ? QStringLiteral("CARCACA1") : QStringLiteral("CARCACA2")).asFloat(), banda,
-                peso.oldValue().toDouble(), peso.asFloat());
+                dataSet.fieldByName(a ? QStringLiteral("CARCACA1") : QStringLiteral("CARCACA2")).asFloat(),
+                banda, peso.oldValue().toDouble(), peso.asFloat());
         }
         transaction.commit();
         dataSet.commitUpdates();
@@ -872,11 +962,13 @@ void TF_CarcacaPesagem::correcaoRecusada(const QString& motivo) {
             MainTable->fieldByName(name).setValue(value);
     }
     const QString digitada = correcao.join(QStringLiteral(", "));
-    const auto tr = [](const char* text) { return QCoreApplication::translate("TF_CarcacaPesagem", text); };
     ui::messageBox(
         motivo + QLatin1Char('\n') +
-            (mantida ? tr("A correção da carcaça %1 (%2) continua na lista: saia da linha para gravá-la.")
-                     : tr("A correção da carcaça %1 (%2) não foi gravada."))
+            (mantida ? QCoreApplication::translate(
+                           "TF_CarcacaPesagem",
+                           "A correção da carcaça %1 (%2) continua na lista: saia da linha para gravá-la.")
+                     : QCoreApplication::translate("TF_CarcacaPesagem",
+                                                   "A correção da carcaça %1 (%2) não foi gravada."))
                 .arg(carcaca, digitada),
         ui::MessageKind::Warning);
     if (mantida)
@@ -908,7 +1000,9 @@ void TF_CarcacaPesagem::EstornaQuarteioLote() {
 
 void TF_CarcacaPesagem::quarteioLote(const QStringList& block) {
     const QString configuracao = LeConfiguracao(QStringLiteral("gerar_estoque_abate")).toString();
-    const int current = MainTable->recNo();
+    // Every carcass of the lot, whatever a filter leaves in the list.
+    db::Query* lista = &MainTableCompleta();
+    const int current = lista->recNo();
     // The row the operator chose is the current one again, whatever happens on the way.
     struct Volta {
         db::Query* list;
@@ -922,19 +1016,19 @@ void TF_CarcacaPesagem::quarteioLote(const QStringList& block) {
             } catch (...) {
             }
         }
-    } volta{MainTable, current};
+    } volta{lista, current};
     db::Query quarteio(&sharedConnection());
     quarteio.setSql(block);
-    for (MainTable->first(); !MainTable->eof(); MainTable->next()) {
+    for (lista->first(); !lista->eof(); lista->next()) {
         const bool qualifies =
-            (MainTable->fieldByName(QStringLiteral("ORIGEM")).asString() == QLatin1String("M") &&
+            (lista->fieldByName(QStringLiteral("ORIGEM")).asString() == QLatin1String("M") &&
              configuracao == QLatin1String("P")) ||
             (configuracao == QLatin1String("E") &&
-             MainTable->fieldByName(QStringLiteral("GERA_QUARTEIO_VIRTUAL")).asFloat() == 1);
+             lista->fieldByName(QStringLiteral("GERA_QUARTEIO_VIRTUAL")).asFloat() == 1);
         if (!qualifies)
             continue;
         quarteio.paramByName(QStringLiteral("p_id_carcaca_pesagem"))
-            .setValue(MainTable->fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).value());
+            .setValue(lista->fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).value());
         quarteio.execSql();
     }
 }
@@ -943,8 +1037,8 @@ void TF_CarcacaPesagem::desfazImportacao() {
     if (!Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull())
         throw db::AppError(
             QStringLiteral("Atenção! Lote Encerrado, não é possível desfazer a importação do arquivo"));
-    if (ui::messageBox(QStringLiteral("Confirma a exclusão das Carcaças Importadas? "),
-                       ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
+    if (ui::messageBox(tr("Confirma a exclusão das Carcaças Importadas? "), ui::MessageKind::Confirmation,
+                       ui::MessageButtons::YesNo) != QMessageBox::Yes)
         return;
     acaoNoLote(textoTela("A importação do lote %1 não foi desfeita: nenhuma carcaça foi excluída.")
                    .arg(db::Variant::formatNumber(m_loteCarregado)),
@@ -1002,7 +1096,7 @@ double TF_CarcacaPesagem::loteDaTela() {
 bool TF_CarcacaPesagem::loteSelecionado() {
     if (loteDaTela() != 0)
         return true;
-    ui::messageBox(QStringLiteral("Atenção! Lote não selecionado!"), ui::MessageKind::Warning);
+    ui::messageBox(tr("Atenção! Lote não selecionado!"), ui::MessageKind::Warning);
     return false;
 }
 
@@ -1125,9 +1219,9 @@ bool TF_CarcacaPesagem::configuracaoImportacaoPresente() {
     if (Q_ImportacaoCarcaca->active() && !Q_ImportacaoCarcaca->isEmpty())
         return true;
     const QString empresa = QString::number(qRound64(empresaDaTela().toDouble()));
-    ui::messageBox(QStringLiteral("A empresa %1 não tem configuração de importação de carcaças.\n"
-                                  "Peça ao administrador do sistema que a crie com:\n"
-                                  "velko-admin import-layout --db <banco> --company %1")
+    ui::messageBox(tr("A empresa %1 não tem configuração de importação de carcaças.\n"
+                      "Peça ao administrador do sistema que a crie com:\n"
+                      "velko-admin import-layout --db <banco> --company %1")
                        .arg(empresa),
                    ui::MessageKind::Warning);
     return false;
@@ -1143,7 +1237,7 @@ void TF_CarcacaPesagem::B_ExcluiClick(QObject* sender) {
 
 void TF_CarcacaPesagem::B_NovoClick(QObject* sender) {
     if (loteDaTela() == 0) {
-        ui::messageBox(QStringLiteral("É necessário informar o lote!"), ui::MessageKind::Information);
+        ui::messageBox(tr("É necessário informar o lote!"), ui::MessageKind::Information);
         return;
     }
     {
@@ -1157,13 +1251,13 @@ void TF_CarcacaPesagem::B_NovoClick(QObject* sender) {
             // Closed by another station since the screen read it: the screen shows it as it is.
             if (!m_situacaoLida.encerrado())
                 B_LocalizaClick(B_Localiza);
-            ui::messageBox(
-                QStringLiteral("Atenção!\nEste Lote já está encerrado. Portanto não pode ser alterado.\n"
-                               "Para alterá-lo, clique no botão \"Liberar\"."),
-                QStringLiteral("Atenção"), QMessageBox::Warning);
+            ui::messageBox(tr("Atenção!\nEste Lote já está encerrado. Portanto não pode ser alterado.\n"
+                              "Para alterá-lo, clique no botão \"Liberar\"."),
+                           tr("Atenção"), QMessageBox::Warning);
             return;
         }
     }
+    const int linha = MainTable->recNo();
     auto detalhe = std::make_unique<TF_CarcacaPesagemDetalhe>(this);
     try {
         if (sender == B_Novo) {
@@ -1197,6 +1291,9 @@ void TF_CarcacaPesagem::B_NovoClick(QObject* sender) {
     }
     detalhe.reset();
     B_LocalizaClick(B_Localiza);
+    // The operator goes on where he was: the row below a deleted one, or the same row.
+    if (const int rows = MainTable->recordCount(); rows > 0 && linha > 0)
+        MainTable->setRecNo(std::min(linha, rows - 1));
 }
 
 void TF_CarcacaPesagem::MainTableBeforeDelete(db::Query& dataSet) {
@@ -1211,7 +1308,7 @@ void TF_CarcacaPesagem::MainTableBeforeDelete(db::Query& dataSet) {
         throw;
     } catch (...) {
         // The delete goes on; the operator learns that the stock was not reversed.
-        ui::messageBox(QStringLiteral("Erro ao Estornar o Quarteio das Carcaças") +
+        ui::messageBox(tr("Erro ao Estornar o Quarteio das Carcaças") +
                            ui::exceptionMessage(std::current_exception()),
                        ui::MessageKind::Error);
     }
@@ -1242,7 +1339,7 @@ void TF_CarcacaPesagem::SpeedButton3Click(QObject*) {
     GravaEdicaoPendente();
     const double lote = loteDaTela();
     if (lote == 0) {
-        ui::messageBox(QStringLiteral("É Necessário Informar o Lote!"), ui::MessageKind::Warning);
+        ui::messageBox(tr("É Necessário Informar o Lote!"), ui::MessageKind::Warning);
         throw db::Abort();
     }
     // Another lot came onto the screen: its own state says what may be done with it.
@@ -1259,13 +1356,13 @@ void TF_CarcacaPesagem::SpeedButton3Click(QObject*) {
 
 void TF_CarcacaPesagem::liberaLote(double lote) {
     if (!LeAcertoLote(sharedConnection(), lote).liberacaoFaturamento.isNullOrEmpty()) {
-        ui::messageBox(QStringLiteral("Atenção!\nEste Lote já foi liberado para o Faturamento, portanto não "
-                                      "pode ser alterado.\nPara alterá-lo, é preciso Desfazer a Liberação "
-                                      "da Ordem de Compra para o Faturamento."),
-                       QStringLiteral("Atenção"), QMessageBox::Warning);
+        ui::messageBox(tr("Atenção!\nEste Lote já foi liberado para o Faturamento, portanto não "
+                          "pode ser alterado.\nPara alterá-lo, é preciso Desfazer a Liberação "
+                          "da Ordem de Compra para o Faturamento."),
+                       tr("Atenção"), QMessageBox::Warning);
         throw db::Abort();
     }
-    if (ui::messageBox(QStringLiteral("Este processo irá remover os Preços do Lote! Deseja continuar?"),
+    if (ui::messageBox(tr("Este processo irá remover os Preços do Lote! Deseja continuar?"),
                        ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
         return;
     // The reopening and the reversal of the quartering are one transaction.
@@ -1276,7 +1373,7 @@ void TF_CarcacaPesagem::liberaLote(double lote) {
 }
 
 void TF_CarcacaPesagem::encerraLote(double lote) {
-    if (ui::messageBox(QStringLiteral("Deseja Encerrar o Lote?"), ui::MessageKind::Confirmation,
+    if (ui::messageBox(tr("Deseja Encerrar o Lote?"), ui::MessageKind::Confirmation,
                        ui::MessageButtons::YesNo) != QMessageBox::Yes)
         return;
     // A carcass still at 0 would go into stock at 0: the operator decides knowing how many.
@@ -1305,12 +1402,13 @@ bool TF_CarcacaPesagem::informaMortos(double lote) {
     MainTable->open();
     // The lot-level columns repeat on every carcass; a lot without carcasses has none to read them
     // from, and its pens say how many animals died.
-    const auto daLista = [this](const char* name) {
-        return MainTable->hasCurrentRecord() ? MainTable->fieldByName(QLatin1String(name)).value()
-                                             : db::Variant::null();
+    db::Query& carcacas = MainTableCompleta(); // the lot's, whatever a filter leaves in the list
+    const auto daLista = [&carcacas](const char* name) {
+        return carcacas.hasCurrentRecord() ? carcacas.fieldByName(QLatin1String(name)).value()
+                                           : db::Variant::null();
     };
     db::Variant mortosCurral = daLista("QUANTIDADE_MORTO");
-    if (!MainTable->hasCurrentRecord()) {
+    if (!carcacas.hasCurrentRecord()) {
         db::Query curral(&sharedConnection());
         curral.setSql(encerramento::mortosCurral());
         curral.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote);
@@ -1360,19 +1458,17 @@ bool TF_CarcacaPesagem::VerificarLoteEsgotado(double p_IdLoteAbate, double p_Qua
         return false;
     const auto number = [](double v) { return db::Variant::formatNumber(v); };
     if (mortos)
-        return ui::messageBox(
-                   QStringLiteral("Atenção! Quantidade de animais informada (%1) ultrapassa a "
-                                  "quantidade restante do Lote (%2), (Recebidas = %3) - (Pesadas = "
-                                  "%4).\nO lote só será encerrado com a contagem dos animais "
-                                  "mortos conferida.\nDeseja gerar as carcaças assim mesmo?")
-                       .arg(number(p_Quantidade), number(cabecas - pesadas), number(cabecas),
-                            number(pesadas)),
-                   ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes;
-    ui::messageBox(QStringLiteral("Operação não permitida! Quantidade de animais informada(") +
-                       number(p_Quantidade) +
-                       QStringLiteral(") ultrapassou a quantidade restante do Lote (") +
-                       number(cabecas - pesadas) + QStringLiteral("), (Recebidas = ") + number(cabecas) +
-                       QStringLiteral(") - (Pesadas = ") + number(pesadas) + QStringLiteral(")!"),
+        return ui::messageBox(tr("Atenção! Quantidade de animais informada (%1) ultrapassa a "
+                                 "quantidade restante do Lote (%2), (Recebidas = %3) - (Pesadas = "
+                                 "%4).\nO lote só será encerrado com a contagem dos animais "
+                                 "mortos conferida.\nDeseja gerar as carcaças assim mesmo?")
+                                  .arg(number(p_Quantidade), number(cabecas - pesadas), number(cabecas),
+                                       number(pesadas)),
+                              ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes;
+    ui::messageBox(tr("Operação não permitida! Quantidade de animais informada(") + number(p_Quantidade) +
+                       tr(") ultrapassou a quantidade restante do Lote (") + number(cabecas - pesadas) +
+                       tr("), (Recebidas = ") + number(cabecas) + tr(") - (Pesadas = ") + number(pesadas) +
+                       QStringLiteral(")!"),
                    ui::MessageKind::Warning);
     return true;
 }
@@ -1458,12 +1554,12 @@ bool TF_CarcacaPesagem::F_ValidarEndereco(double P_id_endereco_almoxarifado, dou
 
 QString TF_CarcacaPesagem::validaEndereco(bool pValida, double pEndereco) {
     if (lote() <= 0) {
-        ui::messageBox(QStringLiteral("É necessário informar o Lote!"), ui::MessageKind::Error);
+        ui::messageBox(tr("É necessário informar o Lote!"), ui::MessageKind::Error);
         return {};
     }
     // An incomplete date is no date: the statement is never built from it.
     if (!dataAbate().isValid()) {
-        ui::messageBox(QStringLiteral("É necessário informar a Data de Abate!"), ui::MessageKind::Error);
+        ui::messageBox(tr("É necessário informar a Data de Abate!"), ui::MessageKind::Error);
         return {};
     }
     const db::Variant empresa = empresaDaTela();

@@ -164,7 +164,7 @@ public:
     // The lot whose carcasses, totals and header the screen shows; 0 is none.
     double loteCarregado() const { return m_loteCarregado; }
     // The lot's weighings came from a file and it still has carcasses: the import button undoes.
-    bool importacaoDesfazivel() const;
+    bool importacaoDesfazivel();
     // The weights of the list's current carcass were read from a scale file: nobody changes them.
     // Those of carcasses generated in the same lot stay correctable.
     bool pesosImportados() const;
@@ -174,6 +174,8 @@ public:
     // CODIGO_EMPRESA of the chosen production line: the company of the screen.
     db::Variant empresaDaTela() const;
 
+    // The listing's line under its title: the lot as typed, its sequence, slaughter date and producer.
+    QString SubtituloListagem() override;
     // The loaded lot's state as the screen last read it: every write on the lot re-checks it
     // (ConfereLote) in its own transaction.
     const SituacaoLote& situacaoLida() const { return m_situacaoLida; }
@@ -195,6 +197,8 @@ private:
     void configuraBalanca();
     void buildQueries();
     void ajustaColunas();
+    // The description columns as wide as their longest text in the list.
+    void ajustaDescricoes();
     void reopenTotal();
     void reopenImportacao();
     // Q_Parametro for the company of the chosen line.
@@ -226,6 +230,7 @@ private:
     void correcaoRecusada(const QString& motivo);
 
     QObject* m_dataAbateExit = nullptr;
+    QString m_loteRecusado; // a lot refused on leaving the field, shown again when it is entered
     double m_loteCarregado = 0;
     SituacaoLote m_situacaoLida;
     // A closed settlement holds the loaded lot: it cannot be reopened.

@@ -59,7 +59,7 @@ bool semCodigo(const db::Variant& value) {
 TF_CarcacaPesagemConfigurar::TF_CarcacaPesagemConfigurar(TF_CarcacaPesagem* owner)
     : TF_DetailGrid5(owner), m_owner(owner) {
     setObjectName(QStringLiteral("F_CarcacaPesagemConfigurar"));
-    setWindowTitle(QStringLiteral("Carcaça Pesagem - Configurar"));
+    setWindowTitle(tr("Carcaça Pesagem - Configurar"));
     B_Novo->setVisible(false);
     Novo1->setVisible(false);
     db::Query* registro = owner->Q_ImportacaoCarcaca;
@@ -71,17 +71,15 @@ TF_CarcacaPesagemConfigurar::TF_CarcacaPesagemConfigurar(TF_CarcacaPesagem* owne
     auto* top = new QHBoxLayout;
     RG_FormatoArquivo = new ui::DbRadioGroup(area);
     RG_FormatoArquivo->setObjectName(QStringLiteral("RG_FormatoArquivo"));
-    RG_FormatoArquivo->setTitle(QStringLiteral("Formato do Arquivo"));
-    RG_FormatoArquivo->setItems(
-        {QStringLiteral("Campos de Tamanho Fixo"), QStringLiteral("Campos Separados por Vírgula (CSV)")},
-        {QStringLiteral("B"), QStringLiteral("C")});
+    RG_FormatoArquivo->setTitle(tr("Formato do Arquivo"));
+    RG_FormatoArquivo->setItems({tr("Campos de Tamanho Fixo"), tr("Campos Separados por Vírgula (CSV)")},
+                                {QStringLiteral("B"), QStringLiteral("C")});
     RG_FormatoArquivo->setColumns(2);
     RG_FormatoArquivo->setField(registro, QStringLiteral("FORMATO_ARQUIVO"));
     RG_FormatoArquivo->postOnChange = true;
     RG_FormatoArquivo->OnClick = [this](QObject*) { AjustaColunasPosicao(); };
     top->addWidget(RG_FormatoArquivo, 1);
-    CB_ValidarQuantidade =
-        new ui::DbCheckBox(QStringLiteral("Validar Quantidade Importada x Recebida"), area);
+    CB_ValidarQuantidade = new ui::DbCheckBox(tr("Validar Quantidade Importada x Recebida"), area);
     CB_ValidarQuantidade->setObjectName(QStringLiteral("CB_ValidarQuantidade"));
     CB_ValidarQuantidade->setField(registro, QStringLiteral("VALIDAR_QUANTIDADE_CABECAS"));
     top->addWidget(CB_ValidarQuantidade);
@@ -95,9 +93,9 @@ TF_CarcacaPesagemConfigurar::TF_CarcacaPesagemConfigurar(TF_CarcacaPesagem* owne
     TS_Campos->setObjectName(QStringLiteral("TS_Campos"));
     TS_Reclassificacao = new QWidget;
     TS_Reclassificacao->setObjectName(QStringLiteral("TS_Reclassificacao"));
-    PageControl1->addTab(TS_ValoresPadrao, QStringLiteral("Valores Padrão"));
-    PageControl1->addTab(TS_Campos, QStringLiteral("Campos"));
-    PageControl1->addTab(TS_Reclassificacao, QStringLiteral("Reclassificação"));
+    PageControl1->addTab(TS_ValoresPadrao, tr("Valores Padrão"));
+    PageControl1->addTab(TS_Campos, tr("Campos"));
+    PageControl1->addTab(TS_Reclassificacao, tr("Reclassificação"));
     layout->addWidget(PageControl1, 1);
 
     buildDefaults(TS_ValoresPadrao);
@@ -178,31 +176,30 @@ void TF_CarcacaPesagemConfigurar::buildDefaults(QWidget* tab) {
     };
     using C = TF_CarcacaPesagemConfigurar;
     line(
-        QStringLiteral("Gênero"), "Especie", "ID_ESPECIE_PADRAO", "DESCRICAO_ESPECIE",
+        tr("Gênero"), "Especie", "ID_ESPECIE_PADRAO", "DESCRICAO_ESPECIE",
         [] { return speciesSearch(QStringLiteral("WHERE ativo = 1")); }, &C::ED_EspecieExit, ED_Especie,
         SB_Especie, DT_Especie);
     line(
-        QStringLiteral("Destino"), "Destino", "ID_TIPIFICACAO_GADO_PADRAO", "DESCRICAO_DESTINO",
+        tr("Destino"), "Destino", "ID_TIPIFICACAO_GADO_PADRAO", "DESCRICAO_DESTINO",
         [] { return pesagem::pesquisaCatalogo("VELKO_PEC.TIPIFICACAO_GADO", "ID_TIPIFICACAO_GADO"); },
         &C::ED_DestinoExit, ED_Destino, SB_Destino, DT_Destino);
     line(
-        QStringLiteral("Tipificação"), "Tipificacao", "ID_TIPIFICACAO_CARCACA_PADRAO",
-        "DESCRICAO_TIPIFICACAO",
+        tr("Tipificação"), "Tipificacao", "ID_TIPIFICACAO_CARCACA_PADRAO", "DESCRICAO_TIPIFICACAO",
         [] { return pesagem::pesquisaCatalogo("VELKO_PEC.TIPIFICACAO_CARCACA", "ID_TIPIFICACAO_CARCACA"); },
         &C::ED_TipificacaoExit, ED_Tipificacao, SB_Tipificacao, DT_Tipificacao);
     line(
-        QStringLiteral("Qualidade"), "Qualidade", "ID_QUALIDADE_PADRAO", "DESCRICAO_QUALIDADE",
+        tr("Qualidade"), "Qualidade", "ID_QUALIDADE_PADRAO", "DESCRICAO_QUALIDADE",
         [] { return pesagem::pesquisaCatalogo("VELKO_PEC.QUALIDADE_CARCACA", "ID_QUALIDADE_CARCACA"); },
         &C::ED_QualidadeExit, ED_Qualidade, SB_Qualidade, DT_Qualidade);
     line(
-        QStringLiteral("Idade"), "Idade", "CODIGO_IDADE", "DESCRICAO_IDADE",
+        tr("Idade"), "Idade", "CODIGO_IDADE", "DESCRICAO_IDADE",
         [] { return pesagem::pesquisaCatalogo("VELKO_PEC.IDADE", "CODIGO_IDADE"); }, &C::ED_IdadeExit,
         ED_Idade, SB_Idade, DT_Idade);
     line(
-        QStringLiteral("Endereço"), "Endereco", "ID_ENDERECO_PADRAO", "DESCRICAO_ENDERECO",
+        tr("Endereço"), "Endereco", "ID_ENDERECO_PADRAO", "DESCRICAO_ENDERECO",
         [this] { return SqlEnderecoPadrao(); }, &C::ED_EnderecoExit, ED_Endereco, SB_Endereco, DT_Endereco);
     line(
-        QStringLiteral("Fornecedor"), "Fornecedor", "CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR",
+        tr("Fornecedor"), "Fornecedor", "CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR",
         [] {
             return QStringLiteral("SELECT codigo_fornecedor \"Código\", razao_social \"Razão Social\" "
                                   "FROM VELKO_MAT.FORNECEDOR");
@@ -244,29 +241,29 @@ void TF_CarcacaPesagemConfigurar::buildCampos(QWidget* tab) {
     DBGrid_Campos->setObjectName(QStringLiteral("DBGrid_Campos"));
     DBGrid_Campos->setQuery(Q_ImportacaoCarcacaCampos);
     const QFontMetrics m = DBGrid_Campos->fontMetrics();
-    const int number = m.horizontalAdvance(QStringLiteral("Posição")) + 24;
+    const int number = m.horizontalAdvance(tr("Posição")) + 24;
     std::vector<ui::GridColumn> columns(5);
     columns[ColImportar].fieldName = QStringLiteral("IMPORTAR");
-    columns[ColImportar].title = QStringLiteral("Importar");
+    columns[ColImportar].title = tr("Importar");
     columns[ColImportar].checkBox = true;
-    columns[ColImportar].width = m.horizontalAdvance(QStringLiteral("Importar")) + 24;
+    columns[ColImportar].width = m.horizontalAdvance(tr("Importar")) + 24;
     columns[ColCampo].fieldName = QStringLiteral("NOME_CAMPO");
-    columns[ColCampo].title = QStringLiteral("Campo");
+    columns[ColCampo].title = tr("Campo");
     columns[ColCampo].readOnly = true;
-    columns[ColCampo].width = m.horizontalAdvance(QStringLiteral("Animal Selecionado")) + 40;
+    columns[ColCampo].width = m.horizontalAdvance(tr("Animal Selecionado")) + 40;
     columns[ColPosicaoCsv].fieldName = QStringLiteral("POSICAO_CSV");
-    columns[ColPosicaoCsv].title = QStringLiteral("Posição");
+    columns[ColPosicaoCsv].title = tr("Posição");
     columns[ColPosicaoInicial].fieldName = QStringLiteral("POSICAO_INICIAL");
-    columns[ColPosicaoInicial].title = QStringLiteral("Inicial");
+    columns[ColPosicaoInicial].title = tr("Inicial");
     columns[ColPosicaoFinal].fieldName = QStringLiteral("POSICAO_FINAL");
-    columns[ColPosicaoFinal].title = QStringLiteral("Final");
+    columns[ColPosicaoFinal].title = tr("Final");
     for (int c : {ColPosicaoCsv, ColPosicaoInicial, ColPosicaoFinal})
         columns[static_cast<size_t>(c)].width = number;
     DBGrid_Campos->setColumns(columns);
     GB_Campos = new ui::GridBands(DBGrid_Campos, tab);
     GB_Campos->setObjectName(QStringLiteral("GB_Campos"));
-    GB_Campos->setBands({{QString(), ColImportar, ColPosicaoCsv},
-                         {QStringLiteral("Posição"), ColPosicaoInicial, ColPosicaoFinal}});
+    GB_Campos->setBands(
+        {{QString(), ColImportar, ColPosicaoCsv}, {tr("Posição"), ColPosicaoInicial, ColPosicaoFinal}});
     layout->addWidget(GB_Campos);
     layout->addWidget(DBGrid_Campos, 1);
 }
@@ -285,11 +282,11 @@ void TF_CarcacaPesagemConfigurar::buildReclassificacao(QWidget* tab) {
     using C = TF_CarcacaPesagemConfigurar;
 
     auto* idade = new QHBoxLayout;
-    idade->addWidget(caption(
-        QStringLiteral("Reclassificar Idade dos animais selecionados com cronologia abaixo de "), tab));
+    idade->addWidget(
+        caption(tr("Reclassificar Idade dos animais selecionados com cronologia abaixo de "), tab));
     ED_IdadeMesesAbaixo = numero(tab, "ED_IdadeMesesAbaixo", "IDADE_MESES_ABAIXO");
     idade->addWidget(ED_IdadeMesesAbaixo);
-    idade->addWidget(caption(QStringLiteral("meses para:"), tab));
+    idade->addWidget(caption(tr("meses para:"), tab));
     code(
         tab, "IdadeRebaixa", "CODIGO_IDADE_REBAIXA", "DESCRICAO_IDADE_REBAIXA",
         [] { return pesagem::pesquisaCatalogo("VELKO_PEC.IDADE", "CODIGO_IDADE"); }, &C::ED_IdadeRebaixaExit,
@@ -310,10 +307,10 @@ void TF_CarcacaPesagemConfigurar::buildReclassificacao(QWidget* tab) {
         group->setObjectName(QLatin1String(box));
         auto* g = new QGridLayout(group);
         auto* acima = new QHBoxLayout;
-        acima->addWidget(caption(QStringLiteral("Animais com cronologia acima de "), group));
+        acima->addWidget(caption(tr("Animais com cronologia acima de "), group));
         mesesEdit = numero(group, meses, mesesField);
         acima->addWidget(mesesEdit);
-        acima->addWidget(caption(QStringLiteral("meses"), group));
+        acima->addWidget(caption(tr("meses"), group));
         acima->addStretch(1);
         g->addLayout(acima, 0, 0, 1, 4);
         const auto search = [filter] { return speciesSearch(filter); };
@@ -321,11 +318,11 @@ void TF_CarcacaPesagemConfigurar::buildReclassificacao(QWidget* tab) {
              origemText);
         code(group, destino, destinoField, destinoDescricao, search, destinoExit, destinoEdit, destinoButton,
              destinoText);
-        g->addWidget(caption(QStringLiteral("Espécie Origem"), group), 1, 0);
+        g->addWidget(caption(tr("Espécie Origem"), group), 1, 0);
         g->addWidget(origemEdit, 1, 1);
         g->addWidget(origemButton, 1, 2);
         g->addWidget(origemText, 1, 3);
-        g->addWidget(caption(QStringLiteral("Espécie Destino"), group), 2, 0);
+        g->addWidget(caption(tr("Espécie Destino"), group), 2, 0);
         g->addWidget(destinoEdit, 2, 1);
         g->addWidget(destinoButton, 2, 2);
         g->addWidget(destinoText, 2, 3);
@@ -333,13 +330,13 @@ void TF_CarcacaPesagemConfigurar::buildReclassificacao(QWidget* tab) {
         layout->addWidget(group);
         return group;
     };
-    GB_Femea = especie(QStringLiteral("Reclassificar Espécie Fêmea"), "GB_Femea", "ED_FemeaMesesAcima",
+    GB_Femea = especie(tr("Reclassificar Espécie Fêmea"), "GB_Femea", "ED_FemeaMesesAcima",
                        "FEMEA_MESES_ACIMA", "FemeaOrigem", "ID_ESPECIE_FEMEA_REC_IDADE",
                        "DESCRICAO_FEMEA_ORIGEM", "FemeaDestino", "ID_ESPECIE_FEMEA",
                        "DESCRICAO_ESPECIE_FEMEA", QStringLiteral("WHERE ativo = 1 AND sexo = 'F'"),
                        &C::ED_FemeaOrigemExit, &C::ED_FemeaDestinoExit, ED_FemeaMesesAcima, ED_FemeaOrigem,
                        SB_FemeaOrigem, DT_FemeaOrigem, ED_FemeaDestino, SB_FemeaDestino, DT_FemeaDestino);
-    GB_Macho = especie(QStringLiteral("Reclassificar Espécie Macho"), "GB_Macho", "ED_MachoMesesAcima",
+    GB_Macho = especie(tr("Reclassificar Espécie Macho"), "GB_Macho", "ED_MachoMesesAcima",
                        "MACHO_MESES_ACIMA", "MachoOrigem", "ID_ESPECIE_MACHO_REC_IDADE",
                        "DESCRICAO_MACHO_ORIGEM", "MachoDestino", "ID_ESPECIE_MACHO",
                        "DESCRICAO_ESPECIE_MACHO", QStringLiteral("WHERE ativo = 1 and sexo = 'M'"),
@@ -525,11 +522,10 @@ void TF_CarcacaPesagemConfigurar::checaEspecie(ui::DbEdit* edit, const char* id,
     q.open();
     QString refusal;
     if (q.isEmpty())
-        refusal = QStringLiteral("Atenção! Gênero não Localizado!");
+        refusal = tr("Atenção! Gênero não Localizado!");
     else if (q.fieldByName(QStringLiteral("ATIVO")).asFloat() == 0)
-        refusal = QStringLiteral("Atenção! Este gênero ") +
-                  q.fieldByName(QStringLiteral("DESCRICAO")).asString() +
-                  QStringLiteral(" está inativado no sistema!");
+        refusal = tr("Atenção! Este gênero ") + q.fieldByName(QStringLiteral("DESCRICAO")).asString() +
+                  tr(" está inativado no sistema!");
     if (refusal.isEmpty()) {
         escreve(QLatin1String(description), q.fieldByName(QStringLiteral("DESCRICAO")).value());
         return;
@@ -555,8 +551,7 @@ void TF_CarcacaPesagemConfigurar::checaIdade(ui::DbEdit* edit, const char* code,
     q.paramByName(QStringLiteral("codigo_idade")).setValue(db::Variant(codigo.toString().trimmed()));
     q.open();
     if (q.isEmpty()) {
-        ui::messageBox(QStringLiteral("Atenção! Idade não localizada no sistema!"),
-                       ui::MessageKind::Information);
+        ui::messageBox(tr("Atenção! Idade não localizada no sistema!"), ui::MessageKind::Information);
         escreve(QLatin1String(description), db::Variant::null());
         escreve(QLatin1String(id), db::Variant::null());
         ui::focusBack(edit);
@@ -602,7 +597,7 @@ void TF_CarcacaPesagemConfigurar::ED_TipificacaoExit(QObject*) {
     }
     // Reported, but the typed id stays and the exit goes on.
     escreve(QStringLiteral("DESCRICAO_TIPIFICACAO"), db::Variant(QString()));
-    ui::messageBox(QStringLiteral("Tipificação Inválida!"), ui::MessageKind::Information);
+    ui::messageBox(tr("Tipificação Inválida!"), ui::MessageKind::Information);
     ui::focusBack(ED_Tipificacao);
 }
 
@@ -626,7 +621,7 @@ void TF_CarcacaPesagemConfigurar::ED_EnderecoExit(QObject*) {
         escreve(QStringLiteral("DESCRICAO_ENDERECO"), db::Variant(descricao));
         return;
     }
-    ui::messageBox(QStringLiteral("Endereço Inválido!"), ui::MessageKind::Information);
+    ui::messageBox(tr("Endereço Inválido!"), ui::MessageKind::Information);
     escreve(QStringLiteral("ID_ENDERECO_PADRAO"), db::Variant::null());
     escreve(QStringLiteral("DESCRICAO_ENDERECO"), db::Variant(QStringLiteral("-")));
     ui::focusBack(ED_Endereco);

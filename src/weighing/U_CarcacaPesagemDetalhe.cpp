@@ -38,7 +38,7 @@ QLabel* caption(const QString& text, const char* name, QWidget* parent) {
 TF_CarcacaPesagemDetalhe::TF_CarcacaPesagemDetalhe(TF_CarcacaPesagem* owner)
     : TF_DetailGrid5(owner), m_owner(owner) {
     setObjectName(QStringLiteral("F_CarcacaPesagemDetalhe"));
-    setWindowTitle(QStringLiteral("Detalhes Carcaça Pesagem"));
+    setWindowTitle(tr("Detalhes Carcaça Pesagem"));
     db::Query* list = owner->MainTable;
     QWidget* area = clientArea();
     auto* grid = new QGridLayout(area);
@@ -74,29 +74,29 @@ TF_CarcacaPesagemDetalhe::TF_CarcacaPesagemDetalhe(TF_CarcacaPesagem* owner)
         return t;
     };
 
-    Label1 = caption(QStringLiteral("Espécie"), "Label1", area);
+    Label1 = caption(tr("Espécie"), "Label1", area);
     DBEdit1 = edit("DBEdit1", "ID_ESPECIE_GADO");
     SpeedButton1 = search("SpeedButton1");
     DBText1 = description("DBText1", "DESCRICAO_ESPECIE");
-    Label2 = caption(QStringLiteral("Tipificação"), "Label2", area);
+    Label2 = caption(tr("Tipificação"), "Label2", area);
     DBEdit2 = edit("DBEdit2", "ID_TIPIFICACAO_GADO");
     SpeedButton2 = search("SpeedButton2");
     DBText2 = description("DBText2", "DESCRICAO_TIPIFICACAO");
-    Label3 = caption(QStringLiteral("Qualidade"), "Label3", area);
+    Label3 = caption(tr("Qualidade"), "Label3", area);
     DBEdit3 = edit("DBEdit3", "ID_QUALIDADE_CARCACA");
     SpeedButton3 = search("SpeedButton3");
     DBText3 = description("DBText3", "DESCRICAO_QUALIDADE");
-    Label4 = caption(QStringLiteral("Carcaca1"), "Label4", area);
+    Label4 = caption(tr("Carcaca1"), "Label4", area);
     DBEdit4 = edit("DBEdit4", "CARCACA1");
     DBEdit4->setUserReadOnly(true);
-    Label5 = caption(QStringLiteral("Peso1"), "Label5", area);
+    Label5 = caption(tr("Peso1"), "Label5", area);
     DBEdit5 = edit("DBEdit5", "PESO1");
-    Label6 = caption(QStringLiteral("Carcaça2"), "Label6", area);
+    Label6 = caption(tr("Carcaça2"), "Label6", area);
     DBEdit6 = edit("DBEdit6", "CARCACA2");
     DBEdit6->setUserReadOnly(true);
-    Label7 = caption(QStringLiteral("Peso2"), "Label7", area);
+    Label7 = caption(tr("Peso2"), "Label7", area);
     DBEdit7 = edit("DBEdit7", "PESO2");
-    Label8 = caption(QStringLiteral("Classificação"), "Label8", area);
+    Label8 = caption(tr("Classificação"), "Label8", area);
     DBEdit8 = edit("DBEdit8", "ID_CLASSIFICACAO_PESAGEM");
     SpeedButton4 = search("SpeedButton4");
     DBText4 = description("DBText4", "DESCRICAO_CLASSIFICACAO");
@@ -224,14 +224,30 @@ void TF_CarcacaPesagemDetalhe::DBEdit1Exit(QObject*) {
     q.open();
     const QString descricao = q.fieldByName(QStringLiteral("DESCRICAO")).asString();
     if (q.fieldByName(QStringLiteral("ATIVO")).asFloat() == 0) {
-        ui::messageBox(QStringLiteral("Atenção! Esta espécie ") + descricao +
-                           QStringLiteral(" está inativado no sistema!"),
-                       ui::MessageKind::Information);
+        m_especieRecusada = true;
+        ui::messageBox(
+            tr("Atenção! Esta espécie ") + descricao + tr(" está inativado no sistema!") +
+                tr("\nInforme uma espécie ativa, ou tecle Esc para desfazer a alteração da carcaça."),
+            ui::MessageKind::Information);
         escreveDescricao("DESCRICAO_ESPECIE", db::Variant::null());
         ui::focusBack(DBEdit1);
         throw db::Abort();
     }
+    m_especieRecusada = false;
     escreveDescricao("DESCRICAO_ESPECIE", db::Variant(descricao));
+}
+
+void TF_CarcacaPesagemDetalhe::Sair1Click(QObject* sender) {
+    db::Query& carcaca = registro();
+    if (m_especieRecusada &&
+        (carcaca.state() == db::DatasetState::Edit || carcaca.state() == db::DatasetState::Insert)) {
+        m_especieRecusada = false;
+        carcaca.cancel();
+        carcaca.cancelUpdates();
+        close();
+        return;
+    }
+    TF_DetailGrid5::Sair1Click(sender);
 }
 
 void TF_CarcacaPesagemDetalhe::descricaoPorCodigo(const char* table, const char* key,

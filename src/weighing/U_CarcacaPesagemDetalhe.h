@@ -65,6 +65,9 @@ public:
     void DBEdit7Exit(QObject* sender);
     void DBEdit8Exit(QObject* sender);
     void DBEditKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers modifiers);
+    // Esc after a refused species drops the change of the carcass, as the refusal said; otherwise
+    // the detail editor's exit.
+    void Sair1Click(QObject* sender) override;
 
     // Every save goes through the lot's re-check and the carcass's check of the values read; what
     // another station changed meanwhile is told here (save).
@@ -78,6 +81,7 @@ protected:
     void ConfereRegistro() override;
 
 private:
+    bool m_especieRecusada = false;
     enum class DepoisDaGravacao { Gravou, Fecha, Fica };
     // Runs a save. A lot another station changed closes the screen (nothing of it can be stored);
     // a carcass another station changed stays on the screen with its values now, for typing again;

@@ -80,10 +80,9 @@ QString semAtalho(QString text) {
 TF_CarcacaPesagemGerar::TF_CarcacaPesagemGerar(TF_CarcacaPesagem* owner)
     : TF_Single_Form5(owner), m_owner(owner) {
     setObjectName(QStringLiteral("F_CarcacaPesagemGerar"));
-    setWindowTitle(QStringLiteral("Carcaça Pesagem - Gerar"));
+    setWindowTitle(tr("Carcaça Pesagem - Gerar"));
 
-    SpeedButton6 = Panel_ToolBar->addButton(QStringLiteral("SpeedButton6"), QStringLiteral("&Ok"),
-                                            QStringLiteral("Fechar a tela"),
+    SpeedButton6 = Panel_ToolBar->addButton(QStringLiteral("SpeedButton6"), tr("&Ok"), tr("Fechar a tela"),
                                             ui::standardGlyph(QStyle::SP_DialogOkButton));
 
     QWidget* area = clientArea();
@@ -100,17 +99,22 @@ TF_CarcacaPesagemGerar::TF_CarcacaPesagemGerar(TF_CarcacaPesagem* owner)
         t->setFrameShape(QFrame::StyledPanel);
         return t;
     };
-    Label_DataAbate = caption(QStringLiteral("Data Abate"), "Label_DataAbate", area);
+    Label_DataAbate = caption(tr("Data Abate"), "Label_DataAbate", area);
     DBText_DataAbate = headerText("DBText_DataAbate", "DATA");
     DBText_DataAbate->setMinimumWidth(
         DBText_DataAbate->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 12);
-    Label_Lote = caption(QStringLiteral("Lote"), "Label_Lote", area);
-    DBText_Lote = headerText("DBText_Lote", "LOTE");
+    Label_Lote = caption(tr("Lote"), "Label_Lote", area);
+    DBText_Lote = headerText("DBText_Lote", "ID_LOTE_ABATE");
     DBText_Lote->setMinimumWidth(DBText_Lote->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
-    Label_Pecuarista = caption(QStringLiteral("Pecuarista"), "Label_Pecuarista", area);
+    Label_Sequencia = caption(tr("Sequência"), "Label_Sequencia", area);
+    DBText_Sequencia = headerText("DBText_Sequencia", "LOTE");
+    DBText_Sequencia->setMinimumWidth(
+        DBText_Sequencia->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
+    Label_Pecuarista = caption(tr("Pecuarista"), "Label_Pecuarista", area);
     DBText_Pecuarista = headerText("DBText_Pecuarista", "NOME_PECUARISTA");
-    for (QWidget* w : std::initializer_list<QWidget*>{Label_DataAbate, DBText_DataAbate, Label_Lote,
-                                                      DBText_Lote, Label_Pecuarista})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Label_DataAbate, DBText_DataAbate, Label_Lote, DBText_Lote,
+                                         Label_Sequencia, DBText_Sequencia, Label_Pecuarista})
         header->addWidget(w);
     header->addWidget(DBText_Pecuarista, 1);
     layout->addLayout(header);
@@ -119,41 +123,41 @@ TF_CarcacaPesagemGerar::TF_CarcacaPesagemGerar(TF_CarcacaPesagem* owner)
     grid->setHorizontalSpacing(6);
     layout->addLayout(grid);
 
-    Label_Genero = caption(QStringLiteral("Gênero"), "Label_Genero", area);
+    Label_Genero = caption(tr("Gênero"), "Label_Genero", area);
     NumEdit2 = codeField("NumEdit2", area);
     SpeedButton2 = searchButton("SpeedButton2", area);
     Label8 = description(QString(), "Label8", area);
-    Label_Quantidade = caption(QStringLiteral("Quantidade de Cabeças"), "Label_Quantidade", area);
+    Label_Quantidade = caption(tr("Quantidade de Cabeças"), "Label_Quantidade", area);
     NumEdit3 = codeField("NumEdit3", area);
-    Label6 = caption(QStringLiteral(" Destino A"), "Label6", area);
+    Label6 = caption(tr(" Destino A"), "Label6", area);
     NumEdit4 = codeField("NumEdit4", area);
     SpeedButton4 = searchButton("SpeedButton4", area);
     Label10 = description(QString(), "Label10", area);
 
     pnlTipificacao = new QWidget(area);
     pnlTipificacao->setObjectName(QStringLiteral("pnlTipificacao"));
-    Label_TipificacaoB = caption(QStringLiteral("Destino B"), "Label_TipificacaoB", pnlTipificacao);
+    Label_TipificacaoB = caption(tr("Destino B"), "Label_TipificacaoB", pnlTipificacao);
     edtTipificacaoB = codeField("edtTipificacaoB", pnlTipificacao);
     btnTipificacaoB = searchButton("btnTipificacaoB", pnlTipificacao);
     lblTipificacaoB = description(QString(), "lblTipificacaoB", pnlTipificacao);
 
-    Label_Tipificacao = caption(QStringLiteral("Tipificação"), "Label_Tipificacao", area);
+    Label_Tipificacao = caption(tr("Tipificação"), "Label_Tipificacao", area);
     NumEdit6 = codeField("NumEdit6", area);
     b_Tipificacao = searchButton("b_Tipificacao", area);
     Label17 = description(kSemDescricao, "Label17", area);
-    Label_Qualidade = caption(QStringLiteral("Qualidade"), "Label_Qualidade", area);
+    Label_Qualidade = caption(tr("Qualidade"), "Label_Qualidade", area);
     NumEdit5 = codeField("NumEdit5", area);
     SpeedButton5 = searchButton("SpeedButton5", area);
     Label11 = description(QString(), "Label11", area);
-    Label_Ocorrencia = caption(QStringLiteral("Ocorrência"), "Label_Ocorrencia", area);
+    Label_Ocorrencia = caption(tr("Ocorrência"), "Label_Ocorrencia", area);
     NumEdtOcorrencia = codeField("NumEdtOcorrencia", area);
     bOcorrencia = searchButton("bOcorrencia", area);
     lblOcorrencia = description(kSemDescricao, "lblOcorrencia", area);
-    lblEnderecoA = caption(QStringLiteral("Endereço Banda A"), "lblEnderecoA", area);
+    lblEnderecoA = caption(tr("Endereço Banda A"), "lblEnderecoA", area);
     NumEdit7 = codeField("NumEdit7", area);
     b_Enderecamento = searchButton("b_Enderecamento", area);
     Label19 = description(kSemDescricao, "Label19", area);
-    lblEnderecoB = caption(QStringLiteral("Endereço Banda B"), "lblEnderecoB", area);
+    lblEnderecoB = caption(tr("Endereço Banda B"), "lblEnderecoB", area);
     edtEnderecoB = codeField("edtEnderecoB", area);
     btnEnderecoB = searchButton("btnEnderecoB", area);
     txtEnderecoB = description(kSemDescricao, "txtEnderecoB", area);
@@ -366,8 +370,7 @@ void TF_CarcacaPesagemGerar::NumEdit2Exit(QObject*) {
         // A species that does not exist reads as inactive, with an empty name.
         const QString nome = q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("DESCRICAO")).asString();
         if (q.isEmpty() || q.fieldByName(QStringLiteral("ATIVO")).asFloat() == 0) {
-            ui::messageBox(QStringLiteral("Atenção! Este gênero ") + nome +
-                               QStringLiteral(" está inativado no sistema!"),
+            ui::messageBox(tr("Atenção! Este gênero ") + nome + tr(" está inativado no sistema!"),
                            ui::MessageKind::Information);
             Label8->clear();
             ui::focusBack(NumEdit2);
@@ -409,7 +412,7 @@ void TF_CarcacaPesagemGerar::NumEdit6Exit(QObject*) {
             BuscaCampo(QStringLiteral("VELKO_PEC.TIPIFICACAO_CARCACA"), QStringLiteral("Descricao"),
                        QStringLiteral("ID_TIPIFICACAO_CARCACA"), QString(), db::Variant(NumEdit6->value()));
         if (found.isNull()) {
-            ui::messageBox(QStringLiteral("Tipificação Inválida!"), ui::MessageKind::Information);
+            ui::messageBox(tr("Tipificação Inválida!"), ui::MessageKind::Information);
             ui::focusBack(NumEdit6);
             throw db::Abort();
         }
@@ -424,7 +427,7 @@ void TF_CarcacaPesagemGerar::NumEdtOcorrenciaExit(QObject*) {
             QStringLiteral("VELKO_PEC.OCORRENCIA_ABATE"), QStringLiteral("Descricao"),
             QStringLiteral("ID_OCORRENCIA_ABATE"), QString(), db::Variant(NumEdtOcorrencia->value()));
         if (found.isNull()) {
-            ui::messageBox(QStringLiteral("Ocorrência Inválida!"), ui::MessageKind::Information);
+            ui::messageBox(tr("Ocorrência Inválida!"), ui::MessageKind::Information);
             ui::focusBack(NumEdtOcorrencia);
             throw db::Abort();
         }
@@ -467,9 +470,9 @@ void TF_CarcacaPesagemGerar::AtualizaTela() {
         estacao.paramByName(QStringLiteral("estacao")).setAsString(ObtemNomeTerminal());
         estacao.open();
         if (estacao.isEmpty()) {
-            ui::messageBox(QStringLiteral("Atenção!\nEstação de Trabalho não cadastrada. \n"
-                                          "Realize o cadastro da Estação antes de prosseguir!"),
-                           QStringLiteral("Atenção"), QMessageBox::Warning);
+            ui::messageBox(tr("Atenção!\nEstação de Trabalho não cadastrada. \n"
+                              "Realize o cadastro da Estação antes de prosseguir!"),
+                           tr("Atenção"), QMessageBox::Warning);
             throw db::Abort();
         }
     }
@@ -477,8 +480,8 @@ void TF_CarcacaPesagemGerar::AtualizaTela() {
                              NumEdit3->value() != 0 && NumEdit4->value() != 0 && NumEdit5->value() != 0 &&
                              NumEdit6->value() != 0);
     const bool banda = bandaB();
-    lblEnderecoA->setText(banda ? QStringLiteral("Endereço Banda A") : QStringLiteral("Endereço"));
-    Label6->setText(banda ? QStringLiteral("Destino A") : QStringLiteral("Destino"));
+    lblEnderecoA->setText(banda ? tr("Endereço Banda A") : tr("Endereço"));
+    Label6->setText(banda ? tr("Destino A") : tr("Destino"));
     for (QWidget* w : std::initializer_list<QWidget*>{lblEnderecoB, txtEnderecoB, edtEnderecoB, btnEnderecoB,
                                                       pnlTipificacao})
         w->setVisible(banda);
@@ -494,9 +497,8 @@ void TF_CarcacaPesagemGerar::confereObrigatorios() {
     };
     // Below one head a series would write only the lot's times: 0 and a negative count alike.
     if (NumEdit3->value() == 0)
-        recusa(
-            QStringLiteral("É necessário informar o campo \"%1\".").arg(semAtalho(Label_Quantidade->text())),
-            NumEdit3);
+        recusa(tr("É necessário informar o campo \"%1\".").arg(semAtalho(Label_Quantidade->text())),
+               NumEdit3);
     if (NumEdit3->value() < 1)
         recusa(QStringLiteral("A quantidade informada no campo \"%1\" (%2) não é válida.\n"
                               "Informe uma quantidade de uma cabeça ou mais.")
@@ -529,7 +531,7 @@ void TF_CarcacaPesagemGerar::confereEndereco(TNumEdit* field, QLabel* label) {
     const QString found = m_owner->validaEndereco(true, field->value());
     if (found.isEmpty()) {
         // The number stays, selected for retyping; a series refuses it until it is mended.
-        ui::messageBox(QStringLiteral("Endereço Inválido!"), ui::MessageKind::Information);
+        ui::messageBox(tr("Endereço Inválido!"), ui::MessageKind::Information);
         label->setText(kSemDescricao);
         ui::focusBack(field);
         throw db::Abort();
@@ -546,7 +548,7 @@ double TF_CarcacaPesagemGerar::classificacao() {
     q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(m_owner->empresaDaTela());
     q->open();
     if (q->isEmpty()) {
-        ui::messageBox(QStringLiteral("Classificação Pesagem não cadastrada para a empresa selecionada."),
+        ui::messageBox(tr("Classificação Pesagem não cadastrada para a empresa selecionada."),
                        ui::MessageKind::Error);
         q->close();
         return 0;
@@ -568,13 +570,12 @@ void TF_CarcacaPesagemGerar::SpeedButton6Click(QObject*) {
         throw db::Abort();
     }
     if (NumEdit7->value() == 0) {
-        ui::messageBox(QStringLiteral("É necessário informar o Endereçamento."), ui::MessageKind::Error);
+        ui::messageBox(tr("É necessário informar o Endereçamento."), ui::MessageKind::Error);
         ui::focusBack(NumEdit7);
         throw db::Abort();
     }
     if (edtEnderecoB->value() == 0 && bandaB()) {
-        ui::messageBox(QStringLiteral("É necessário informar o Endereçamento da Banda B"),
-                       ui::MessageKind::Error);
+        ui::messageBox(tr("É necessário informar o Endereçamento da Banda B"), ui::MessageKind::Error);
         ui::focusBack(edtEnderecoB);
         throw db::Abort();
     }
@@ -639,7 +640,7 @@ void TF_CarcacaPesagemGerar::SpeedButton6Click(QObject*) {
     case GeradorCarcacas::Resultado::Gerada:
         break;
     case GeradorCarcacas::Resultado::LoteEncerrado:
-        ui::messageBox(QStringLiteral("Atenção! O Lote foi encerrado. Nenhuma carcaça foi gerada."),
+        ui::messageBox(tr("Atenção! O Lote foi encerrado. Nenhuma carcaça foi gerada."),
                        ui::MessageKind::Warning);
         break;
     case GeradorCarcacas::Resultado::LoteEsgotado:

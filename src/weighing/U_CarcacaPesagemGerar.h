@@ -28,7 +28,9 @@ public:
     QLabel* Label_DataAbate;
     ui::DbText* DBText_DataAbate;
     QLabel* Label_Lote;
-    ui::DbText* DBText_Lote;
+    ui::DbText* DBText_Lote; // the lot as typed on the weighing screen
+    QLabel* Label_Sequencia;
+    ui::DbText* DBText_Sequencia; // its sequence in the slaughter day
     QLabel* Label_Pecuarista;
     ui::DbText* DBText_Pecuarista;
 

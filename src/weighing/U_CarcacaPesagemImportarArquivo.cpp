@@ -48,16 +48,15 @@ QLineEdit* shown(const char* name, QWidget* parent) {
 TF_CarcacaPesagemImportarArquivo::TF_CarcacaPesagemImportarArquivo(TF_CarcacaPesagem* owner)
     : TF_Single_Form5(owner), m_owner(owner) {
     setObjectName(QStringLiteral("F_CarcacaPesagemImportarArquivo"));
-    setWindowTitle(QStringLiteral("Importar Pesagens de Abate"));
-    resize(560, 200);
+    setWindowTitle(tr("Importar Pesagens de Abate"));
+    resize(680, 200); // room for the producer's name beside the lot and its sequence
 
-    bImportar =
-        Panel_ToolBar->addButton(QStringLiteral("bImportar"), QStringLiteral("&Importar"),
-                                 QStringLiteral("Importar Arquivo"), ui::standardGlyph(QStyle::SP_ArrowDown));
+    bImportar = Panel_ToolBar->addButton(QStringLiteral("bImportar"), tr("&Importar"), tr("Importar Arquivo"),
+                                         ui::standardGlyph(QStyle::SP_ArrowDown));
     connect(bImportar, &QAbstractButton::clicked, this,
             ui::guarded(this, [this]() { bImportarClick(bImportar); }));
-    bVerificar = Panel_ToolBar->addButton(QStringLiteral("bVerificar"), QStringLiteral("&Verificar Arquivo"),
-                                          QStringLiteral("Verificar o arquivo sem importar"),
+    bVerificar = Panel_ToolBar->addButton(QStringLiteral("bVerificar"), tr("&Verificar Arquivo"),
+                                          tr("Verificar o arquivo sem importar"),
                                           ui::standardGlyph(QStyle::SP_FileDialogContentsView));
     connect(bVerificar, &QAbstractButton::clicked, this,
             ui::guarded(this, [this]() { bVerificarClick(bVerificar); }));
@@ -73,14 +72,17 @@ TF_CarcacaPesagemImportarArquivo::TF_CarcacaPesagemImportarArquivo(TF_CarcacaPes
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(8, 8, 8, 8);
     auto* grid = new QGridLayout;
-    Label_DataAbate = label(QStringLiteral("Data Abate"), "Label_DataAbate", client);
+    Label_DataAbate = label(tr("Data Abate"), "Label_DataAbate", client);
     E_DataAbate = shown("E_DataAbate", client);
     E_DataAbate->setMaximumWidth(E_DataAbate->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) +
                                  16);
-    Label_Lote = label(QStringLiteral("Lote"), "Label_Lote", client);
+    Label_Lote = label(tr("Lote"), "Label_Lote", client);
     E_Lote = shown("E_Lote", client);
     E_Lote->setMaximumWidth(E_Lote->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
-    Label_Pecuarista = label(QStringLiteral("Pecuarista"), "Label_Pecuarista", client);
+    Label_Sequencia = label(tr("Sequência"), "Label_Sequencia", client);
+    E_Sequencia = shown("E_Sequencia", client);
+    E_Sequencia->setMaximumWidth(E_Sequencia->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
+    Label_Pecuarista = label(tr("Pecuarista"), "Label_Pecuarista", client);
     E_Pecuarista = shown("E_Pecuarista", client);
     auto* lot = new QHBoxLayout;
     lot->addWidget(Label_DataAbate);
@@ -89,18 +91,21 @@ TF_CarcacaPesagemImportarArquivo::TF_CarcacaPesagemImportarArquivo(TF_CarcacaPes
     lot->addWidget(Label_Lote);
     lot->addWidget(E_Lote);
     lot->addSpacing(8);
+    lot->addWidget(Label_Sequencia);
+    lot->addWidget(E_Sequencia);
+    lot->addSpacing(8);
     lot->addWidget(Label_Pecuarista);
     lot->addWidget(E_Pecuarista, 1);
     layout->addLayout(lot);
 
-    Label_Arquivo = label(QStringLiteral("Arquivo"), "Label_Arquivo", client);
+    Label_Arquivo = label(tr("Arquivo"), "Label_Arquivo", client);
     ed_Arquivo = new QLineEdit(client);
     ed_Arquivo->setObjectName(QStringLiteral("ed_Arquivo"));
     Label_Arquivo->setBuddy(ed_Arquivo);
     ed_ArquivoBotao = new QToolButton(client);
     ed_ArquivoBotao->setObjectName(QStringLiteral("ed_ArquivoBotao"));
     ed_ArquivoBotao->setText(QStringLiteral("..."));
-    ed_ArquivoBotao->setToolTip(QStringLiteral("Procurar o arquivo"));
+    ed_ArquivoBotao->setToolTip(tr("Procurar o arquivo"));
     ed_ArquivoBotao->setFocusPolicy(Qt::NoFocus);
     connect(ed_ArquivoBotao, &QAbstractButton::clicked, this,
             ui::guarded(this, [this]() { ed_ArquivoPropertiesButtonClick(ed_ArquivoBotao); }));
@@ -126,8 +131,7 @@ TF_CarcacaPesagemImportarArquivo::TF_CarcacaPesagemImportarArquivo(TF_CarcacaPes
     pnlImportandoArquivo->setFrameShadow(QFrame::Raised);
     pnlImportandoArquivo->setAutoFillBackground(true);
     auto* panel = new QHBoxLayout(pnlImportandoArquivo);
-    Label_Importando =
-        label(QStringLiteral("Aguarde, importando arquivo..."), "Label_Importando", pnlImportandoArquivo);
+    Label_Importando = label(tr("Aguarde, importando arquivo..."), "Label_Importando", pnlImportandoArquivo);
     QFont bold = Label_Importando->font();
     bold.setBold(true);
     Label_Importando->setFont(bold);
@@ -149,7 +153,8 @@ void TF_CarcacaPesagemImportarArquivo::FormShow(QObject*) {
     const db::Query& lote = *m_owner->Q_loteAbate;
     E_DataAbate->setText(
         lote.fieldByName(QStringLiteral("DATA")).asDateTime().toString(QStringLiteral("dd/MM/yyyy")));
-    E_Lote->setText(lote.fieldByName(QStringLiteral("LOTE")).asString());
+    E_Lote->setText(lote.fieldByName(QStringLiteral("ID_LOTE_ABATE")).asString());
+    E_Sequencia->setText(lote.fieldByName(QStringLiteral("LOTE")).asString());
     E_Pecuarista->setText(lote.fieldByName(QStringLiteral("NOME_PECUARISTA")).asString());
     E_Pecuarista->setCursorPosition(0);
 
@@ -167,9 +172,8 @@ void TF_CarcacaPesagemImportarArquivo::FormShow(QObject*) {
 
 void TF_CarcacaPesagemImportarArquivo::ed_ArquivoPropertiesButtonClick(QObject*) {
     ed_Arquivo->clear();
-    const QString chosen =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Abrir"), QString(),
-                                     QStringLiteral("Todos os arquivos (*.*);;Arquivos texto (*.txt)"));
+    const QString chosen = QFileDialog::getOpenFileName(
+        this, tr("Abrir"), QString(), tr("Todos os arquivos (*.*);;Arquivos texto (*.txt)"));
     ed_Arquivo->setText(chosen);
     bImportar->setEnabled(true);
     ed_Arquivo->setFocus();
@@ -203,11 +207,11 @@ void TF_CarcacaPesagemImportarArquivo::mostraPainel(bool visible) {
 bool TF_CarcacaPesagemImportarArquivo::arquivoEConfiguracao(QString& path) {
     path = ed_Arquivo->text().trimmed();
     if (path.isEmpty()) {
-        ui::messageBox(QStringLiteral("Arquivo não selecionado!"), ui::MessageKind::Warning);
+        ui::messageBox(tr("Arquivo não selecionado!"), ui::MessageKind::Warning);
         return false;
     }
     if (!QFileInfo::exists(path)) {
-        ui::messageBox(QStringLiteral("Arquivo não encontrado!"), ui::MessageKind::Warning);
+        ui::messageBox(tr("Arquivo não encontrado!"), ui::MessageKind::Warning);
         return false;
     }
     if (Q_ImportacaoCarcaca->isEmpty()) {
@@ -242,8 +246,8 @@ void TF_CarcacaPesagemImportarArquivo::bImportarClick(QObject*) {
     // Without the slaughter sequence the lines cannot be paired: refused before anything is read.
     LeituraPesagem::exigeSequenciaAbate(
         LayoutImportacao::de(*Q_ImportacaoCarcaca, *Q_ImportacaoCarcacaCampos));
-    if (ui::messageBox(QStringLiteral("Confirma a importação do arquivo selecionado?"),
-                       ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes) {
+    if (ui::messageBox(tr("Confirma a importação do arquivo selecionado?"), ui::MessageKind::Confirmation,
+                       ui::MessageButtons::YesNo) != QMessageBox::Yes) {
         ed_Arquivo->setFocus();
         return;
     }
@@ -277,7 +281,7 @@ void TF_CarcacaPesagemImportarArquivo::importa(const QString& path) {
     bImportar->setEnabled(false);
     mostraPainel(false);
     ui::click(m_owner->B_Localiza);
-    ui::messageBox(QStringLiteral("Importação do arquivo concluída."), ui::MessageKind::Information);
+    ui::messageBox(tr("Importação do arquivo concluída."), ui::MessageKind::Information);
 }
 
 } // namespace velko

@@ -33,7 +33,9 @@ public:
     QLabel* Label_DataAbate;
     QLineEdit* E_DataAbate;
     QLabel* Label_Lote;
-    QLineEdit* E_Lote;
+    QLineEdit* E_Lote; // the lot as typed on the weighing screen
+    QLabel* Label_Sequencia;
+    QLineEdit* E_Sequencia; // its sequence in the slaughter day, as the scale files write it
     QLabel* Label_Pecuarista;
     QLineEdit* E_Pecuarista;
     QLabel* Label_Arquivo;

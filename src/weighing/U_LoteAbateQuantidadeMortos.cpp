@@ -53,7 +53,7 @@ template <typename W> void boldNavy(W* w) {
 
 TF_LoteAbateQuantidadeMortos::TF_LoteAbateQuantidadeMortos(QWidget* parent) : TF_DetailGrid5(parent) {
     setObjectName(QStringLiteral("F_LoteAbateQuantidadeMortos"));
-    setWindowTitle(QStringLiteral("Quantidade Animais Mortos Lote"));
+    setWindowTitle(tr("Quantidade Animais Mortos Lote"));
     F_LoteAbateQuantidadeMortos = this;
 
     MainTable = new db::Query(&sharedConnection(), this);
@@ -78,11 +78,11 @@ TF_LoteAbateQuantidadeMortos::TF_LoteAbateQuantidadeMortos(QWidget* parent) : TF
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(8, 8, 8, 8);
     grid->setSpacing(2);
-    Label_MortosViagem = panel(QStringLiteral("Mortos Viagem"), "Label_MortosViagem", area);
-    Label_MortosSequestro = panel(QStringLiteral("Mortos Sequestro"), "Label_MortosSequestro", area);
-    Label_TotalMortos = panel(QStringLiteral("Total Mortos"), "Label_TotalMortos", area);
-    Label_QuantidadeAnimais = panel(QStringLiteral("Quantidade Animais"), "Label_QuantidadeAnimais", area);
-    Label_Peso = panel(QStringLiteral("Peso"), "Label_Peso", area);
+    Label_MortosViagem = panel(tr("Mortos Viagem"), "Label_MortosViagem", area);
+    Label_MortosSequestro = panel(tr("Mortos Sequestro"), "Label_MortosSequestro", area);
+    Label_TotalMortos = panel(tr("Total Mortos"), "Label_TotalMortos", area);
+    Label_QuantidadeAnimais = panel(tr("Quantidade Animais"), "Label_QuantidadeAnimais", area);
+    Label_Peso = panel(tr("Peso"), "Label_Peso", area);
 
     auto edit = [this, area](const char* name, const char* field) {
         auto* e = new ui::DbEdit(area);
@@ -215,25 +215,22 @@ void TF_LoteAbateQuantidadeMortos::MainTableBeforePost(db::Query& dataSet) {
     };
     QString recusa;
     if (valida("TIPIFICACAO_MORTOS") == 0)
-        recusa = QStringLiteral("Atenção! Não existe Destino parametrizado para Animais Mortos em Viagem nos "
-                                "Parametros de Compra Gado! Verifique!");
+        recusa = tr("Atenção! Não existe Destino parametrizado para Animais Mortos em Viagem nos "
+                    "Parametros de Compra Gado! Verifique!");
     else if (valida("TIPIFICACAO_SEQUESTRO") == 0)
-        recusa =
-            QStringLiteral("Atenção! Não existe Destino parametrizado para Animais Mortos em Sequestro nos "
-                           "Parametros de Compra Gado! Verifique!");
+        recusa = tr("Atenção! Não existe Destino parametrizado para Animais Mortos em Sequestro nos "
+                    "Parametros de Compra Gado! Verifique!");
     else if (registro("QTDE_MORTOS_SEQUESTRO") != valida("QTDE_MORTOS_SEQUESTRO"))
-        recusa = QStringLiteral("\"Atenção! A quantidade de animais mortos em sequestro não confere com as "
-                                "pesagens cadastradas para este Lote! Verifique!");
+        recusa = tr("\"Atenção! A quantidade de animais mortos em sequestro não confere com as "
+                    "pesagens cadastradas para este Lote! Verifique!");
     else if (registro("QTDE_MORTOS_VIAGEM") != valida("QTDE_MORTOS_VIAGEM"))
-        recusa =
-            QStringLiteral("\"Atenção! A quantidade de animais mortos em Viagem não confere com as pesagens "
-                           "cadastradas para este Lote! Verifique!");
+        recusa = tr("\"Atenção! A quantidade de animais mortos em Viagem não confere com as pesagens "
+                    "cadastradas para este Lote! Verifique!");
     else if (valida("QTDE_RECEBIDA") < registro("QTDE_PESADAS"))
-        recusa = QStringLiteral("\"Operação não permitida! Quantidade de animais Pesadas(") +
-                 db::Variant::formatNumber(registro("QTDE_PESADAS")) +
-                 QStringLiteral(") ultrapassou a quantidade Recebida(") +
-                 Q_ValidaDados->fieldByName(QStringLiteral("QTDE_RECEBIDA")).asString() +
-                 QStringLiteral(")!");
+        recusa =
+            tr("\"Operação não permitida! Quantidade de animais Pesadas(") +
+            db::Variant::formatNumber(registro("QTDE_PESADAS")) + tr(") ultrapassou a quantidade Recebida(") +
+            Q_ValidaDados->fieldByName(QStringLiteral("QTDE_RECEBIDA")).asString() + QStringLiteral(")!");
     if (recusa.isEmpty())
         return;
     ui::messageBox(recusa, ui::MessageKind::Warning);

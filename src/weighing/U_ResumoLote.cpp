@@ -16,7 +16,7 @@ const QString kPeso = QStringLiteral("##,###,##0.00");
 TF_ResumoLote::TF_ResumoLote(db::Connection& connection, double lote, QObject* parent)
     : TF_Relatorio_Default5(parent), m_resumo(pesagem::leResumoLote(connection, lote)) {
     setObjectName(QStringLiteral("F_ResumoLote"));
-    QRLabel1->text = QStringLiteral("Resumo do Lote %1").arg(ui::formatFloat(lote, QString()));
+    QRLabel1->text = tr("Resumo do Lote %1").arg(ui::formatFloat(lote, QString()));
     const double width = bandWidth();
 
     // The lot's figures under the title, on every page.

@@ -19,16 +19,16 @@ TF_VerificacaoArquivo::TF_VerificacaoArquivo(VerificacaoArquivo verificacao, con
                                              QWidget* parent)
     : QDialog(parent), m_verificacao(std::move(verificacao)), m_arquivo(arquivo) {
     setObjectName(QStringLiteral("F_VerificacaoArquivo"));
-    setWindowTitle(QStringLiteral("Verificação do Arquivo - ") + QFileInfo(arquivo).fileName());
+    setWindowTitle(tr("Verificação do Arquivo - ") + QFileInfo(arquivo).fileName());
     auto* layout = new QVBoxLayout(this);
 
     Label_Situacao = new QLabel(this);
     Label_Situacao->setObjectName(QStringLiteral("Label_Situacao"));
     const int n = static_cast<int>(m_verificacao.problemas.size());
-    Label_Situacao->setText(
-        n == 0   ? QStringLiteral("Nenhum problema encontrado: o arquivo pode ser importado.")
-        : n == 1 ? QStringLiteral("1 problema encontrado: o arquivo não pode ser importado.")
-                 : QStringLiteral("%1 problemas encontrados: o arquivo não pode ser importado.").arg(n));
+    Label_Situacao->setText(n == 0 ? tr("Nenhum problema encontrado: o arquivo pode ser importado.")
+                            : n == 1
+                                ? tr("1 problema encontrado: o arquivo não pode ser importado.")
+                                : tr("%1 problemas encontrados: o arquivo não pode ser importado.").arg(n));
     QFont bold = Label_Situacao->font();
     bold.setBold(true);
     Label_Situacao->setFont(bold);
@@ -36,8 +36,7 @@ TF_VerificacaoArquivo::TF_VerificacaoArquivo(VerificacaoArquivo verificacao, con
 
     Grid_Problemas = new QTableWidget(n, 4, this);
     Grid_Problemas->setObjectName(QStringLiteral("Grid_Problemas"));
-    Grid_Problemas->setHorizontalHeaderLabels({QStringLiteral("Linha"), QStringLiteral("Campo"),
-                                               QStringLiteral("Valor lido"), QStringLiteral("Mensagem")});
+    Grid_Problemas->setHorizontalHeaderLabels({tr("Linha"), tr("Campo"), tr("Valor lido"), tr("Mensagem")});
     Grid_Problemas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid_Problemas->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid_Problemas->verticalHeader()->hide();
@@ -69,10 +68,10 @@ TF_VerificacaoArquivo::TF_VerificacaoArquivo(VerificacaoArquivo verificacao, con
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    bSalvarCsv = new QPushButton(QStringLiteral("&Salvar Lista (CSV)"), this);
+    bSalvarCsv = new QPushButton(tr("&Salvar Lista (CSV)"), this);
     bSalvarCsv->setObjectName(QStringLiteral("bSalvarCsv"));
     bSalvarCsv->setEnabled(n > 0);
-    bFechar = new QPushButton(QStringLiteral("&Fechar"), this);
+    bFechar = new QPushButton(tr("&Fechar"), this);
     bFechar->setObjectName(QStringLiteral("bFechar"));
     bFechar->setDefault(true);
     buttons->addWidget(bSalvarCsv);
@@ -86,9 +85,8 @@ TF_VerificacaoArquivo::TF_VerificacaoArquivo(VerificacaoArquivo verificacao, con
 void TF_VerificacaoArquivo::bSalvarCsvClick() {
     const QFileInfo file(m_arquivo);
     const QString chosen = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Salvar"),
-        file.dir().filePath(file.completeBaseName() + QStringLiteral("-problemas.csv")),
-        QStringLiteral("Arquivos CSV (*.csv)"));
+        this, tr("Salvar"), file.dir().filePath(file.completeBaseName() + QStringLiteral("-problemas.csv")),
+        tr("Arquivos CSV (*.csv)"));
     if (!chosen.isEmpty())
         salvaCsv(chosen);
 }
@@ -96,9 +94,8 @@ void TF_VerificacaoArquivo::bSalvarCsvClick() {
 bool TF_VerificacaoArquivo::salvaCsv(const QString& path) {
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(m_verificacao.csv()) < 0 || !out.commit()) {
-        ui::messageBox(
-            QStringLiteral("Não foi possível salvar a lista em %1:\n%2").arg(path, out.errorString()),
-            ui::MessageKind::Warning);
+        ui::messageBox(tr("Não foi possível salvar a lista em %1:\n%2").arg(path, out.errorString()),
+                       ui::MessageKind::Warning);
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 #include "weighing/ArquivoPesagem.h"
 #include "weighing/CamposLinha.h"
 
+#include <QCoreApplication>
 #include <QMap>
 
 namespace velko {
@@ -88,7 +89,10 @@ VerificacaoArquivo VerificaArquivoPesagem(db::Connection& connection, const Layo
                                    ui::formatFloat(c.peso1 + c.peso2, kPeso), mensagem});
         });
     } catch (const db::AppError&) {
-        v.problemas.push_back({0, QString(), QString(), mensagemDe(std::current_exception())});
+        // A file whose every line was refused has no carcass either: the refusals already say why,
+        // and its lines were not blank.
+        if (v.problemas.empty() || !leitura.carcacas().empty())
+            v.problemas.push_back({0, QString(), QString(), mensagemDe(std::current_exception())});
     }
 
     const std::vector<CarcacaImportada>& carcacas = leitura.carcacas();
@@ -119,11 +123,14 @@ VerificacaoArquivo VerificaArquivoPesagem(db::Connection& connection, const Layo
 QStringList VerificacaoArquivo::resumo() const {
     const auto n = [](double d) { return ui::formatFloat(d, QString()); };
     QStringList l;
-    l << QStringLiteral("Linhas lidas: %1 (em branco: %2)").arg(linhasLidas).arg(linhasEmBranco);
-    l << QStringLiteral("Carcaças: %1").arg(carcacas);
-    l << QStringLiteral("Cabeças recebidas: %1, restantes após a importação: %2")
+    l << QCoreApplication::translate("velko::VerificacaoArquivo", "Linhas lidas: %1 (em branco: %2)")
+             .arg(linhasLidas)
+             .arg(linhasEmBranco);
+    l << QCoreApplication::translate("velko::VerificacaoArquivo", "Carcaças: %1").arg(carcacas);
+    l << QCoreApplication::translate("velko::VerificacaoArquivo",
+                                     "Cabeças recebidas: %1, restantes após a importação: %2")
              .arg(n(recebidas), n(restantes));
-    l << QStringLiteral("Peso total: %1 kg, peso médio: %2 kg")
+    l << QCoreApplication::translate("velko::VerificacaoArquivo", "Peso total: %1 kg, peso médio: %2 kg")
              .arg(ui::formatFloat(pesoTotal, kPeso), ui::formatFloat(pesoMedio(), kPeso));
     const auto grupos = [&l](const QString& titulo, const std::vector<Grupo>& gs) {
         QStringList partes;
@@ -131,8 +138,8 @@ QStringList VerificacaoArquivo::resumo() const {
             partes << QStringLiteral("%1: %2").arg(g.descricao).arg(g.carcacas);
         l << titulo + (partes.isEmpty() ? QStringLiteral("-") : partes.join(QStringLiteral("; ")));
     };
-    grupos(QStringLiteral("Por classe de peso: "), porClasse);
-    grupos(QStringLiteral("Por destino: "), porDestino);
+    grupos(QCoreApplication::translate("velko::VerificacaoArquivo", "Por classe de peso: "), porClasse);
+    grupos(QCoreApplication::translate("velko::VerificacaoArquivo", "Por destino: "), porDestino);
     return l;
 }
 

@@ -228,9 +228,9 @@ void tst_C_DetailGrid5::translationTable_data() {
                                                     "&Adiciona", "&Modifica", "&Exclui"}
                                 << "Deseja excluir registro?";
     QTest::newRow("Spanish") << 2
-                             << QStringList{"&Nuevo", "&Grava", "&Salir", "&Añade", "&Modifica", "&Borra"}
+                             << QStringList{"&Nuevo", "&Graba", "&Salir", "&Añade", "&Modifica", "&Borra"}
                              << "Desea borrar el registro?";
-    QTest::newRow("English") << 3 << QStringList{"&New", "&Grava", "E&xit", "&Adds", "&Modifica", "&Delete"}
+    QTest::newRow("English") << 3 << QStringList{"&New", "&Save", "E&xit", "&Adds", "&Modify", "&Delete"}
                              << "Do you delete record?";
 }
 

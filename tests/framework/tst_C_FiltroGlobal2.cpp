@@ -127,9 +127,7 @@ private:
 void tst_C_FiltroGlobal2::init() {
     VELKO_FETCH_GLOBAL_ENGINE(kind);
     m_db = std::make_unique<velko::test::LibraryDatabase>(kind, velko::test::TestDatabase::Content::Schema);
-    auto at = [](int y, int m, int d, int h) {
-        return QDateTime(QDate(y, m, d), QTime(h, 0), Qt::UTC);
-    };
+    auto at = [](int y, int m, int d, int h) { return QDateTime(QDate(y, m, d), QTime(h, 0), Qt::UTC); };
     addLot(1, 7, 10, QStringLiteral("ABC"), at(2024, 1, 1, 0));
     addLot(2, 7, 20, QStringLiteral("O'NEIL"), at(2024, 1, 31, 0));
     addLot(3, 7, 30, QStringLiteral("50%"), at(2024, 1, 31, 14));
@@ -178,15 +176,20 @@ void tst_C_FiltroGlobal2::criteriaOnTheList_data() {
     QTest::addColumn<QStringList>("criteria");
     QTest::addColumn<int>("outcome");
     QTest::addColumn<QStringList>("numbers"); // NUMERO_LOTE of the rows listed afterwards
+    QTest::addColumn<QString>("named");       // the criterion a message names, as it names it
     const QStringList all{"10", "20", "30", "40", "50"};
-    auto row = [](const char* name, QStringList criteria, Outcome outcome, QStringList numbers) {
-        QTest::newRow(name) << criteria << int(outcome) << numbers;
+    auto row = [](const char* name, QStringList criteria, Outcome outcome, QStringList numbers,
+                  const char* named = "") {
+        QTest::newRow(name) << criteria << int(outcome) << numbers << QString::fromUtf8(named);
     };
     row("blanks around a text are trimmed", {"E|USUARIO|IGUAL|  ABC  |"}, Outcome::Filtered, {"10"});
-    row("wildcard operator on a date column", {"E|DATA|INICIADO|01/01/2024|"}, Outcome::DateMessage, all);
-    row("date not in day/month/year form", {"E|DATA|IGUAL|2024-01-01|"}, Outcome::DateMessage, all);
+    row("wildcard operator on a date column", {"E|DATA|INICIADO|01/01/2024|"}, Outcome::DateMessage, all,
+        "Linha 1: DATA INICIADO 01/01/2024");
+    row("date not in day/month/year form", {"E|DATA|IGUAL|2024-01-01|"}, Outcome::DateMessage, all,
+        "Linha 1: DATA IGUAL 2024-01-01");
     row("date message wins over a bad number before it",
-        {"E|NUMERO_LOTE|IGUAL|dez|", "E|DATA|IGUAL|32/01/2024|"}, Outcome::DateMessage, all);
+        {"E|NUMERO_LOTE|IGUAL|dez|", "E|DATA|IGUAL|32/01/2024|"}, Outcome::DateMessage, all,
+        "Linha 2: DATA IGUAL 32/01/2024");
     row("between dates ends at midnight of the last day", {"E|DATA|ENTRE|01/01/2024|31/01/2024"},
         Outcome::Filtered, {"10", "20"});
     row("null ignores both values", {"E|USUARIO|NULO|ABC|XYZ"}, Outcome::Filtered, {"40"});
@@ -198,16 +201,31 @@ void tst_C_FiltroGlobal2::criteriaOnTheList_data() {
     row("percent compared as typed", {"E|USUARIO|IGUAL|50%|"}, Outcome::Filtered, {"30"});
     row("percent is a wildcard for LIKE", {"E|USUARIO|INICIADO|50%|"}, Outcome::Filtered, {"30", "50"});
     row("quoted text finds nothing extra", {"E|USUARIO|IGUAL|x' OR '1'='1|"}, Outcome::Filtered, {});
-    row("word on a number column", {"E|NUMERO_LOTE|IGUAL|dez|"}, Outcome::CriterionMessage, all);
-    row("wildcard on a number column", {"E|NUMERO_LOTE|CONTENDO|1|"}, Outcome::CriterionMessage, all);
-    row("unknown column", {"E|NAO_EXISTE|IGUAL|1|"}, Outcome::CriterionMessage, all);
+    row("word on a number column", {"E|NUMERO_LOTE|IGUAL|dez|"}, Outcome::CriterionMessage, all,
+        "Linha 1: NUMERO_LOTE IGUAL dez");
+    row("wildcard on a number column", {"E|NUMERO_LOTE|CONTENDO|1|"}, Outcome::CriterionMessage, all,
+        "Linha 1: NUMERO_LOTE CONTENDO 1");
+    row("unknown column", {"E|NAO_EXISTE|IGUAL|1|"}, Outcome::CriterionMessage, all,
+        "Linha 1: NAO_EXISTE IGUAL 1");
+    row("the refused one of three is named",
+        {"E|NUMERO_LOTE|MAIOR|1|", "OU|USUARIO|IGUAL|ABC|", "E|NAO_EXISTE|IGUAL|1|"},
+        Outcome::CriterionMessage, all, "Linha 3: NAO_EXISTE IGUAL 1");
+    row("a bad number after a good one is named", {"E|NUMERO_LOTE|MAIOR|1|", "OU|NUMERO_LOTE|IGUAL|dez|"},
+        Outcome::CriterionMessage, all, "Linha 2: NUMERO_LOTE IGUAL dez");
+    row("number with the decimal comma the list shows", {"E|NUMERO_LOTE|MENOR IGUAL|20,0|"},
+        Outcome::Filtered, {"10", "20"});
+    row("number with thousands and a decimal comma", {"E|NUMERO_LOTE|MENOR|1.000,5|"}, Outcome::Filtered,
+        all);
+    row("within numbers with decimal commas, split at semicolons", {"E|NUMERO_LOTE|DENTRO|10,0; 30,0|"},
+        Outcome::Filtered, {"10", "30"});
     row("number with a decimal point", {"E|NUMERO_LOTE|MENOR IGUAL|20.0|"}, Outcome::Filtered, {"10", "20"});
     row("different and greater or equal", {"E|NUMERO_LOTE|DIFERENTE|30|", "E|NUMERO_LOTE|MAIOR IGUAL|20|"},
         Outcome::Filtered, {"20", "40", "50"});
     row("within a list of numbers", {"E|NUMERO_LOTE|DENTRO|10, 30 ,40|"}, Outcome::Filtered,
         {"10", "30", "40"});
     row("within a list of dates", {"E|DATA|DENTRO|01/01/2024,1/2/2024|"}, Outcome::Filtered, {"10", "40"});
-    row("within with a word among numbers", {"E|NUMERO_LOTE|DENTRO|10,dez|"}, Outcome::CriterionMessage, all);
+    row("within with a word among numbers", {"E|NUMERO_LOTE|DENTRO|10,dez|"}, Outcome::CriterionMessage, all,
+        "Linha 1: NUMERO_LOTE DENTRO 10,dez");
     row("containing and ending", {"E|USUARIO|CONTENDO|NE|", "OU|USUARIO|FINALIZADO|BC|"}, Outcome::Filtered,
         {"10", "20"});
 }
@@ -216,6 +234,7 @@ void tst_C_FiltroGlobal2::criteriaOnTheList() {
     QFETCH(QStringList, criteria);
     QFETCH(int, outcome);
     QFETCH(QStringList, numbers);
+    QFETCH(QString, named);
     Screen s;
     const QStringList before = s.form.MainTable->sql();
     velko::test::SeenBox seen;
@@ -230,7 +249,7 @@ void tst_C_FiltroGlobal2::criteriaOnTheList() {
         break;
     case Outcome::DateMessage:
         QVERIFY(seen.shown);
-        QCOMPARE(seen.text, QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA"));
+        QCOMPARE(seen.text, QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA\n") + named);
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(seen.buttons.size(), 1);
         QCOMPARE(s.form.MainTable->sql(), before);
@@ -238,7 +257,7 @@ void tst_C_FiltroGlobal2::criteriaOnTheList() {
         break;
     case Outcome::CriterionMessage:
         QVERIFY(seen.shown);
-        QCOMPARE(seen.text, QStringLiteral("Erro no Critério de Seleção!"));
+        QCOMPARE(seen.text, QStringLiteral("Erro no Critério de Seleção!\n") + named);
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(s.form.MainTable->sql(), before);
         QCOMPARE(s.form.Q_Criterio_Filtro2->recordCount(), 0);

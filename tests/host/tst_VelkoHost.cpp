@@ -53,14 +53,18 @@ private slots:
 void tst_VelkoHost::opensTheWeighingScreen_data() {
     QTest::addColumn<int>("engine");
     QTest::addColumn<QStringList>("options");
-    VELKO_ENGINE_ROWS(QStringLiteral("modal")) << QStringList{QStringLiteral("--modal")};
+    QTest::addColumn<QString>("title"); // the screen's caption in the language asked for
+    VELKO_ENGINE_ROWS(QStringLiteral("modal"))
+        << QStringList{QStringLiteral("--modal")} << QStringLiteral("Carcaça Pesagem");
     VELKO_ENGINE_ROWS(QStringLiteral("non-modal in Spanish"))
-        << QStringList{QStringLiteral("--nonmodal"), QStringLiteral("--language"), QStringLiteral("2")};
+        << QStringList{QStringLiteral("--nonmodal"), QStringLiteral("--language"), QStringLiteral("2")}
+        << QStringLiteral("Pesaje de Canales");
 }
 
 void tst_VelkoHost::opensTheWeighingScreen() {
     VELKO_FETCH_ENGINE(kind);
     QFETCH(QStringList, options);
+    QFETCH(QString, title);
     TestDatabase db(kind);
     db.connection().close(); // velko-host opens the database itself
     QTemporaryDir dir;
@@ -68,7 +72,7 @@ void tst_VelkoHost::opensTheWeighingScreen() {
     const Run run = runHost(
         QStringList{QStringLiteral("--db"), db.url(), QStringLiteral("--screenshot"), picture} + options);
     QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
-    QVERIFY2(run.errors.contains(QStringLiteral("Carcaça Pesagem")), qPrintable(run.errors));
+    QVERIFY2(run.errors.contains(title), qPrintable(run.errors));
     const QImage image(picture);
     QCOMPARE(image.size(), QSize(877, 558));
 

@@ -62,7 +62,8 @@ void tst_VelkoAdminLotSummary::summaryOfADemoLot() {
     QVERIFY2(lines.value(0).startsWith(QStringLiteral("Lote 2 (sequência 2), abate de ")), qPrintable(r.out));
     QCOMPARE(lines.value(1), QStringLiteral("Aberto"));
     for (const char* expected :
-         {"Carcaças pesadas: 12", "Mortos na viagem: 1", "Mortos nos currais (sequestro): 1",
+         {"Carcaças pesadas: 12", "Mortos na viagem: 1 (provisório, até o encerramento do lote)",
+          "Mortos nos currais (sequestro): 1 (provisório, até o encerramento do lote)",
           "Peso total: 2.933,40 kg", "Peso médio: 244,45 kg", "  BOI MEDIO: 4 carcaças, 1.055,10 kg",
           "  CHARQUE: 1 carcaça, 207,80 kg"})
         QVERIFY2(lines.contains(QString::fromUtf8(expected)), expected);

@@ -28,6 +28,8 @@ private slots:
 
     void figuresOfAClosedLot();
     void figuresOfAnOpenLotWithoutCarcasses();
+    void deadAsTheLotHoldsThem_data();
+    void deadAsTheLotHoldsThem();
     void lotThatDoesNotExist();
     void reportLines();
     void screenButton();
@@ -99,12 +101,54 @@ void tst_ResumoLote::figuresOfAnOpenLotWithoutCarcasses() {
     QVERIFY(r.recebidas > 0);
     QCOMPARE(r.restantes(), r.recebidas);
     QCOMPARE(r.pesoMedio(), 0.0);
+    QVERIFY(r.mortosProvisorios);
     QVERIFY(r.porClasse.empty());
     QCOMPARE(r.linhas().value(1), QStringLiteral("Aberto"));
     // Reopened, the closed lot says so too.
     db().exec(
         QStringLiteral("update VELKO_PEC.LOTE_ABATE set DATA_ENCERRAMENTO = null where ID_LOTE_ABATE = 7"));
     QVERIFY(!velko::pesagem::leResumoLote(db().connection(), 7).encerrado);
+}
+
+// Before the closing the dead are those the pens and the carcasses hold, marked provisional; the
+// closing's record replaces them; a closing that recorded none leaves the pens' count.
+void tst_ResumoLote::deadAsTheLotHoldsThem_data() {
+    QTest::addColumn<int>("lot");
+    QTest::addColumn<QString>("change"); // a statement run first, or none
+    QTest::addColumn<double>("transit");
+    QTest::addColumn<double>("sequestration");
+    QTest::addColumn<bool>("provisional");
+    QTest::newRow("open lot: its pen's dead and its sequestered carcass")
+        << 2 << QString() << 1.0 << 1.0 << true;
+    QTest::newRow("open lot, a second dead in a pen")
+        << 2
+        << "update VELKO_PEC.LOTE_ABATE_CURRAL set QUANTIDADE_MORTO = 2 where ID_LOTE_ABATE = 2 and "
+           "QUANTIDADE_MORTO = 1"
+        << 2.0 << 1.0 << true;
+    QTest::newRow("closed lot: as recorded") << 7 << QString() << 1.0 << 2.0 << false;
+    QTest::newRow("closed lot that recorded none: its pens")
+        << 7
+        << "update VELKO_PEC.LOTE_ABATE set QTDE_MORTOS_VIAGEM = null, QTDE_MORTOS_SEQUESTRO = null where "
+           "ID_LOTE_ABATE = 7"
+        << 0.0 << 0.0 << false;
+}
+
+void tst_ResumoLote::deadAsTheLotHoldsThem() {
+    QFETCH(int, lot);
+    QFETCH(QString, change);
+    QFETCH(double, transit);
+    QFETCH(double, sequestration);
+    QFETCH(bool, provisional);
+    if (!change.isEmpty())
+        db().exec(change);
+    const ResumoLote r = velko::pesagem::leResumoLote(db().connection(), lot);
+    QCOMPARE(r.mortosViagem, transit);
+    QCOMPARE(r.mortosSequestro, sequestration);
+    QCOMPARE(r.mortosProvisorios, provisional);
+    const QString mark = QStringLiteral(" (provisório, até o encerramento do lote)");
+    const QString line =
+        QStringLiteral("Mortos na viagem: %1").arg(transit) + (provisional ? mark : QString());
+    QVERIFY2(r.linhas().contains(line), qPrintable(r.linhas().join(QLatin1Char('\n'))));
 }
 
 void tst_ResumoLote::lotThatDoesNotExist() {

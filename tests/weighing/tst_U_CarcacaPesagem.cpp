@@ -1,12 +1,16 @@
 #include "data/U_Datamodule_Library.h"
+#include "framework/C_FiltroGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/NumEdit.h"
 #include "platform/db/dataset/Connection.h"
 #include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Query.h"
+#include "platform/ui/DbComboBox.h"
+#include "platform/ui/DbCtrlGrid.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbGrid.h"
 #include "platform/ui/DbLookupComboBox.h"
+#include "platform/ui/DbNavigator.h"
 #include "platform/ui/DbText.h"
 #include "platform/ui/QueryModel.h"
 #include "platform/ui/ToolBarStrip.h"
@@ -19,8 +23,10 @@
 #include "weighing/U_CarcacaPesagemImportarArquivo.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 
 using velko::TF_CarcacaPesagem;
@@ -88,6 +94,13 @@ private slots:
     void importUndoRefusedOnAClosedLot();
     void goesAwayWithTheFocusInAField_data();
     void goesAwayWithTheFocusInAField();
+    void filterFollowsTheLotAndShowsItself_data();
+    void filterFollowsTheLotAndShowsItself();
+    void changeKeyOpensTheDetail_data();
+    void changeKeyOpensTheDetail();
+    void rowStaysAfterADelete();
+    void messagesSayTheWayOut_data();
+    void messagesSayTheWayOut();
 
 private:
     // Shows the screen with the company current on the server.
@@ -329,9 +342,11 @@ void tst_U_CarcacaPesagem::weightTypedBeforeAnotherLine_data() {
         << "Operação não permitida!\nO lote 2 é da empresa 1 - FRIGORÍFICO VALE DO RIO CLARO LTDA, e a linha "
            "de produção escolhida é da empresa 2 - FRIGORÍFICO CAMPOS ALTOS LTDA."
         << 150.0 << 112; // 279.8 less 2.5 %
-    QTest::newRow("refused under the first company")
-        << "1000"
-        << "Classificação Pesagem não cadastrada para a empresa selecionada." << 131.2 << 112;
+    QTest::newRow("refused under the first company") << "1000"
+                                                     << "Classificação Pesagem não cadastrada para a empresa "
+                                                        "selecionada.\nCorrija o peso, ou tecle Esc para "
+                                                        "desfazer a correção."
+                                                     << 131.2 << 112;
 }
 
 // A weight typed in lot 2's list and not yet posted when a line of the second company is chosen
@@ -649,7 +664,8 @@ void tst_U_CarcacaPesagem::weightCorrection() {
         QVERIFY(model->setData(model->index(0, 2), typed));
         QVERIFY_THROWS_EXCEPTION(velko::db::Abort, list->next()); // leaving the row posts it
         QCOMPARE(box.text,
-                 QStringLiteral("Classificação Pesagem não cadastrada para a empresa selecionada."));
+                 QStringLiteral("Classificação Pesagem não cadastrada para a empresa selecionada.\nCorrija o "
+                                "peso, ou tecle Esc para desfazer a correção."));
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(list->state(), velko::db::DatasetState::Edit);
         QCOMPARE(list->fieldByName(QStringLiteral("PESO1")).asFloat(), peso1);
@@ -898,7 +914,8 @@ void tst_U_CarcacaPesagem::typedWeightIsKept() {
     if (refused) {
         QVERIFY(QTest::qWaitFor([&box] { return box.shown; }, 5000));
         QCOMPARE(box.text,
-                 QStringLiteral("Classificação Pesagem não cadastrada para a empresa selecionada."));
+                 QStringLiteral("Classificação Pesagem não cadastrada para a empresa selecionada.\nCorrija o "
+                                "peso, ou tecle Esc para desfazer a correção."));
         // The operator stays on the row, with what was typed; nothing was written.
         QVERIFY(m_screen->isVisible());
         QCOMPARE(m_screen->MainTable->state(), velko::db::DatasetState::Edit);
@@ -1233,7 +1250,9 @@ void tst_U_CarcacaPesagem::detailSave_data() {
         << "DBEdit5"
         << "PESO1"
         << "1000"
-        << "Classificação Pesagem não cadastrada para a empresa selecionada." << 131.2;
+        << "Classificação Pesagem não cadastrada para a empresa selecionada.\nCorrija o peso, ou tecle Esc e "
+           "responda Não para desfazer a alteração da carcaça."
+        << 131.2;
     QTest::newRow("negative weight")
         << "DBEdit5"
         << "PESO1"
@@ -1367,11 +1386,13 @@ void tst_U_CarcacaPesagem::detailExitChecks_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("descriptionField");
     QTest::addColumn<QString>("description");
-    QTest::newRow("inactive species") << "DBEdit1"
-                                      << "6"
-                                      << "Atenção! Esta espécie BUFALO está inativado no sistema!"
-                                      << "DESCRICAO_ESPECIE"
-                                      << "";
+    QTest::newRow("inactive species")
+        << "DBEdit1"
+        << "6"
+        << "Atenção! Esta espécie BUFALO está inativado no sistema!\nInforme uma "
+           "espécie ativa, ou tecle Esc para desfazer a alteração da carcaça."
+        << "DESCRICAO_ESPECIE"
+        << "";
     QTest::newRow("active species") << "DBEdit1"
                                     << "2"
                                     << ""
@@ -1477,6 +1498,277 @@ void tst_U_CarcacaPesagem::detailSearches() {
         QVERIFY(!QApplication::activeModalWidget());
     }
     list->cancel();
+}
+
+void tst_U_CarcacaPesagem::filterFollowsTheLotAndShowsItself_data() {
+    QTest::addColumn<QString>("typed"); // the value of "Peso1 MAIOR", as the list shows numbers
+    QTest::addColumn<int>("onLot2");
+    QTest::addColumn<int>("onLot3");
+    QTest::newRow("some carcasses pass") << QStringLiteral("145,5") << 2 << 1;
+    QTest::newRow("none passes") << QStringLiteral("1.000,5") << 0 << 0;
+}
+
+void tst_U_CarcacaPesagem::filterFollowsTheLotAndShowsItself() {
+    QFETCH(QString, typed);
+    QFETCH(int, onLot2);
+    QFETCH(int, onLot3);
+    velko::TF_FiltroGlobal2::registerWithEntryGrid();
+    const auto unregister = qScopeGuard([] { velko::TF_EntryGrid5::setFilterDialogFactory({}); });
+    show(1);
+    typeLot(QStringLiteral("2"));
+    QVERIFY(m_screen->Panel_Filtro->isHidden());
+    QStringList offered;
+    int newRowAt = -1;
+    velko::test::whenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<velko::TF_FiltroGlobal2*>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        // Two new rows: the second goes under the first.
+        auto* insert = dialog->DBNavigator1->button(velko::ui::DbNavigator::Insert);
+        insert->click();
+        insert->click();
+        newRowAt = dialog->Q_Criterio->recNo();
+        dialog->Q_Criterio->remove();
+        dialog->Q_Criterio->first();
+        auto* campo = dialog->DBCtrlGrid1->panel(0)->findChild<velko::ui::DbComboBox*>("DBComboBox1");
+        for (int i = 0; i < campo->count(); ++i)
+            offered << campo->itemText(i);
+        campo->setCurrentIndex(campo->findText(QStringLiteral("Peso1")));
+        Q_EMIT campo->activated(campo->currentIndex());
+        auto* op = dialog->DBCtrlGrid1->panel(0)->findChild<velko::ui::DbComboBox*>("DBComboBox2");
+        op->setCurrentIndex(op->findText(QStringLiteral("MAIOR")));
+        Q_EMIT op->activated(op->currentIndex());
+        auto* valor = dialog->DBCtrlGrid1->panel(0)->findChild<velko::ui::DbEdit*>("DBEdit1");
+        valor->setFocus();
+        QTest::keyClicks(valor, typed);
+        dialog->B_OK->click();
+    });
+    QTest::keyClick(m_screen->DBGrid1, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(newRowAt, 1);
+    // The list's columns under their titles, the repeated one told apart; no hidden column.
+    QCOMPARE(offered, (QStringList{"Gênero", "Número", "Peso1", "Número (2)", "Peso2", "Total", "Destino",
+                                   "Destino B", "Qualidade", "Classificação"}));
+    QCOMPARE(m_screen->MainTable->recordCount(), onLot2);
+    QVERIFY(!m_screen->Panel_Filtro->isHidden());
+    QCOMPARE(m_screen->Label_Filtro->text(),
+             QStringLiteral("Lista filtrada (%1 de 12 linhas): Peso1 MAIOR %2").arg(onLot2).arg(typed));
+    QCOMPARE(m_screen->bImportarCarcaca->text(), QStringLiteral("&Importar Carcaças"));
+
+    // Another lot keeps the filter, and says so; the lot's state is read from all its carcasses.
+    m_screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+    typeLot(QStringLiteral("3"));
+    QCOMPARE(m_screen->MainTable->recordCount(), onLot3);
+    QCOMPARE(m_screen->Label_Filtro->text(),
+             QStringLiteral("Lista filtrada (%1 de 6 linhas): Peso1 MAIOR %2").arg(onLot3).arg(typed));
+    QVERIFY(m_screen->importacaoDesfazivel());
+    QCOMPARE(m_screen->bImportarCarcaca->text(), QStringLiteral("&Desfazer Importação"));
+    QCOMPARE(m_screen->SpeedButton3->text(), QStringLiteral("&Encerrar"));
+    QVERIFY(m_screen->SpeedButton3->isEnabled());
+    QCOMPARE(m_screen->DBText_TotalCabecas->text(), QStringLiteral("6"));
+    m_screen->B_Localiza->click();
+    QCOMPARE(m_screen->MainTable->recordCount(), onLot3);
+
+    // Dropping it shows the whole lot again, in the same order.
+    m_screen->B_LimpaFiltro->click();
+    QVERIFY(m_screen->Panel_Filtro->isHidden());
+    QCOMPARE(m_screen->MainTable->recordCount(), 6);
+    QCOMPARE(m_screen->MainTable->fieldByName("ID_CARCACA_PESAGEM").asInteger(), 13);
+    QCOMPARE(m_screen->Q_Criterio_Filtro2->recordCount(), 0);
+}
+
+void tst_U_CarcacaPesagem::changeKeyOpensTheDetail_data() {
+    QTest::addColumn<QString>("lot");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("message"); // what a row that does not open says
+    QTest::newRow("open lot") << QStringLiteral("2") << true << QString();
+    QTest::newRow("imported lot") << QStringLiteral("3") << true << QString();
+    QTest::newRow("closed lot") << QStringLiteral("7") << false
+                                << QStringLiteral(
+                                       "Atenção!\nEste Lote já está encerrado. Portanto não pode ser "
+                                       "alterado.\nPara alterá-lo, clique no botão \"Liberar\".");
+}
+
+void tst_U_CarcacaPesagem::changeKeyOpensTheDetail() {
+    QFETCH(QString, lot);
+    QFETCH(bool, opens);
+    QFETCH(QString, message);
+    show(1);
+    typeLot(lot);
+    velko::ui::DbGrid* grid = m_screen->DBGrid1;
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    const int carcass = m_screen->MainTable->fieldByName("ID_CARCACA_PESAGEM").asInteger();
+    QString opened;
+    double shownCarcass = 0;
+    velko::test::SeenBox box;
+    velko::test::whenModal([&](QWidget* modal) {
+        opened = modal->objectName();
+        if (auto* detail = qobject_cast<velko::TF_CarcacaPesagemDetalhe*>(modal)) {
+            shownCarcass = detail->MainTable->fieldByName("ID_CARCACA_PESAGEM").asFloat();
+            detail->close();
+        } else if (auto* mb = qobject_cast<QMessageBox*>(modal)) {
+            box.shown = true;
+            box.text = mb->text();
+            mb->accept();
+        } else {
+            modal->close();
+        }
+    });
+    QTest::keyClick(grid, Qt::Key_Return, Qt::AltModifier);
+    if (opens) {
+        QCOMPARE(opened, QStringLiteral("F_CarcacaPesagemDetalhe"));
+        QCOMPARE(shownCarcass, double(carcass));
+    } else {
+        QVERIFY(box.shown);
+        QCOMPARE(box.text, message);
+    }
+    // Enter alone still moves on to the next column.
+    m_screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(grid->currentIndex().column(), 1);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void tst_U_CarcacaPesagem::rowStaysAfterADelete() {
+    db().exec(
+        QStringLiteral("update VELKO_PEC.LOTE_ABATE set PESAGENS_IMPORTADAS = 0 where ID_LOTE_ABATE = 2"));
+    show(1);
+    typeLot(QStringLiteral("2"));
+    velko::ui::DbGrid* grid = m_screen->DBGrid1;
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(4, 0));
+    const int below = m_screen->MainTable->valueAt(5, 0).toInt();
+    velko::test::BoxWatch boxes(QMessageBox::Yes);
+    QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(m_screen->MainTable->recordCount(), 11);
+    QCOMPARE(m_screen->MainTable->recNo(), 4);
+    QCOMPARE(m_screen->MainTable->fieldByName("ID_CARCACA_PESAGEM").asInteger(), below);
+    QCOMPARE(grid->currentIndex().row(), 4);
+}
+
+namespace {
+enum class Refusal {
+    WeightWithoutClass,
+    WordAsWeight,
+    EmptyDate,
+    SearchAfterRefusedDate,
+    DecimalLot,
+    InactiveSpecies
+};
+}
+
+void tst_U_CarcacaPesagem::messagesSayTheWayOut_data() {
+    QTest::addColumn<int>("refusal");
+    QTest::addColumn<QStringList>("texts"); // the boxes shown, in order
+    const auto row = [](const char* name, Refusal r, QStringList texts) {
+        QTest::newRow(name) << int(r) << texts;
+    };
+    row("weight without a class, on every exit", Refusal::WeightWithoutClass,
+        {"Classificação Pesagem não cadastrada para a empresa selecionada.\nCorrija o peso, ou tecle Esc "
+         "para "
+         "desfazer a correção.",
+         "Classificação Pesagem não cadastrada para a empresa selecionada.\nCorrija o peso, ou tecle Esc "
+         "para "
+         "desfazer a correção."});
+    row("a word as a weight", Refusal::WordAsWeight,
+        {"O Peso1 da carcaça não é um número: abc\nInforme um peso igual ou maior que zero."});
+    row("empty slaughter date", Refusal::EmptyDate,
+        {"A data do abate não foi informada.\nInforme a data do abate (dia/mês/ano)."});
+    row("lot search after a refused date", Refusal::SearchAfterRefusedDate,
+        {"Data do abate inválida: 31/02/2026\nInforme uma data existente (dia/mês/ano).",
+         "Data do abate inválida: 31/02/2026\nInforme uma data existente (dia/mês/ano)."});
+    row("decimal mark in the lot", Refusal::DecimalLot,
+        {"Lote inválido: 1,5\nO número do lote é inteiro; informe-o sem vírgula."});
+    row("inactive species in the detail, then Esc", Refusal::InactiveSpecies,
+        {"Atenção! Esta espécie BUFALO está inativado no sistema!\nInforme uma espécie ativa, ou tecle Esc "
+         "para "
+         "desfazer a alteração da carcaça."});
+}
+
+void tst_U_CarcacaPesagem::messagesSayTheWayOut() {
+    QFETCH(int, refusal);
+    QFETCH(QStringList, texts);
+    db().exec(QStringLiteral("update VELKO_PEC.CLASSIFICACAO_PESAGEM set ATIVO = 0 where ID_ESPECIE_GADO = 1 "
+                             "and PESO_FINAL > 1000"));
+    show(1);
+    typeLot(QStringLiteral("2"));
+    velko::test::BoxWatch boxes(QMessageBox::Ok);
+    bool searchOpened = false;
+    switch (Refusal(refusal)) {
+    case Refusal::WeightWithoutClass:
+        typeWeight(0, 2, QStringLiteral("5000"));
+        m_screen->B_Sair->click();
+        QVERIFY(m_screen->isVisible());
+        m_screen->B_Sair->click();
+        QVERIFY(m_screen->isVisible());
+        // Esc drops the correction, as the box said; the screen then goes without a word.
+        QTest::keyClick(m_screen->DBGrid1, Qt::Key_Escape);
+        QTest::keyClick(m_screen->DBGrid1, Qt::Key_Escape);
+        QCOMPARE(m_screen->MainTable->state(), velko::db::DatasetState::Browse);
+        QCOMPARE(stored("PESO1", 1), 131.2);
+        m_screen->B_Sair->click();
+        QVERIFY(!m_screen->isVisible());
+        break;
+    case Refusal::WordAsWeight:
+        typeWeight(0, 2, QStringLiteral("abc"));
+        m_screen->B_Localiza->click();
+        QCOMPARE(stored("PESO1", 1), 131.2);
+        QVERIFY(!QApplication::activeModalWidget());
+        break;
+    case Refusal::EmptyDate:
+        m_screen->E_DataAbate->setFocus();
+        m_screen->E_DataAbate->selectAll();
+        QTest::keyClick(m_screen->E_DataAbate, Qt::Key_Delete);
+        m_screen->NumEdit1->setFocus();
+        QVERIFY(QTest::qWaitFor([&boxes] { return !boxes.texts.isEmpty(); }, 5000));
+        break;
+    case Refusal::SearchAfterRefusedDate:
+        velko::test::whenModal([&searchOpened](QWidget* modal) {
+            searchOpened = !qobject_cast<QMessageBox*>(modal);
+            modal->close();
+        });
+        m_screen->E_DataAbate->setFocus();
+        m_screen->E_DataAbate->selectAll();
+        QTest::keyClicks(m_screen->E_DataAbate, QStringLiteral("31022026"));
+        m_screen->NumEdit1->setFocus();
+        QVERIFY(QTest::qWaitFor([&boxes] { return !boxes.texts.isEmpty(); }, 5000));
+        m_screen->SpeedButton1->click();
+        QTest::qWait(50);
+        break;
+    case Refusal::DecimalLot:
+        typeLot(QStringLiteral("1,5"));
+        QTest::qWait(50);
+        QCOMPARE(m_screen->loteCarregado(), 2.0);
+        QCOMPARE(m_screen->NumEdit1->text(), QStringLiteral("1,5"));
+        QVERIFY(m_screen->NumEdit1->hasFocus());
+        break;
+    case Refusal::InactiveSpecies: {
+        auto detail = std::make_unique<velko::TF_CarcacaPesagemDetalhe>(m_screen.get());
+        m_screen->MainTable->edit();
+        detail->show();
+        QApplication::setActiveWindow(detail.get());
+        QVERIFY(QTest::qWaitForWindowActive(detail.get()));
+        detail->DBEdit1->setFocus();
+        detail->DBEdit1->selectAll();
+        QTest::keyClicks(detail->DBEdit1, QStringLiteral("6"));
+        detail->DBEdit4->setFocus();
+        QTest::qWait(50);
+        QVERIFY(QTest::qWaitFor([&detail] { return detail->DBEdit1->hasFocus(); }, 2000));
+        QTest::keyClick(detail->DBEdit1, Qt::Key_Escape);
+        QVERIFY(!detail->isVisible());
+        QCOMPARE(m_screen->MainTable->state(), velko::db::DatasetState::Browse);
+        QCOMPARE(m_screen->MainTable->fieldByName("ID_ESPECIE_GADO").asInteger(), 1);
+        break;
+    }
+    }
+    QCOMPARE(boxes.texts, texts);
+    QVERIFY(!searchOpened);
 }
 
 QTEST_MAIN(tst_U_CarcacaPesagem)

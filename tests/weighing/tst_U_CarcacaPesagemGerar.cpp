@@ -150,7 +150,9 @@ void tst_U_CarcacaPesagemGerar::layoutFollowsTheCompany() {
     QVERIFY(m_gerar->pnlTipificacao->isVisible() && m_gerar->edtEnderecoB->isVisible());
     QCOMPARE(m_gerar->lblEnderecoA->text(), QStringLiteral("Endereço Banda A"));
     QCOMPARE(m_gerar->Label6->text(), QStringLiteral(" Destino A"));
-    QCOMPARE(m_gerar->DBText_Lote->text(), company == 1 ? QStringLiteral("2") : QStringLiteral("1"));
+    // The lot as typed, its sequence beside it (lot 5 is the first of its company's day).
+    QCOMPARE(m_gerar->DBText_Lote->text(), lot);
+    QCOMPARE(m_gerar->DBText_Sequencia->text(), company == 1 ? QStringLiteral("2") : QStringLiteral("1"));
     QVERIFY(m_gerar->DBText_Pecuarista->text().contains(QStringLiteral(" - ")));
     for (TNumEdit* f :
          {m_gerar->NumEdit2, m_gerar->NumEdit3, m_gerar->NumEdit4, m_gerar->NumEdit5, m_gerar->NumEdit6,

@@ -12,6 +12,7 @@
 #include "weighing/U_CarcacaPesagemImportarArquivo.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -121,10 +122,15 @@ const char* const kMarca =
 const char* const kCopia = "select count(*) from velko_pec.lote_abate_arquivo where id_lote_abate = 1";
 
 void tst_U_CarcacaPesagemImportarArquivo::showsTheLot() {
+    // The lot as the operator typed it, its day's sequence beside it.
+    db().exec(QStringLiteral("update VELKO_PEC.LOTE_ABATE set SEQUENCIA = 9 where ID_LOTE_ABATE = 1"));
+    m_weighing->B_Localiza->click();
     open();
     QCOMPARE(m_screen->windowTitle(), QStringLiteral("Importar Pesagens de Abate"));
     QCOMPARE(m_screen->E_DataAbate->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     QCOMPARE(m_screen->E_Lote->text(), QStringLiteral("1"));
+    QCOMPARE(m_screen->Label_Sequencia->text(), QStringLiteral("Sequência"));
+    QCOMPARE(m_screen->E_Sequencia->text(), QStringLiteral("9"));
     QCOMPARE(m_screen->E_Pecuarista->text(), QStringLiteral("1 - JOAO BATISTA PEREIRA"));
     QCOMPARE(m_screen->bImportar->text(), QStringLiteral("&Importar"));
     QCOMPARE(m_screen->bImportar->toolTip(), QStringLiteral("Importar Arquivo"));

@@ -143,6 +143,11 @@ void tst_VerificacaoArquivo::oneProblemOfEachKind_data() {
     QTest::newRow("no weight class") << QStringList{"1;1;B;N;1;A;4;5000,0;", "1;1;B;N;1;A;4;5000,0;"} << false
                                      << QStringList{"1|Peso|10.000,00"}
                                      << "Classificação Pesagem não cadastrada";
+    // Every line refused: the refusals say it all, the file had no blank line to blame.
+    QTest::newRow("every line refused") << QStringList{"1;7;B;N;1;A;4;128,4;", "2;1;B;Q;1;A;4;127,9;"}
+                                        << false << QStringList{"1|Lote Abate|7", "2|Destino|Q"} << "Lote";
+    QTest::newRow("only blank lines")
+        << QStringList{"", "   "} << false << QStringList{"0||"} << "todas as suas linhas estão em branco";
     QStringList eleven;
     for (int s = 1; s <= 11; ++s)
         eleven << QStringLiteral("%1;1;B;N;1;A;4;128,4;").arg(s)

@@ -39,7 +39,8 @@ int runPrintLot(const QStringList& args) {
         written = screen.MainTable->recordCount();
         TF_Listagem5 report;
         report.CriaRelatorio(screen.Grid, EntryGridListing::Source::Grid);
-        report.setTitle(QCoreApplication::translate("TF_EntryGrid5", "Listagem ") + screen.windowTitle());
+        report.setTitle(screen.TituloListagem());
+        report.setSubtitle(screen.SubtituloListagem());
         report.exportPdf(pdf);
     }
     QTextStream(stderr) << written << " carcasses of lot " << lotText << " written to " << pdf << "\n";

@@ -13,15 +13,25 @@ DbComboBox::DbComboBox(QWidget* parent) : QComboBox(parent), m_link(this) {
 }
 
 void DbComboBox::setItems(const QStringList& items) {
+    setItems(items, items);
+}
+
+void DbComboBox::setItems(const QStringList& values, const QStringList& captions) {
     QSignalBlocker block(this);
     clear();
-    addItems(items);
+    for (int i = 0; i < values.size(); ++i)
+        addItem(i < captions.size() ? captions[i] : values[i], values[i]);
     refresh();
+}
+
+QString DbComboBox::valueAt(int index) const {
+    return itemData(index).toString();
 }
 
 void DbComboBox::refresh() {
     QSignalBlocker block(this);
-    setCurrentIndex(findText(displayText(m_link.value()), Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    setCurrentIndex(
+        findData(displayText(m_link.value()), Qt::UserRole, Qt::MatchFixedString | Qt::MatchCaseSensitive));
 }
 
 void DbComboBox::pick(int index) {
@@ -29,7 +39,7 @@ void DbComboBox::pick(int index) {
         if (!m_link.canModify() || index < 0)
             return;
         db::Field* f = m_link.field();
-        const QString chosen = itemText(index);
+        const QString chosen = valueAt(index);
         if (displayText(m_link.value()) == chosen)
             return;
         m_link.write(parseFieldText(chosen, f->dataType()));

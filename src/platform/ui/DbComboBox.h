@@ -20,6 +20,9 @@ public:
     DataLink& dataLink() override { return m_link; }
 
     void setItems(const QStringList& items);
+    // Items whose shown caption differs from the text written into the field (a column's title
+    // for its name); captions missing at the end show the value itself.
+    void setItems(const QStringList& values, const QStringList& captions);
 
     // Runs after the user picked an item and it was written.
     std::function<void(QObject* sender)> OnChange;
@@ -27,6 +30,7 @@ public:
 private:
     void refresh();
     void pick(int index);
+    QString valueAt(int index) const;
     DataLink m_link;
 };
 

@@ -126,7 +126,10 @@ void DbNavigator::press(Button b) {
             q->last();
             break;
         case Insert:
-            q->insert();
+            if (insertAppends)
+                q->append();
+            else
+                q->insert();
             break;
         case Delete:
             if (confirmDelete &&

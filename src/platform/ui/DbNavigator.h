@@ -30,6 +30,8 @@ public:
 
     // Ask before deleting a row.
     bool confirmDelete = true;
+    // The insert button adds the new row after the last one instead of before the current one.
+    bool insertAppends = false;
 
 private:
     void press(Button b);

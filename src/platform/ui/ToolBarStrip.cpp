@@ -56,7 +56,11 @@ ToolButton::ToolButton(QWidget* parent) : QToolButton(parent) {
     setFocusPolicy(Qt::NoFocus); // speed buttons never take the focus from the fields
     setIconSize(QSize(kGlyphSize, kGlyphSize));
     setFont(captionFont());
-    setFixedSize(DefaultWidth, defaultHeight());
+    // 65 wide, or as wide as a longer caption needs (in any language): a caption is never cut.
+    setFixedHeight(defaultHeight());
+    setMinimumWidth(DefaultWidth);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    resize(DefaultWidth, defaultHeight());
     QPalette p = palette();
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(g, QPalette::ButtonText, navy);
@@ -66,6 +70,15 @@ ToolButton::ToolButton(QWidget* parent) : QToolButton(parent) {
     p.setColor(QPalette::Disabled, QPalette::WindowText, Qt::gray);
     setPalette(p);
     setStyleSheet(QStringLiteral("QToolButton { padding: 0px; margin: 0px; }"));
+}
+
+QSize ToolButton::sizeHint() const {
+    const int caption = fontMetrics().horizontalAdvance(QString(text()).remove(QLatin1Char('&'))) + 8;
+    return {std::max(DefaultWidth, caption), defaultHeight()};
+}
+
+QSize ToolButton::minimumSizeHint() const {
+    return sizeHint();
 }
 
 int ToolButton::defaultHeight() {

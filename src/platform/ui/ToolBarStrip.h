@@ -21,6 +21,9 @@ public:
     // 26 pixels, or more when the caption's font needs it under the glyph (descenders, cedillas
     // and the accelerator's underline stay visible).
     static int defaultHeight();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };
 
 // The white strip across the top of every screen: a 5-pixel band, the row of buttons and a

@@ -1,0 +1,145 @@
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+// Every text of the module that the sources hand to the translators (tr, translate, the translate
+// markers) must have a finished Spanish and English translation in the Linguist tables. The texts
+// are read from the sources by lupdate itself, as the tables are refreshed, so a text added without
+// its translations is listed here by its context and its Portuguese source.
+namespace {
+
+using Key = QPair<QString, QString>; // context, source text
+
+struct Table {
+    QMap<Key, QString> finished; // translations that are done and not empty
+    QList<Key> all;
+    QString error;
+};
+
+// The text of the current element; Linguist writes control characters as <byte value="x9"/>.
+QString elementText(QXmlStreamReader& xml) {
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
+            text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
+        else if (xml.isEndElement() && xml.name() != QLatin1String("byte"))
+            break;
+    }
+    return text;
+}
+
+Table readTable(const QString& path) {
+    Table t;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        t.error = QStringLiteral("cannot read %1").arg(path);
+        return t;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    QString translation;
+    bool done = true;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto name = xml.name();
+            if (name == QLatin1String("context")) {
+                context.clear();
+            } else if (name == QLatin1String("name")) {
+                context = elementText(xml);
+            } else if (name == QLatin1String("message")) {
+                source.clear();
+                translation.clear();
+                done = true;
+            } else if (name == QLatin1String("source")) {
+                source = elementText(xml);
+            } else if (name == QLatin1String("translation")) {
+                const QString type = xml.attributes().value(QLatin1String("type")).toString();
+                done = type.isEmpty(); // "unfinished", "vanished" and "obsolete" are not done
+                translation = elementText(xml);
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            const Key key{context, source};
+            t.all << key;
+            if (done && !translation.trimmed().isEmpty())
+                t.finished.insert(key, translation);
+        }
+    }
+    if (xml.hasError())
+        t.error = QStringLiteral("%1: %2").arg(path, xml.errorString());
+    return t;
+}
+
+} // namespace
+
+class tst_Translations : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void everyTextOfTheModuleIsTranslated_data();
+    void everyTextOfTheModuleIsTranslated();
+
+private:
+    QTemporaryDir m_dir;
+    Table m_sources; // every text the sources hand to the translators
+};
+
+void tst_Translations::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    const QString extracted = m_dir.filePath(QStringLiteral("sources.ts"));
+    QProcess lupdate;
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(QStringLiteral(VELKO_LUPDATE),
+                  {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                   QStringLiteral("-extensions"), QStringLiteral("cpp,h"),
+                   QStringLiteral(VELKO_SOURCE_DIR "/src"), QStringLiteral("-ts"), extracted});
+    QVERIFY2(lupdate.waitForFinished(120000), "lupdate did not finish");
+    QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
+             lupdate.readAll().constData());
+    m_sources = readTable(extracted);
+    QVERIFY2(m_sources.error.isEmpty(), qPrintable(m_sources.error));
+    QVERIFY2(m_sources.all.size() > 100, "lupdate found almost no texts in the sources");
+}
+
+void tst_Translations::everyTextOfTheModuleIsTranslated_data() {
+    QTest::addColumn<QString>("table");
+    QTest::newRow("Spanish") << QStringLiteral("velko_es.ts");
+    QTest::newRow("English") << QStringLiteral("velko_en.ts");
+}
+
+void tst_Translations::everyTextOfTheModuleIsTranslated() {
+    QFETCH(QString, table);
+    const Table t = readTable(QStringLiteral(VELKO_SOURCE_DIR "/src/platform/ui/translations/") + table);
+    QVERIFY2(t.error.isEmpty(), qPrintable(t.error));
+    QStringList missing;
+    QSet<Key> seen;
+    for (const Key& key : m_sources.all) {
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        if (!t.finished.contains(key))
+            missing << QStringLiteral("  [%1] \"%2\"")
+                           .arg(key.first,
+                                QString(key.second).replace(QLatin1Char('\n'), QStringLiteral("\\n")));
+    }
+    // One line each: a long list would be cut in the failure message itself.
+    for (const QString& line : std::as_const(missing))
+        qInfo().noquote() << table << line;
+    QVERIFY2(
+        missing.isEmpty(),
+        qPrintable(QStringLiteral("%1 lacks %2 translation(s), listed above as [context] \"source\" (run "
+                                  "the update_translations target, then translate them)")
+                       .arg(table)
+                       .arg(missing.size())));
+}
+
+QTEST_GUILESS_MAIN(tst_Translations)
+#include "tst_Translations.moc"
