@@ -10,6 +10,8 @@
 
 #include <optional>
 
+#include <QCoreApplication>
+
 namespace velko {
 
 namespace {
@@ -20,7 +22,8 @@ double proximo(db::Query& sequencia, const QString& nome) {
         sequencia.open();
         return sequencia.field(0).asFloat();
     } catch (...) {
-        throw db::AppError(QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!"));
+        throw db::AppError(
+            QCoreApplication::translate("velko::GravacaoPesagem", "Sequence %1 não existe!").arg(nome));
     }
 }
 
@@ -47,8 +50,10 @@ void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& l
     trava.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote.id);
     trava.open();
     if (trava.isEmpty())
-        throw db::AppError(QStringLiteral("Atenção! O lote %1 não existe mais. Nada foi importado.")
-                               .arg(db::Variant::formatNumber(lote.id)));
+        throw db::AppError(
+            QCoreApplication::translate("velko::GravacaoPesagem",
+                                        "Atenção! O lote %1 não existe mais. Nada foi importado.")
+                .arg(db::Variant::formatNumber(lote.id)));
     // Read after the lock, so that what a waiting import finds is what the other one committed.
     RecusaLoteEncerrado(connection, lote.id);
     RecusaLoteImportado(connection, lote.id);
@@ -56,7 +61,7 @@ void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& l
     const double k = static_cast<double>(carcacas.size());
     if (quantidades.cabecas - quantidades.pesadas < k)
         throw db::AppError(mensagemQuantidadeRestante(k, quantidades) +
-                           QStringLiteral("\nNada foi importado."));
+                           QCoreApplication::translate("velko::GravacaoPesagem", "\nNada foi importado."));
 
     // Carcasses stored since the file was read move the numbering on.
     if (!carcacas.empty()) {
@@ -133,10 +138,12 @@ void RecusaLoteImportado(db::Connection& connection, double lote) {
     situacao.open();
     if (situacao.fieldByName(QStringLiteral("PESAGENS_IMPORTADAS")).asFloat() == 1 &&
         situacao.fieldByName(QStringLiteral("CARCACAS")).asFloat() > 0)
-        throw db::AppError(QStringLiteral("Atenção! As pesagens do lote %1 já foram importadas (%2 carcaças "
-                                          "gravadas), possivelmente por outra estação. Nada foi importado.")
-                               .arg(db::Variant::formatNumber(lote),
-                                    situacao.fieldByName(QStringLiteral("CARCACAS")).asString()));
+        throw db::AppError(
+            QCoreApplication::translate("velko::GravacaoPesagem",
+                                        "Atenção! As pesagens do lote %1 já foram importadas (%2 carcaças "
+                                        "gravadas), possivelmente por outra estação. Nada foi importado.")
+                .arg(db::Variant::formatNumber(lote),
+                     situacao.fieldByName(QStringLiteral("CARCACAS")).asString()));
 }
 
 QString textoDoArquivo(const QStringList& linhas) {
