@@ -4,6 +4,7 @@
 #include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
+#include "platform/db/dataset/StatementBatch.h"
 #include "weighing/ConferenciaLote.h"
 #include "weighing/ImportacaoStatements.h"
 
@@ -81,7 +82,9 @@ void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& l
         return q.paramByName(QLatin1String(name));
     };
 
-    int gravadas = 0;
+    // Every carcass and its import record go to the server together; each record takes its
+    // carcass's id from the sequence's current value.
+    db::StatementBatch gravacao(connection);
     for (CarcacaImportada& c : carcacas) {
         p(carcaca, "ID_CLASSIFICACAO_PESAGEM").setValue(numeroOuNulo(c.id_classificacao_pesagem));
         p(carcaca, "CARCACA1").setAsFloat(c.carcaca1);
@@ -103,7 +106,7 @@ void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& l
         p(carcaca, "NOME_TERMINAL").setAsString(c.nome_terminal);
         p(carcaca, "id_idade").setValue(numeroOuNulo(c.id_idade));
         p(carcaca, "ID_TIPIFICACAO_GADO_B").setValue(numeroOuNulo(c.id_tipificacao_gado));
-        carcaca.execSql();
+        gravacao.add(carcaca.sqlText(), carcaca.params());
 
         p(registro, "data_abate").setAsDateTime(lote.data);
         p(registro, "sequencia_abate").setAsFloat(c.sequencia_abate);
@@ -112,10 +115,12 @@ void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& l
         p(registro, "selecionado")
             .setValue(c.selecionado_reclassificacao.isEmpty() ? db::Variant::null()
                                                               : db::Variant(c.selecionado_reclassificacao));
-        registro.execSql();
-        if (progresso)
-            progresso(++gravadas);
+        gravacao.add(registro.sqlText(), registro.params());
     }
+    gravacao.run([&progresso](int feitas) {
+        if (progresso && feitas % 2 == 0)
+            progresso(feitas / 2);
+    });
 
     db::Query marca(&connection);
     marca.setSql(importacao::marcaLote());

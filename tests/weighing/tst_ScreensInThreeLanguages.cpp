@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMultiMap>
 #include <QPrintPreviewDialog>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -53,6 +54,36 @@ QStringList cutTexts(QWidget* window) {
         if (!b->text().isEmpty() && qobject_cast<velko::ui::ToolButton*>(b))
             check(b, b->text(), b->width());
     return cut;
+}
+
+// Alt letters that more than one visible button or labelled field of the window answers: Alt then
+// only moves between them and none of them is pressed.
+QStringList clashingMnemonics(QWidget* window) {
+    QMultiMap<QChar, QString> owners;
+    const auto letter = [](const QString& text) {
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text.at(i) != QLatin1Char('&'))
+                continue;
+            if (text.at(i + 1) != QLatin1Char('&'))
+                return text.at(i + 1).toLower();
+            ++i; // "&&" is an ampersand
+        }
+        return QChar();
+    };
+    const auto add = [&](QWidget* w, const QString& text) {
+        if (const QChar c = letter(text); !c.isNull() && w->isVisibleTo(window))
+            owners.insert(c, QStringLiteral("%1 \"%2\"").arg(w->objectName(), text));
+    };
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        add(b, b->text());
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (l->buddy())
+            add(l, l->text());
+    QStringList clashes;
+    for (const QChar c : owners.uniqueKeys())
+        if (owners.count(c) > 1)
+            clashes << QStringLiteral("Alt+%1: %2").arg(c, owners.values(c).join(QStringLiteral(", ")));
+    return clashes;
 }
 
 // The pictures are kept next to the build, one per screen and language.
@@ -91,7 +122,8 @@ const QStringList kPanelData{QStringLiteral("lbPeso")};
 } // namespace
 
 // Every screen of the weighing module in each language: its caption in that language, no caption
-// left in Portuguese or outside the translators, and no caption of a button or a label cut.
+// left in Portuguese or outside the translators, no caption of a button or a label cut, and no
+// Alt letter that two of its controls answer.
 class tst_ScreensInThreeLanguages : public QObject {
     Q_OBJECT
 private slots:
@@ -192,6 +224,7 @@ void tst_ScreensInThreeLanguages::screensInTheLanguage() {
     QStringList seenTitles{screen.windowTitle()};
     QStringList cut = cutTexts(&screen);
     QStringList untranslated = untranslatedIn(language, &screen, kPanelData);
+    QStringList clashes = clashingMnemonics(&screen);
     keepPicture(&screen, language, QStringLiteral("F_CarcacaPesagem"));
 
     // Each companion screen, as the operator opens it.
@@ -200,6 +233,7 @@ void tst_ScreensInThreeLanguages::screensInTheLanguage() {
             seenTitles << modal->windowTitle();
             cut << cutTexts(modal);
             untranslated << untranslatedIn(language, modal);
+            clashes << clashingMnemonics(modal);
             keepPicture(modal, language, name);
             modal->close();
         });
@@ -269,8 +303,26 @@ void tst_ScreensInThreeLanguages::screensInTheLanguage() {
     cut << cutTexts(&screen);
     untranslated << untranslatedIn(language, &screen,
                                    kPanelData + QStringList{QStringLiteral("Label_Filtro")});
+    clashes << clashingMnemonics(&screen);
     keepPicture(&screen, language, QStringLiteral("F_CarcacaPesagem-filtro"));
+    // The captions that follow the lot: an imported lot's undo, a closed lot's reopening.
+    screen.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    for (const char* lot : {"3", "7"}) {
+        screen.NumEdit1->setFocus();
+        screen.NumEdit1->selectAll();
+        QTest::keyClicks(screen.NumEdit1, QLatin1String(lot));
+        screen.DBGrid1->setFocus();
+        QCOMPARE(screen.loteCarregado(), QByteArray(lot).toDouble());
+        clashes << clashingMnemonics(&screen);
+        // The lot's state reads its closing date and user.
+        untranslated << untranslatedIn(
+            language, &screen,
+            kPanelData + QStringList{QStringLiteral("Label_Filtro"), QStringLiteral("Label_SituacaoLote")});
+    }
+    clashes.removeDuplicates();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
 }
 

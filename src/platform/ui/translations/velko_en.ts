@@ -179,8 +179,8 @@
         <translation>Report</translation>
     </message>
     <message>
-        <source>&amp;Remover filtro</source>
-        <translation>&amp;Remove filter</translation>
+        <source>Remover &amp;filtro</source>
+        <translation>Remo&amp;ve filter</translation>
     </message>
     <message>
         <source>Mostra todas as linhas da lista de novo</source>
@@ -460,7 +460,7 @@ Enter a weight of zero or more.</translation>
     </message>
     <message>
         <source>&amp;Encerrar</source>
-        <translation>&amp;Close Lot</translation>
+        <translation>C&amp;lose Lot</translation>
     </message>
     <message>
         <source>&amp;Gerar Carcaças</source>
@@ -476,7 +476,7 @@ Enter a weight of zero or more.</translation>
     </message>
     <message>
         <source>&amp;Resumo</source>
-        <translation>S&amp;ummary</translation>
+        <translation>&amp;Summary</translation>
     </message>
     <message>
         <source>Gênero</source>
@@ -722,7 +722,7 @@ Generate the carcasses anyway?</translation>
     </message>
     <message>
         <source>Dem&amp;onstrativo</source>
-        <translation>&amp;Statement</translation>
+        <translation>S&amp;tatement</translation>
     </message>
     <message>
         <source>Demonstrativo de abate do produtor</source>

@@ -179,7 +179,7 @@
         <translation>Listado</translation>
     </message>
     <message>
-        <source>&amp;Remover filtro</source>
+        <source>Remover &amp;filtro</source>
         <translation>&amp;Quitar filtro</translation>
     </message>
     <message>
@@ -460,7 +460,7 @@ Informe un peso igual o mayor que cero.</translation>
     </message>
     <message>
         <source>&amp;Encerrar</source>
-        <translation>&amp;Cerrar Lote</translation>
+        <translation>Cerrar Lo&amp;te</translation>
     </message>
     <message>
         <source>&amp;Gerar Carcaças</source>
@@ -472,7 +472,7 @@ Informe un peso igual o mayor que cero.</translation>
     </message>
     <message>
         <source>&amp;Configurar Importação</source>
-        <translation>&amp;Configurar Importación</translation>
+        <translation>Con&amp;figurar Importación</translation>
     </message>
     <message>
         <source>&amp;Resumo</source>
@@ -584,7 +584,7 @@ Es necesario hacer la programación de faena antes del pesaje.</translation>
     </message>
     <message>
         <source>Li&amp;berar</source>
-        <translation>&amp;Liberar</translation>
+        <translation>Li&amp;berar</translation>
     </message>
     <message>
         <source>Lote aberto</source>
