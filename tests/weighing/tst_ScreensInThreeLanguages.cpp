@@ -138,6 +138,8 @@ private slots:
     void reportsInTheLanguage();
     void languageChangedWhileOpen_data();
     void languageChangedWhileOpen();
+    void auditNamesTheActionInPortuguese_data();
+    void auditNamesTheActionInPortuguese();
 
 private:
     std::unique_ptr<TF_CarcacaPesagem> openLot2();
@@ -407,6 +409,28 @@ void tst_ScreensInThreeLanguages::languageChangedWhileOpen() {
     screen->PainelBalanca1->bConfigurar->click();
     QVERIFY(!settingsTitle.isEmpty());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void tst_ScreensInThreeLanguages::auditNamesTheActionInPortuguese_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("Spanish") << 2;
+    QTest::newRow("English") << 3;
+}
+
+// The audit entry of the closing button is read by the suite's other stations: it names the
+// action as they do, whatever the language of the station that clicked.
+void tst_ScreensInThreeLanguages::auditNamesTheActionInPortuguese() {
+    QFETCH(int, language);
+    m_languages->setActiveLanguage(language);
+    const std::unique_ptr<TF_CarcacaPesagem> screen = openLot2();
+    QVERIFY(screen);
+    {
+        velko::test::BoxWatch no(QMessageBox::No);
+        screen->SpeedButton3->click();
+        QVERIFY(!no.texts.isEmpty());
+    }
+    QVERIFY2(screen->Log_Velko.startsWith(QStringLiteral("(Encerrar) - Lote: 2 - ")),
+             qPrintable(screen->Log_Velko));
 }
 
 QTEST_MAIN(tst_ScreensInThreeLanguages)
