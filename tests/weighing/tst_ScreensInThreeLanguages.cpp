@@ -197,6 +197,7 @@ std::unique_ptr<TF_CarcacaPesagem> tst_ScreensInThreeLanguages::openLot2() {
             return screen->Captura->conexao().estado() == velko::pesagem::ConexaoBalanca::Estado::Conectada;
         }))
         return nullptr;
+    settle();
     return screen;
 }
 
@@ -302,6 +303,7 @@ void tst_ScreensInThreeLanguages::screensInTheLanguage() {
     });
     QTest::keyClick(screen.DBGrid1, Qt::Key_F, Qt::ControlModifier);
     QVERIFY(!screen.Panel_Filtro->isHidden());
+    settle();
     cut << cutTexts(&screen);
     untranslated << untranslatedIn(language, &screen,
                                    kPanelData + QStringList{QStringLiteral("Label_Filtro")});
