@@ -2245,6 +2245,14 @@ Go ahead?</translation>
         <source>O lote %1 não existe.</source>
         <translation>Lot %1 does not exist.</translation>
     </message>
+    <message>
+        <source>(sem classe)</source>
+        <translation>(no class)</translation>
+    </message>
+    <message>
+        <source>(sem destino)</source>
+        <translation>(no destination)</translation>
+    </message>
 </context>
 <context>
     <name>velko::pesagem::ServidorSimulador</name>

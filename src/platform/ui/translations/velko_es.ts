@@ -2245,6 +2245,14 @@ Confirma?</source>
         <source>O lote %1 não existe.</source>
         <translation>El lote %1 no existe.</translation>
     </message>
+    <message>
+        <source>(sem classe)</source>
+        <translation>(sin clase)</translation>
+    </message>
+    <message>
+        <source>(sem destino)</source>
+        <translation>(sin destino)</translation>
+    </message>
 </context>
 <context>
     <name>velko::pesagem::ServidorSimulador</name>
