@@ -722,7 +722,7 @@ Generate the carcasses anyway?</translation>
     </message>
     <message>
         <source>Dem&amp;onstrativo</source>
-        <translation>&amp;Statement</translation>
+        <translation>S&amp;tatement</translation>
     </message>
     <message>
         <source>Demonstrativo de abate do produtor</source>
