@@ -100,6 +100,20 @@ ui::GridColumn column(const char* field, const char* title, bool editable = fals
     return c;
 }
 
+// The column names of the module's searches (lot, species, destination, typification, quality,
+// occurrence, address, supplier), which the search dialog titles in the active language.
+[[maybe_unused]] const char* const kTitulosPesquisa[] = {
+    QT_TRANSLATE_NOOP("velko::TF_PesquisaGlobal5", "Número"),
+    QT_TRANSLATE_NOOP("velko::TF_PesquisaGlobal5", "Ordem Compra"),
+    QT_TRANSLATE_NOOP("velko::TF_PesquisaGlobal5", "Lote"),
+    QT_TRANSLATE_NOOP("velko::TF_PesquisaGlobal5", "Sequência"),
+    QT_TRANSLATE_NOOP("velko::TF_PesquisaGlobal5", "Cabeças"),
+    QT_TRANSLATE_NOOP("velko::TF_PesquisaGlobal5", "Pecuarista"),
+    QT_TRANSLATE_NOOP("velko::TF_PesquisaGlobal5", "Código"),
+    QT_TRANSLATE_NOOP("velko::TF_PesquisaGlobal5", "Descrição"),
+    QT_TRANSLATE_NOOP("velko::TF_PesquisaGlobal5", "Razão Social"),
+};
+
 // The list's columns, in the order of Column.
 const struct ColunaLista {
     const char* field;
