@@ -158,9 +158,8 @@ GeradorCarcacas::Resultado GeradorCarcacas::gera(const SerieCarcacas& serie) {
         try {
             ids.run();
         } catch (...) {
-            throw db::AppError(
-                QCoreApplication::translate("velko::GravacaoPesagem", "Sequence %1 não existe!")
-                    .arg(QStringLiteral("VELKO_PEC.SQ_CARCACA_PESAGEM")));
+            throw db::AppError(QCoreApplication::translate("velko::RotinasBanco", "Sequence %1 não existe!")
+                                   .arg(QStringLiteral("VELKO_PEC.SQ_CARCACA_PESAGEM")));
         }
         escrita.clear();
         for (int i = 0; i < cabecas; ++i) {

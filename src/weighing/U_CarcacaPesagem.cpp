@@ -1146,9 +1146,20 @@ bool TF_CarcacaPesagem::loteSelecionado() {
     return false;
 }
 
+void TF_CarcacaPesagem::avisaLoteEncerrado() {
+    ui::messageBox(tr("Atenção!\nEste Lote já está encerrado. Portanto não pode ser alterado.\n"
+                      "Para alterá-lo, clique no botão \"Liberar\"."),
+                   tr("Atenção"), QMessageBox::Warning);
+}
+
 void TF_CarcacaPesagem::bGerarCarcacasClick(QObject*) {
     if (!loteSelecionado())
         return;
+    // Nothing is generated into a closed lot: said before the operator fills the screen in.
+    if (m_situacaoLida.encerrado()) {
+        avisaLoteEncerrado();
+        return;
+    }
     // A new screen each time; it reloads this one itself.
     TF_CarcacaPesagemGerar gerar(this);
     gerar.exec();
@@ -1295,9 +1306,7 @@ void TF_CarcacaPesagem::B_NovoClick(QObject* sender) {
             // Closed by another station since the screen read it: the screen shows it as it is.
             if (!m_situacaoLida.encerrado())
                 B_LocalizaClick(B_Localiza);
-            ui::messageBox(tr("Atenção!\nEste Lote já está encerrado. Portanto não pode ser alterado.\n"
-                              "Para alterá-lo, clique no botão \"Liberar\"."),
-                           tr("Atenção"), QMessageBox::Warning);
+            avisaLoteEncerrado();
             return;
         }
     }
