@@ -1,4 +1,5 @@
 #include "data/U_Datamodule_Library.h"
+#include "errors/U_ProcessarContabilizacaoInconsistencia.h"
 #include "framework/C_FiltroGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/NumEdit.h"
@@ -323,6 +324,17 @@ void tst_ScreensInThreeLanguages::screensInTheLanguage() {
         untranslated << untranslatedIn(
             language, &screen,
             kPanelData + QStringList{QStringLiteral("Label_Filtro"), QStringLiteral("Label_SituacaoLote")});
+    }
+    // The accounting inconsistencies the error form may lead to.
+    {
+        velko::TF_ProcessarContabilizacaoInconsistencia inconsistencies;
+        inconsistencies.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&inconsistencies));
+        settle();
+        cut << cutTexts(&inconsistencies);
+        clashes << clashingMnemonics(&inconsistencies);
+        untranslated << untranslatedIn(language, &inconsistencies, {QStringLiteral("Rodape")});
+        keepPicture(&inconsistencies, language, QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
     }
     clashes.removeDuplicates();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
