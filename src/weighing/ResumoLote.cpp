@@ -44,6 +44,18 @@ QStringList resumoLoteGrupos() {
     };
 }
 
+QString grupoResumo(double ordem) {
+    return ordem == 1 ? QCoreApplication::translate("velko::pesagem::ResumoLote", "Classe de peso")
+                      : QCoreApplication::translate("velko::pesagem::ResumoLote", "Destino");
+}
+
+QString descricaoResumo(double ordem, const db::Variant& descricao) {
+    if (!descricao.isNullOrEmpty())
+        return descricao.toString();
+    return ordem == 1 ? QCoreApplication::translate("velko::pesagem::ResumoLote", "(sem classe)")
+                      : QCoreApplication::translate("velko::pesagem::ResumoLote", "(sem destino)");
+}
+
 ResumoLote leResumoLote(db::Connection& connection, double lote) {
     ResumoLote r;
     r.lote = lote;
@@ -95,12 +107,8 @@ ResumoLote leResumoLote(db::Connection& connection, double lote) {
     grupos.open();
     for (; !grupos.eof(); grupos.next()) {
         const bool porClasse = grupos.fieldByName(QStringLiteral("ORDEM")).asInteger() == 1;
-        const db::Field& descricao = grupos.fieldByName(QStringLiteral("DESCRICAO"));
         ResumoLote::Grupo g{
-            descricao.isNull()
-                ? (porClasse ? QCoreApplication::translate("velko::pesagem::ResumoLote", "(sem classe)")
-                             : QCoreApplication::translate("velko::pesagem::ResumoLote", "(sem destino)"))
-                : descricao.asString(),
+            descricaoResumo(porClasse ? 1 : 2, grupos.fieldByName(QStringLiteral("DESCRICAO")).value()),
             grupos.fieldByName(QStringLiteral("QUANTIDADE")).asInteger(),
             grupos.fieldByName(QStringLiteral("PESO")).asFloat()};
         if (porClasse)

@@ -15,6 +15,7 @@
 #include "weighing/U_CarcacaPesagem.h"
 #include "weighing/U_DemonstrativoProdutor.h"
 #include "weighing/U_EtiquetaCarcaca.h"
+#include "weighing/U_ResumoLote.h"
 #include "weighing/scale/CapturaPesagem.h"
 #include "weighing/scale/ConexaoBalanca.h"
 #include "weighing/scale/ServidorSimulador.h"
@@ -255,6 +256,7 @@ void tst_ScreensInThreeLanguages::screensInTheLanguage() {
         },
         QStringLiteral("F_CarcacaPesagemDetalhe"));
     open([&] { screen.PainelBalanca1->bConfigurar->click(); }, QStringLiteral("F_ConfiguracaoBalanca"));
+    open([&] { screen.bConfigurarImportacao->click(); }, QStringLiteral("F_CarcacaPesagemConfigurar"));
     // The label and the statement in their preview, with the preview's own action.
     const auto preview = [&](const std::function<void()>& how, const QString& name) {
         velko::test::whenModal([&, name](QWidget* modal) {
@@ -361,8 +363,10 @@ void tst_ScreensInThreeLanguages::reportsInTheLanguage() {
     velko::TF_EtiquetaCarcaca labels(velko::pesagem::leEtiquetas(connection, 2));
     QVERIFY(!labels.etiquetas().empty());
     velko::TF_DemonstrativoProdutor statement(connection, 2);
+    velko::TF_ResumoLote summary(connection, 2);
 
-    QStringList problems = velko::test::cutReportTexts(labels) + velko::test::cutReportTexts(statement);
+    QStringList problems = velko::test::cutReportTexts(labels) + velko::test::cutReportTexts(statement) +
+                           velko::test::cutReportTexts(summary);
     if (language != velko::ui::LanguageDispatcher::Portuguese) {
         const velko::test::TranslationTable table(tablePath(language));
         QVERIFY2(table.error().isEmpty(), qPrintable(table.error()));
@@ -372,6 +376,9 @@ void tst_ScreensInThreeLanguages::reportsInTheLanguage() {
         problems << velko::test::untranslated(
             table, velko::test::reportCaptions(statement, {QStringLiteral("QRLabel4")}));
         problems << velko::test::untranslated(table, {{QStringLiteral("labels' title"), labels.title}});
+        problems << velko::test::untranslated(
+            table, velko::test::reportCaptions(
+                       summary, {QStringLiteral("QRLabel4"), QStringLiteral("QRDBTextDESCRICAO")}));
     }
     QStringList pages;
     for (const velko::ui::Report::Page& p : statement.layOut())

@@ -1679,6 +1679,22 @@ Correct the times on the weighing screen.</translation>
         <source>Resumo do Lote %1</source>
         <translation>Summary of Lot %1</translation>
     </message>
+    <message>
+        <source>Agrupamento</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Carcaças</source>
+        <translation>Carcasses</translation>
+    </message>
+    <message>
+        <source>Peso (kg)</source>
+        <translation>Weight (kg)</translation>
+    </message>
 </context>
 <context>
     <name>velko::TF_VerificacaoArquivo</name>
@@ -2295,6 +2311,14 @@ Go ahead?</translation>
     <message>
         <source>(sem destino)</source>
         <translation>(no destination)</translation>
+    </message>
+    <message>
+        <source>Classe de peso</source>
+        <translation>Weight class</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
     </message>
 </context>
 <context>

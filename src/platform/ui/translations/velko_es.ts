@@ -1679,6 +1679,22 @@ Corrija los horarios en la pantalla de pesaje.</translation>
         <source>Resumo do Lote %1</source>
         <translation>Resumen del Lote %1</translation>
     </message>
+    <message>
+        <source>Agrupamento</source>
+        <translation>Agrupamiento</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Carcaças</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>Peso (kg)</source>
+        <translation>Peso (kg)</translation>
+    </message>
 </context>
 <context>
     <name>velko::TF_VerificacaoArquivo</name>
@@ -2295,6 +2311,14 @@ Confirma?</source>
     <message>
         <source>(sem destino)</source>
         <translation>(sin destino)</translation>
+    </message>
+    <message>
+        <source>Classe de peso</source>
+        <translation>Clase de peso</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
     </message>
 </context>
 <context>
