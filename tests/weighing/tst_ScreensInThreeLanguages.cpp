@@ -27,11 +27,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMultiMap>
 #include <QPrintPreviewDialog>
 #include <QSettings>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -57,6 +59,22 @@ QStringList cutTexts(QWidget* window) {
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
         if (!b->text().isEmpty() && qobject_cast<velko::ui::ToolButton*>(b))
             check(b, b->text(), b->width());
+    // Column titles of the lists, with the room their section leaves beside the title's margins.
+    for (QTableView* t : window->findChildren<QTableView*>()) {
+        QHeaderView* h = t->horizontalHeader();
+        if (!t->isVisibleTo(window) || !t->model())
+            continue;
+        for (int c = 0; c < t->model()->columnCount(); ++c)
+            if (!t->isColumnHidden(c) && h->sectionSize(c) > 0) {
+                const QString title = t->model()->headerData(c, Qt::Horizontal).toString();
+                const int needs = h->fontMetrics().horizontalAdvance(title) + 6;
+                if (needs > h->sectionSize(c))
+                    cut << QStringLiteral("%1 column \"%2\" needs %3 pixels, has %4")
+                               .arg(t->objectName(), title)
+                               .arg(needs)
+                               .arg(h->sectionSize(c));
+            }
+    }
     return cut;
 }
 
