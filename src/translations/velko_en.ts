@@ -591,14 +591,6 @@ The slaughter schedule must be made before the weighing.</translation>
         <translation>Lot open</translation>
     </message>
     <message>
-        <source>Lote encerrado em </source>
-        <translation>Lot closed on </translation>
-    </message>
-    <message>
-        <source> por </source>
-        <translation> by </translation>
-    </message>
-    <message>
         <source>&amp;Desfazer Importação</source>
         <translation>&amp;Undo Import</translation>
     </message>
@@ -837,6 +829,14 @@ Weighing goes on without the scale.</translation>
     <message>
         <source>Já existem %1 Peças do Produto %2 - %3  endereçadas neste endereço, e não é permitido misturar Produtos! Por favor, verifique!</source>
         <translation>This address already holds %1 pieces of product %2 - %3 , and products may not be mixed! Please check!</translation>
+    </message>
+    <message>
+        <source>Lote encerrado em %1</source>
+        <translation>Lot closed on %1</translation>
+    </message>
+    <message>
+        <source>Lote encerrado em %1 por %2</source>
+        <translation>Lot closed on %1 by %2</translation>
     </message>
 </context>
 <context>

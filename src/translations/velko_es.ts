@@ -591,14 +591,6 @@ Es necesario hacer la programación de faena antes del pesaje.</translation>
         <translation>Lote abierto</translation>
     </message>
     <message>
-        <source>Lote encerrado em </source>
-        <translation>Lote cerrado el </translation>
-    </message>
-    <message>
-        <source> por </source>
-        <translation> por </translation>
-    </message>
-    <message>
         <source>&amp;Desfazer Importação</source>
         <translation>&amp;Deshacer Importación</translation>
     </message>
@@ -837,6 +829,14 @@ El pesaje sigue sin la balanza.</translation>
     <message>
         <source>Já existem %1 Peças do Produto %2 - %3  endereçadas neste endereço, e não é permitido misturar Produtos! Por favor, verifique!</source>
         <translation>¡Ya existen %1 Piezas del Producto %2 - %3  ubicadas en esta ubicación, y no está permitido mezclar Productos! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Lote encerrado em %1</source>
+        <translation>Lote cerrado el %1</translation>
+    </message>
+    <message>
+        <source>Lote encerrado em %1 por %2</source>
+        <translation>Lote cerrado el %1 por %2</translation>
     </message>
 </context>
 <context>

@@ -804,13 +804,11 @@ void TF_CarcacaPesagem::mostraSituacaoLote() {
         Label_SituacaoLote->setText(m_loteCarregado == 0 ? QString() : tr("Lote aberto"));
         Label_SituacaoLote->setStyleSheet({});
     } else {
-        QString text =
-            tr("Lote encerrado em ") + encerramento.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
-        if (!aberto)
-            if (const QString user = carcacas.fieldByName(QStringLiteral("USUARIO_ENCERRAMENTO")).asString();
-                !user.isEmpty())
-                text += tr(" por ") + user;
-        Label_SituacaoLote->setText(text);
+        const QString quando = encerramento.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+        const QString user =
+            aberto ? QString() : carcacas.fieldByName(QStringLiteral("USUARIO_ENCERRAMENTO")).asString();
+        Label_SituacaoLote->setText(user.isEmpty() ? tr("Lote encerrado em %1").arg(quando)
+                                                   : tr("Lote encerrado em %1 por %2").arg(quando, user));
         Label_SituacaoLote->setStyleSheet(QStringLiteral("QLabel { color: #a00000; font-weight: bold; }"));
     }
 }

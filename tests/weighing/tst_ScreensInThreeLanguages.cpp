@@ -342,10 +342,8 @@ void tst_ScreensInThreeLanguages::screensInTheLanguage() {
         screen.DBGrid1->setFocus();
         QCOMPARE(screen.loteCarregado(), QByteArray(lot).toDouble());
         clashes << clashingMnemonics(&screen);
-        // The lot's state reads its closing date and user.
-        untranslated << untranslatedIn(
-            language, &screen,
-            kPanelData + QStringList{QStringLiteral("Label_Filtro"), QStringLiteral("Label_SituacaoLote")});
+        untranslated << untranslatedIn(language, &screen,
+                                       kPanelData + QStringList{QStringLiteral("Label_Filtro")});
     }
     // The screens reached on the way: the dead count of a closing, the error form and the
     // accounting inconsistencies it may lead to.
