@@ -344,8 +344,11 @@ void TF_CarcacaPesagem::retranslateUi() {
     Label_MediaPeso->setText(tr("Média (Peso)"));
     // The captions that tell the lot's state follow the lot.
     if (m_loteCarregado != 0 && MainTable->active()) {
-        mostraSituacaoLote();
-        AtualizaBotaoImportacao();
+        // They may read the lot's whole list: a failure there is reported, not thrown at Qt.
+        ui::runGuarded([this]() {
+            mostraSituacaoLote();
+            AtualizaBotaoImportacao();
+        });
     } else {
         SpeedButton3->setText(tr("&Encerrar"));
         bImportarCarcaca->setText(tr("&Importar Carcaças"));
