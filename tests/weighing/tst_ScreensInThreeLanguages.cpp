@@ -424,9 +424,13 @@ void tst_ScreensInThreeLanguages::languageChangedWhileOpen_data() {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Portuguese to English") << 1 << 3 << QStringLiteral("Carcass Weighing");
-    QTest::newRow("English to Spanish") << 3 << 2 << QStringLiteral("Pesaje de Canales");
-    QTest::newRow("Spanish to Portuguese") << 2 << 1 << QStringLiteral("Carcaça Pesagem");
+    QTest::addColumn<QString>("resume"); // the pause button of a paused capture
+    QTest::newRow("Portuguese to English")
+        << 1 << 3 << QStringLiteral("Carcass Weighing") << QStringLiteral("Resume F9");
+    QTest::newRow("English to Spanish")
+        << 3 << 2 << QStringLiteral("Pesaje de Canales") << QStringLiteral("Reanudar F9");
+    QTest::newRow("Spanish to Portuguese")
+        << 2 << 1 << QStringLiteral("Carcaça Pesagem") << QStringLiteral("Retomar F9");
 }
 
 // A host that sets another language while the weighing screen is open: the screen, its scale panel
@@ -435,15 +439,19 @@ void tst_ScreensInThreeLanguages::languageChangedWhileOpen() {
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(QString, title);
+    QFETCH(QString, resume);
     m_languages->setActiveLanguage(from);
     const std::unique_ptr<TF_CarcacaPesagem> screen = openLot2();
     QVERIFY(screen);
+    // A paused capture: its captions follow its state in the new language.
+    QTest::keyClick(screen.get(), Qt::Key_F9);
     const QString before = screen->PainelBalanca1->lbProxima->text();
     // The translators announce the change through posted events.
     m_languages->setActiveLanguage(to);
     QTRY_COMPARE(screen->windowTitle(), title);
     settle();
     QVERIFY(screen->PainelBalanca1->lbProxima->text() != before);
+    QCOMPARE(screen->PainelBalanca1->bPausa->text(), resume);
     QStringList problems = untranslatedIn(to, screen.get(), kPanelData);
     problems << cutTexts(screen.get());
     keepPicture(screen.get(), to, QStringLiteral("F_CarcacaPesagem-changed"));
