@@ -114,7 +114,7 @@ protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool previewKey(QKeyEvent* event) override;
 
 private:
     void readPermissions();
