@@ -1,8 +1,8 @@
 #include "data/U_Datamodule_Library.h"
 
 #include "data/Localizer.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/ui/LanguageDispatcher.h"
 
@@ -99,7 +99,8 @@ int TDataModule_Library::activeLanguage() const {
 
 db::Connection& sharedConnection() {
     if (!DataModule_Library)
-        throw db::AppError(QStringLiteral("A conexão Data_Base não existe."));
+        throw db::AppError(
+            QCoreApplication::translate("velko::TDataModule_Library", "A conexão Data_Base não existe."));
     return *DataModule_Library->Database1;
 }
 
