@@ -1,6 +1,7 @@
 #include "weighing/ImportacaoArquivo.h"
 
 #include "weighing/ArquivoPesagem.h"
+#include "weighing/ConferenciaImportacao.h"
 #include "weighing/GravacaoPesagem.h"
 
 namespace velko {
@@ -16,7 +17,10 @@ void ImportaArquivoPesagem(db::Connection& connection, const LayoutImportacao& l
         if (acompanhamento.avanco)
             acompanhamento.avanco(feitos);
     };
+    RecusaImportacaoLoteEncerrado(connection, lote.id);
     RecusaLoteImportado(connection, lote.id);
+    LeituraPesagem::exigeSequenciaAbate(layout);
+    ConfereConfiguracaoImportacao(connection, layout, lote);
     const QStringList linhas = importacao::LeArquivoPesagem(path);
 
     etapa(static_cast<int>(linhas.size()));

@@ -2,12 +2,15 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/NumEdit.h"
 #include "platform/db/dataset/Connection.h"
+#include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "support/LibraryDatabase.h"
 #include "support/ModalAnswer.h"
 #include "support/ScratchDatabase.h"
+#include "weighing/AcoesLote.h"
+#include "weighing/ConferenciaLote.h"
 #include "weighing/U_CarcacaPesagem.h"
 #include "weighing/U_CarcacaPesagemImportarArquivo.h"
 
@@ -42,6 +45,8 @@ private slots:
     void refusedLinesStoreNothing();
     void layoutWithoutSlaughterSequence();
     void fileCopyThatCannotBeWritten();
+    void closedEmptyLot_data();
+    void closedEmptyLot();
 
 private:
     void open();
@@ -299,6 +304,80 @@ void tst_U_CarcacaPesagemImportarArquivo::fileCopyThatCannotBeWritten() {
     QCOMPARE(count(kCopia), 0);
     QCOMPARE(m_weighing->MainTable->recordCount(), 0);
     QVERIFY(m_screen->bImportar->isEnabled());
+}
+
+void tst_U_CarcacaPesagemImportarArquivo::closedEmptyLot_data() {
+    QTest::addColumn<QString>("closed"); // when the lot is closed, by another connection
+    QTest::addColumn<QStringList>("boxes");
+    QTest::newRow("before the weighing screen loaded it") << "loaded" << QStringList();
+    QTest::newRow("while the import screen is open") << "open" << QStringList();
+    QTest::newRow("while the question is read")
+        << "question" << QStringList{"Confirma a importação do arquivo selecionado?"};
+}
+
+// An empty lot may be closed; a file imported into it afterwards would stay out of stock and could
+// not be undone: refused before the file is read, naming the lot's closing, and nothing is stored.
+void tst_U_CarcacaPesagemImportarArquivo::closedEmptyLot() {
+    QFETCH(QString, closed);
+    QFETCH(QStringList, boxes);
+    const auto encerra = [this]() {
+        velko::db::Connection other;
+        other.open(db().url());
+        velko::EncerraLote(other, 1, velko::TravaSituacaoLote(other, 1), 1.0);
+    };
+    if (closed == QLatin1String("loaded")) {
+        encerra();
+        m_weighing->B_Localiza->click();
+        QCOMPARE(m_weighing->SpeedButton3->text(), QStringLiteral("Li&berar"));
+        QVERIFY(!m_weighing->bImportarCarcaca->isEnabled());
+        // Pressed all the same (a shortcut): refused before the import screen opens.
+        QString message;
+        try {
+            m_weighing->bImportarCarcacaClick(m_weighing->bImportarCarcaca);
+        } catch (const velko::db::AppError& e) {
+            message = e.message();
+        }
+        m_errors << message;
+    } else {
+        QVERIFY(m_weighing->bImportarCarcaca->isEnabled());
+        open();
+        if (closed == QLatin1String("open")) {
+            encerra();
+            QCOMPARE(importa(kDemoFile), boxes);
+        } else {
+            m_screen->ed_Arquivo->setText(kDemoFile);
+            QStringList asked;
+            velko::test::whenModal([&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                QVERIFY(box);
+                asked << box->text();
+                encerra();
+                box->button(QMessageBox::Yes)->click();
+            });
+            m_screen->bImportar->click();
+            QCOMPARE(asked, boxes);
+        }
+    }
+    QCOMPARE(m_errors.size(), 1);
+    const QString closing =
+        db().value(
+                QStringLiteral("select data_encerramento from velko_pec.lote_abate where id_lote_abate = 1"))
+            .toDateTime()
+            .toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    QVERIFY2(m_errors.first().startsWith(QStringLiteral("O lote 1 foi encerrado em ") + closing),
+             qPrintable(m_errors.first()));
+    QVERIFY2(
+        m_errors.first().endsWith(QStringLiteral("Um lote encerrado não recebe carcaças importadas: nada "
+                                                 "foi importado. Para importar, libere o lote.")),
+        qPrintable(m_errors.first()));
+    QCOMPARE(count(kCarcacas), 0);
+    QCOMPARE(count(kMarca), 0);
+    QCOMPARE(count(kCopia), 0);
+    if (m_screen)
+        QCOMPARE(m_screen->Gauge1->value(), 0); // not a line read
+    // The weighing screen shows the lot closed, its import button off.
+    QCOMPARE(m_weighing->SpeedButton3->text(), QStringLiteral("Li&berar"));
+    QVERIFY(!m_weighing->bImportarCarcaca->isEnabled());
 }
 
 QTEST_MAIN(tst_U_CarcacaPesagemImportarArquivo)

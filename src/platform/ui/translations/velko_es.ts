@@ -317,6 +317,75 @@ Fila %1: %2</translation>
     </message>
 </context>
 <context>
+    <name>velko::ConferenciaImportacao</name>
+    <message>
+        <source>Atenção! As configurações de importação não podem ser usadas:</source>
+        <translation>¡Atención! La configuración de importación no se puede usar:</translation>
+    </message>
+    <message>
+        <source>Corrija-as em &quot;Configurar Importação&quot;.</source>
+        <translation>Corríjala en &quot;Configurar Importación&quot;.</translation>
+    </message>
+    <message>
+        <source>Gênero</source>
+        <translation>Género</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Tipificación</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>O endereço padrão %1 não pode receber carcaças:</source>
+        <translation>La dirección predeterminada %1 no puede recibir canales:</translation>
+    </message>
+    <message>
+        <source>O arquivo traz Peças de %1 Produtos para este endereço, e não é permitido misturar Produtos! Por favor, verifique!</source>
+        <translation>¡El archivo trae Piezas de %1 Productos para esta dirección, y no se permite mezclar Productos! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A câmara do endereço recebe %1 carcaças no dia e já tem %2: não cabem mais %3!</source>
+        <translation>¡Operación no permitida! La cámara de la dirección recibe %1 canales por día y ya tiene %2: no caben %3 más!</translation>
+    </message>
+    <message>
+        <source>Atenção! As carcaças do arquivo não podem ser guardadas no endereço %1:</source>
+        <translation>¡Atención! Las canales del archivo no se pueden guardar en la dirección %1:</translation>
+    </message>
+    <message>
+        <source>Nada foi importado.</source>
+        <translation>No se importó nada.</translation>
+    </message>
+</context>
+<context>
+    <name>velko::GravacaoPesagem</name>
+    <message>
+        <source>O lote %1 foi encerrado em %2.</source>
+        <translation>El lote %1 fue cerrado el %2.</translation>
+    </message>
+    <message>
+        <source>O lote %1 foi encerrado em %2 por %3.</source>
+        <translation>El lote %1 fue cerrado el %2 por %3.</translation>
+    </message>
+    <message>
+        <source>Um lote encerrado não recebe carcaças importadas: nada foi importado. Para importar, libere o lote.</source>
+        <translation>Un lote cerrado no recibe canales importadas: no se importó nada. Para importar, libere el lote.</translation>
+    </message>
+</context>
+<context>
+    <name>velko::LeituraPesagem</name>
+    <message>
+        <source>Atenção! A Sequência Abate %1 aparece nas linhas %2 e %3 do arquivo. Com o campo Peso 2 importado cada linha é uma carcaça inteira, e cada carcaça precisa de uma sequência própria. Verifique o arquivo.</source>
+        <translation>¡Atención! La Secuencia de Faena %1 aparece en las líneas %2 y %3 del archivo. Con el campo Peso 2 importado cada línea es una canal entera, y cada canal necesita una secuencia propia. Verifique el archivo.</translation>
+    </message>
+</context>
+<context>
     <name>velko::PesoCellDelegate</name>
     <message>
         <source>O %1 da carcaça não é um número: %2
@@ -593,6 +662,10 @@ Deseja gerar as carcaças assim mesmo?</source>
 El lote solo se cerrará con el conteo de los animales muertos verificado.
 ¿Desea generar las canales de todos modos?</translation>
     </message>
+    <message>
+        <source>Lote encerrado: libere o lote para importar ou desfazer a importação</source>
+        <translation>Lote cerrado: libere el lote para importar o deshacer la importación</translation>
+    </message>
 </context>
 <context>
     <name>velko::TF_CarcacaPesagemConfigurar</name>
@@ -735,6 +808,14 @@ El lote solo se cerrará con el conteo de los animales muertos verificado.
     <message>
         <source>Endereço Inválido!</source>
         <translation>¡Ubicación Inválida!</translation>
+    </message>
+    <message>
+        <source>Destino Inválido!</source>
+        <translation>¡Destino Inválido!</translation>
+    </message>
+    <message>
+        <source>Qualidade Inválida!</source>
+        <translation>¡Calidad Inválida!</translation>
     </message>
 </context>
 <context>
@@ -1244,6 +1325,58 @@ Estación de Trabajo no registrada.
     <message>
         <source>Por destino: </source>
         <translation>Por destino: </translation>
+    </message>
+</context>
+<context>
+    <name>velko::endereco</name>
+    <message>
+        <source>Operação não permitida! O Endereço %1 é do tipo Único e recebe uma só Carcaça, não %2!</source>
+        <translation>¡Operación no permitida! La Dirección %1 es del tipo Única y recibe una sola Canal, no %2!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Endereço %1 é do tipo Coletivo com Capacidade para %2 Peças, já existem %3 Peças endereçadas e cabem %4, não %5!</source>
+        <translation>¡Operación no permitida! La Dirección %1 es del tipo Colectiva con Capacidad para %2 Piezas, ya hay %3 Piezas asignadas y caben %4, no %5!</translation>
+    </message>
+</context>
+<context>
+    <name>velko::importlayout</name>
+    <message>
+        <source>O campo &quot;%1&quot; está marcado para importar, mas %2 não é um número inteiro a partir de 1.
+Informe a posição ou desmarque &quot;Importar&quot;.</source>
+        <translation>El campo &quot;%1&quot; está marcado para importar, pero %2 no es un número entero a partir de 1.
+Informe la posición o desmarque &quot;Importar&quot;.</translation>
+    </message>
+    <message>
+        <source>Escolha o formato do arquivo: o campo &quot;%1&quot; está marcado para importar.</source>
+        <translation>Elija el formato del archivo: el campo &quot;%1&quot; está marcado para importar.</translation>
+    </message>
+    <message>
+        <source>sua posição</source>
+        <translation>su posición</translation>
+    </message>
+    <message>
+        <source>a posição inicial</source>
+        <translation>la posición inicial</translation>
+    </message>
+    <message>
+        <source>a posição final</source>
+        <translation>la posición final</translation>
+    </message>
+    <message>
+        <source>O campo &quot;%1&quot; termina na posição %2, antes de começar (posição %3).</source>
+        <translation>El campo &quot;%1&quot; termina en la posición %2, antes de empezar (posición %3).</translation>
+    </message>
+    <message>
+        <source>Os campos &quot;%1&quot; e &quot;%2&quot; estão na mesma posição (%3).
+Cada campo importado precisa de uma posição própria.</source>
+        <translation>Los campos &quot;%1&quot; y &quot;%2&quot; están en la misma posición (%3).
+Cada campo importado necesita una posición propia.</translation>
+    </message>
+    <message>
+        <source>Os campos &quot;%1&quot; (posições %2 a %3) e &quot;%4&quot; (posições %5 a %6) ocupam as mesmas colunas.
+Cada campo importado precisa de colunas próprias.</source>
+        <translation>Los campos &quot;%1&quot; (posiciones %2 a %3) y &quot;%4&quot; (posiciones %5 a %6) ocupan las mismas columnas.
+Cada campo importado necesita columnas propias.</translation>
     </message>
 </context>
 <context>
