@@ -48,6 +48,10 @@ struct Plant {
                                "where id_lote_abate = 1 and id_item_recebimento_gado = 1"));
         db.exec(QStringLiteral("update velko_pec.lote_abate_curral set quantidade = 0 "
                                "where id_lote_abate = 1 and id_item_recebimento_gado = 2"));
+        // The layout's default address and its room take every carcass of either file.
+        db.exec(QStringLiteral("update velko_mat.endereco_almoxarifado set numero_posicoes = 5000 "
+                               "where id_endereco_almoxarifado = 1"));
+        db.exec(QStringLiteral("update velko_mat.camara set capacidade = 5000 where id_camara = 1"));
         // Files of either size fit the lot: the received head count is not checked.
         db.exec(QStringLiteral("update velko_pec.importacao_carcaca set validar_quantidade_cabecas = 0 "
                                "where codigo_empresa = 1"));
@@ -87,10 +91,7 @@ struct Plant {
 
     // The lot empty again, as after the import is undone.
     void esvazia() {
-        auto& db = library.database();
-        db.exec(QStringLiteral(
-            "delete from velko_pec.carcaca_pesagem_importacao where id_carcaca_pesagem in "
-            "(select id_carcaca_pesagem from velko_pec.carcaca_pesagem where id_lote_abate = 1)"));
+        // The undo finds the imported carcasses by their import records, and takes those too.
         velko::db::Query undo(&connection());
         undo.setSql(velko::pesagem::desfazImportacao());
         undo.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(kLot);

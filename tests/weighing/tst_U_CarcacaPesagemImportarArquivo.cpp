@@ -13,11 +13,14 @@
 #include "weighing/ConferenciaLote.h"
 #include "weighing/U_CarcacaPesagem.h"
 #include "weighing/U_CarcacaPesagemImportarArquivo.h"
+#include "weighing/U_VerificacaoArquivo.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -47,6 +50,8 @@ private slots:
     void fileCopyThatCannotBeWritten();
     void closedEmptyLot_data();
     void closedEmptyLot();
+    void refusedConfiguration_data();
+    void refusedConfiguration();
 
 private:
     void open();
@@ -378,6 +383,79 @@ void tst_U_CarcacaPesagemImportarArquivo::closedEmptyLot() {
     // The weighing screen shows the lot closed, its import button off.
     QCOMPARE(m_weighing->SpeedButton3->text(), QStringLiteral("Li&berar"));
     QVERIFY(!m_weighing->bImportarCarcaca->isEnabled());
+}
+
+void tst_U_CarcacaPesagemImportarArquivo::refusedConfiguration_data() {
+    QTest::addColumn<QString>("sql");  // what makes the company's configuration one not to use
+    QTest::addColumn<bool>("check");   // "Verificar Arquivo" rather than "&Importar"
+    QTest::addColumn<bool>("asked");   // the import asks before it is refused
+    QTest::addColumn<QString>("says"); // a part of the refusal
+    const QString peso1 = QStringLiteral("update velko_pec.importacao_carcaca_campos set posicao_csv = %1 "
+                                         "where id_importacao_carcaca_campos = 8");
+    const QString padrao =
+        QStringLiteral("update velko_pec.importacao_carcaca set %1 where id_importacao_carcaca = 1");
+    const struct {
+        const char* name;
+        QString sql;
+        bool asked;
+        const char* says;
+    } cases[] = {
+        {"a field on another's column", peso1.arg(7), false,
+         "Os campos \"Idade\" e \"Peso 1\" estão na mesma posição (7)."},
+        {"a field at 0", peso1.arg(0), false,
+         "O campo \"Peso 1\" está marcado para importar, mas sua posição não é um número inteiro"},
+        {"a field at a negative position", peso1.arg(-3), false,
+         "O campo \"Peso 1\" está marcado para importar, mas sua posição não é um número inteiro"},
+        {"a default destination that does not exist", padrao.arg("id_tipificacao_gado_padrao = 99"), false,
+         "O código 99 informado no campo \"Destino\" não está cadastrado."},
+        {"a default address that is blocked", padrao.arg("id_endereco_padrao = 6"), false,
+         "bloqueado pelo Motivo: \"MANUTENCAO DO TRILHO\""},
+        {"a default address for pallets", padrao.arg("id_endereco_padrao = 7"), false, "Armazenar Pallets"},
+        {"a default address for one carcass", padrao.arg("id_endereco_padrao = 3"), true,
+         "é do tipo Único e recebe uma só Carcaça, não 10!"},
+    };
+    for (const auto& c : cases) {
+        QTest::addRow("import: %s", c.name) << c.sql << false << c.asked << QString::fromUtf8(c.says);
+        QTest::addRow("check: %s", c.name) << c.sql << true << false << QString::fromUtf8(c.says);
+    }
+}
+
+// A configuration the import must not use is refused before the file is read, by the import and
+// by the file check alike; a default address that cannot take the file's carcasses all together is
+// refused before any is stored.
+void tst_U_CarcacaPesagemImportarArquivo::refusedConfiguration() {
+    QFETCH(QString, sql);
+    QFETCH(bool, check);
+    QFETCH(bool, asked);
+    QFETCH(QString, says);
+    db().exec(sql);
+    open();
+    QStringList said;
+    if (check) {
+        m_screen->ed_Arquivo->setText(kDemoFile);
+        // The list of problems, when the check gets that far; watched only while the check runs.
+        QObject watching;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &watching, [&said]() {
+            auto* result = qobject_cast<velko::TF_VerificacaoArquivo*>(QApplication::activeModalWidget());
+            if (!result || !result->isVisible())
+                return;
+            for (int r = 0; r < result->Grid_Problemas->rowCount(); ++r)
+                said << result->Grid_Problemas->item(r, 3)->text();
+            result->bFechar->click();
+        });
+        poll.start(5);
+        m_screen->bVerificar->click();
+    } else {
+        const QStringList b = importa(kDemoFile);
+        QCOMPARE(b, asked ? QStringList{"Confirma a importação do arquivo selecionado?"} : QStringList());
+    }
+    said << m_errors;
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first().contains(says), qPrintable(said.first()));
+    QCOMPARE(count(kCarcacas), 0);
+    QCOMPARE(count(kMarca), 0);
+    QCOMPARE(count(kCopia), 0);
 }
 
 QTEST_MAIN(tst_U_CarcacaPesagemImportarArquivo)
