@@ -10,6 +10,8 @@
 
 namespace velko::endereco {
 
+// The refusals are the weighing screen's own messages, in its translations.
+
 void VerificaCamaraEndereco(db::Connection& connection, double endereco) {
     db::Query camara(&connection);
     camara.setSql(camaraEndereco());
@@ -19,8 +21,9 @@ void VerificaCamaraEndereco(db::Connection& connection, double endereco) {
     if (!camara.isEmpty()) {
         const QString tipo = camara.fieldByName(QStringLiteral("TIPO_CAMARA")).asString();
         if (tipo != QLatin1String("C") && tipo != QLatin1String("S"))
-            throw db::AppError(QStringLiteral("O Endereçamento só pode ser Tipo de Câmara \"Carcaça\" ou "
-                                              "\"Carcaça Sequestro\"! Por favor, verifique!"));
+            throw db::AppError(QCoreApplication::translate(
+                "velko::TF_CarcacaPesagem", "O Endereçamento só pode ser Tipo de Câmara \"Carcaça\" ou "
+                                            "\"Carcaça Sequestro\"! Por favor, verifique!"));
     }
     db::Query bloqueio(&connection);
     bloqueio.setSql(bloqueioEndereco());
@@ -28,8 +31,10 @@ void VerificaCamaraEndereco(db::Connection& connection, double endereco) {
     bloqueio.open();
     if (!bloqueio.isEmpty() && bloqueio.fieldByName(QStringLiteral("TIPO")).asString() == QLatin1String("B"))
         throw db::AppError(
-            QStringLiteral("Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: \"") +
-            bloqueio.fieldByName(QStringLiteral("DESCRICAO")).asString() + QStringLiteral("\" !"));
+            QCoreApplication::translate(
+                "velko::TF_CarcacaPesagem",
+                "Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: \"%1\" !")
+                .arg(bloqueio.fieldByName(QStringLiteral("DESCRICAO")).asString()));
 }
 
 void ValidaEndereco(db::Connection& connection, double endereco, double especie, int quantidade) {
@@ -40,8 +45,9 @@ void ValidaEndereco(db::Connection& connection, double endereco, double especie,
     situacao.paramByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).setAsFloat(endereco);
     situacao.open();
     if (situacao.isEmpty())
-        throw db::AppError(
-            QStringLiteral("Operação não permitida! Endereço não encontrado ou não disponível!"));
+        throw db::AppError(QCoreApplication::translate(
+            "velko::TF_CarcacaPesagem",
+            "Operação não permitida! Endereço não encontrado ou não disponível!"));
     const auto field = [&situacao](const char* name) -> const db::Field& {
         return situacao.fieldByName(QLatin1String(name));
     };
@@ -49,11 +55,15 @@ void ValidaEndereco(db::Connection& connection, double endereco, double especie,
     const QString nome = field("ENDERECO").asString();
     const double enderecadas = field("QUANTIDADE_ENDERECADA").asFloat();
     if (field("MODO_ARMAZENAGEM").asString() != QLatin1String("C"))
-        throw db::AppError(QStringLiteral("Não é permitido endereçar Peças em Endereços configurados para "
-                                          "Armazenar Pallets! Por favor, verifique!"));
+        throw db::AppError(QCoreApplication::translate(
+            "velko::TF_CarcacaPesagem", "Não é permitido endereçar Peças em Endereços configurados para "
+                                        "Armazenar Pallets! Por favor, verifique!"));
     if (tipo == QLatin1String("U") && enderecadas >= 1)
-        throw db::AppError(QStringLiteral("Operação não permitida! O Endereço ") + nome +
-                           QStringLiteral(" é do tipo Único e já existe uma Carcaça endereçada!"));
+        throw db::AppError(
+            QCoreApplication::translate(
+                "velko::TF_CarcacaPesagem",
+                "Operação não permitida! O Endereço %1 é do tipo Único e já existe uma Carcaça endereçada!")
+                .arg(nome));
     if (tipo == QLatin1String("U") && quantidade > 1)
         throw db::AppError(QCoreApplication::translate("velko::endereco",
                                                        "Operação não permitida! O Endereço %1 é do tipo "
@@ -61,13 +71,16 @@ void ValidaEndereco(db::Connection& connection, double endereco, double especie,
                                .arg(nome)
                                .arg(quantidade));
     if (field("ALOCADO").asFloat() == 1 && tipo == QLatin1String("U"))
-        throw db::AppError(QStringLiteral("Operação não permitida! Endereço informado já alocado!"));
+        throw db::AppError(QCoreApplication::translate(
+            "velko::TF_CarcacaPesagem", "Operação não permitida! Endereço informado já alocado!"));
     const auto disponiveis = static_cast<long long>(field("NUMERO_POSICOES_DISPONIVEL").asFloat());
     if (tipo == QLatin1String("C") && disponiveis < 1)
-        throw db::AppError(QStringLiteral("Operação não permitida! O Endereço ") + nome +
-                           QStringLiteral(" é do tipo Coletivo com Capacidade para ") +
-                           field("NUMERO_POSICOES").asString() + QStringLiteral(" Peças, e já existem ") +
-                           field("QUANTIDADE_ENDERECADA").asString() + QStringLiteral(" Peças endereçadas!"));
+        throw db::AppError(
+            QCoreApplication::translate(
+                "velko::TF_CarcacaPesagem",
+                "Operação não permitida! O Endereço %1 é do tipo Coletivo com Capacidade para %2 "
+                "Peças, e já existem %3 Peças endereçadas!")
+                .arg(nome, field("NUMERO_POSICOES").asString(), field("QUANTIDADE_ENDERECADA").asString()));
     if (tipo == QLatin1String("C") && disponiveis < quantidade)
         throw db::AppError(
             QCoreApplication::translate("velko::endereco",
@@ -85,9 +98,11 @@ void ValidaEndereco(db::Connection& connection, double endereco, double especie,
     produto.paramByName(QStringLiteral("ID_ESPECIE_GADO")).setAsFloat(especie);
     produto.open();
     if (!produto.isEmpty() && produto.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).asFloat() == 0)
-        throw db::AppError(QStringLiteral("Produto não parametrizado na Espécie de Gado ") +
-                           produto.fieldByName(QStringLiteral("DESCRICAO_ESPECIE_GADO")).asString() +
-                           QStringLiteral("! Por favor, verifique!"));
+        throw db::AppError(
+            QCoreApplication::translate(
+                "velko::TF_CarcacaPesagem",
+                "Produto não parametrizado na Espécie de Gado %1! Por favor, verifique!")
+                .arg(produto.fieldByName(QStringLiteral("DESCRICAO_ESPECIE_GADO")).asString()));
 
     db::Query mistura(&connection);
     mistura.setSql(misturaProdutos());
@@ -95,14 +110,13 @@ void ValidaEndereco(db::Connection& connection, double endereco, double especie,
     mistura.paramByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).setAsFloat(endereco);
     mistura.open();
     if (!mistura.isEmpty())
-        throw db::AppError(
-            QStringLiteral("Já existem ") +
-            mistura.fieldByName(QStringLiteral("QUANTIDADE_ENDERECADA")).asString() +
-            QStringLiteral(" Peças do Produto ") +
-            mistura.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString() + QStringLiteral(" - ") +
-            mistura.fieldByName(QStringLiteral("DESCRICAO")).asString() +
-            QStringLiteral("  endereçadas neste endereço, e não é permitido misturar Produtos! "
-                           "Por favor, verifique!"));
+        throw db::AppError(QCoreApplication::translate(
+                               "velko::TF_CarcacaPesagem",
+                               "Já existem %1 Peças do Produto %2 - %3  endereçadas neste endereço, e não é "
+                               "permitido misturar Produtos! Por favor, verifique!")
+                               .arg(mistura.fieldByName(QStringLiteral("QUANTIDADE_ENDERECADA")).asString(),
+                                    mistura.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString(),
+                                    mistura.fieldByName(QStringLiteral("DESCRICAO")).asString()));
 }
 
 QString EnderecoDisponivel(db::Connection& connection, const db::Variant& empresa, const QDate& dia,

@@ -66,8 +66,9 @@ void ConfereConfiguracaoImportacao(db::Connection& connection, const LayoutImpor
         return;
     try {
         if (endereco::EnderecoDisponivel(connection, lote.empresa, lote.data.date(), endereco).isEmpty())
-            throw db::AppError(
-                QStringLiteral("Operação não permitida! Endereço não encontrado ou não disponível!"));
+            throw db::AppError(QCoreApplication::translate(
+                "velko::TF_CarcacaPesagem",
+                "Operação não permitida! Endereço não encontrado ou não disponível!"));
         endereco::ValidaEndereco(connection, endereco, 0);
     } catch (const db::AppError& e) {
         recusaConfiguracao(QCoreApplication::translate("velko::ConferenciaImportacao",

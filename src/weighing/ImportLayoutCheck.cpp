@@ -4,13 +4,11 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace velko::importlayout {
 
 namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("velko::importlayout", text);
-}
 
 // A whole position of 1 or more; 0 when there is none.
 qint64 posicao(const db::Variant& value) {
@@ -23,8 +21,10 @@ qint64 posicao(const db::Variant& value) {
 }
 
 QString semPosicao(const QString& campo, const QString& qual) {
-    return tr("O campo \"%1\" está marcado para importar, mas %2 não é um número inteiro a partir "
-              "de 1.\nInforme a posição ou desmarque \"Importar\".")
+    return QCoreApplication::translate(
+               "velko::importlayout::ImportLayoutCheck",
+               "O campo \"%1\" está marcado para importar, mas %2 não é um número inteiro a partir "
+               "de 1.\nInforme a posição ou desmarque \"Importar\".")
         .arg(campo, qual);
 }
 
@@ -41,17 +41,27 @@ Formato formatoDe(const QString& formato) {
 // What keeps one imported field from being cut from a line, by itself.
 QString proprio(Formato formato, const Campo& c) {
     if (formato == Formato::Nenhum)
-        return tr("Escolha o formato do arquivo: o campo \"%1\" está marcado para importar.").arg(c.nome);
+        return QCoreApplication::translate(
+                   "velko::importlayout::ImportLayoutCheck",
+                   "Escolha o formato do arquivo: o campo \"%1\" está marcado para importar.")
+            .arg(c.nome);
     if (formato == Formato::Delimitado)
-        return posicao(c.posicaoCsv) == 0 ? semPosicao(c.nome, tr("sua posição")) : QString();
+        return posicao(c.posicaoCsv) == 0
+                   ? semPosicao(c.nome, QCoreApplication::translate("velko::importlayout::ImportLayoutCheck",
+                                                                    "sua posição"))
+                   : QString();
     const qint64 inicial = posicao(c.posicaoInicial);
     if (inicial == 0)
-        return semPosicao(c.nome, tr("a posição inicial"));
+        return semPosicao(c.nome, QCoreApplication::translate("velko::importlayout::ImportLayoutCheck",
+                                                              "a posição inicial"));
     const qint64 final = posicao(c.posicaoFinal);
     if (final == 0)
-        return semPosicao(c.nome, tr("a posição final"));
+        return semPosicao(
+            c.nome, QCoreApplication::translate("velko::importlayout::ImportLayoutCheck", "a posição final"));
     if (final < inicial)
-        return tr("O campo \"%1\" termina na posição %2, antes de começar (posição %3).")
+        return QCoreApplication::translate(
+                   "velko::importlayout::ImportLayoutCheck",
+                   "O campo \"%1\" termina na posição %2, antes de começar (posição %3).")
             .arg(c.nome)
             .arg(final)
             .arg(inicial);
@@ -65,8 +75,9 @@ QString conflito(Formato formato, const Campo& a, const Campo& b) {
         const qint64 p = posicao(a.posicaoCsv);
         if (p != posicao(b.posicaoCsv))
             return {};
-        return tr("Os campos \"%1\" e \"%2\" estão na mesma posição (%3).\n"
-                  "Cada campo importado precisa de uma posição própria.")
+        return QCoreApplication::translate("velko::importlayout::ImportLayoutCheck",
+                                           "Os campos \"%1\" e \"%2\" estão na mesma posição (%3).\n"
+                                           "Cada campo importado precisa de uma posição própria.")
             .arg(a.nome, b.nome)
             .arg(p);
     }
@@ -74,8 +85,10 @@ QString conflito(Formato formato, const Campo& a, const Campo& b) {
     const qint64 ib = posicao(b.posicaoInicial), fb = posicao(b.posicaoFinal);
     if (fa < ib || fb < ia)
         return {};
-    return tr("Os campos \"%1\" (posições %2 a %3) e \"%4\" (posições %5 a %6) ocupam as mesmas "
-              "colunas.\nCada campo importado precisa de colunas próprias.")
+    return QCoreApplication::translate(
+               "velko::importlayout::ImportLayoutCheck",
+               "Os campos \"%1\" (posições %2 a %3) e \"%4\" (posições %5 a %6) ocupam as mesmas "
+               "colunas.\nCada campo importado precisa de colunas próprias.")
         .arg(a.nome)
         .arg(ia)
         .arg(fa)
