@@ -352,19 +352,19 @@ Para modificarlo, es necesario Deshacer la Liberación de la Orden de Compra par
     </message>
     <message>
         <source>O endereço padrão %1 não pode receber carcaças:</source>
-        <translation>La dirección predeterminada %1 no puede recibir canales:</translation>
+        <translation>La ubicación predeterminada %1 no puede recibir canales:</translation>
     </message>
     <message>
         <source>O arquivo traz Peças de %1 Produtos para este endereço, e não é permitido misturar Produtos! Por favor, verifique!</source>
-        <translation>¡El archivo trae Piezas de %1 Productos para esta dirección, y no se permite mezclar Productos! ¡Por favor, verifique!</translation>
+        <translation>¡El archivo trae Piezas de %1 Productos para esta ubicación, y no se permite mezclar Productos! ¡Por favor, verifique!</translation>
     </message>
     <message>
         <source>Operação não permitida! A câmara do endereço recebe %1 carcaças no dia e já tem %2: não cabem mais %3!</source>
-        <translation>¡Operación no permitida! La cámara de la dirección recibe %1 canales por día y ya tiene %2: no caben %3 más!</translation>
+        <translation>¡Operación no permitida! La cámara de la ubicación recibe %1 canales por día y ya tiene %2: no caben %3 más!</translation>
     </message>
     <message>
         <source>Atenção! As carcaças do arquivo não podem ser guardadas no endereço %1:</source>
-        <translation>¡Atención! Las canales del archivo no se pueden guardar en la dirección %1:</translation>
+        <translation>¡Atención! Las canales del archivo no se pueden guardar en la ubicación %1:</translation>
     </message>
     <message>
         <source>Nada foi importado.</source>
@@ -1810,11 +1810,11 @@ Corrija los horarios en la pantalla de pesaje.</translation>
     <name>velko::endereco</name>
     <message>
         <source>Operação não permitida! O Endereço %1 é do tipo Único e recebe uma só Carcaça, não %2!</source>
-        <translation>¡Operación no permitida! La Dirección %1 es del tipo Única y recibe una sola Canal, no %2!</translation>
+        <translation>¡Operación no permitida! La Ubicación %1 es de tipo Única y recibe una sola Canal, no %2!</translation>
     </message>
     <message>
         <source>Operação não permitida! O Endereço %1 é do tipo Coletivo com Capacidade para %2 Peças, já existem %3 Peças endereçadas e cabem %4, não %5!</source>
-        <translation>¡Operación no permitida! La Dirección %1 es del tipo Colectiva con Capacidad para %2 Piezas, ya hay %3 Piezas asignadas y caben %4, no %5!</translation>
+        <translation>¡Operación no permitida! La Ubicación %1 es de tipo Colectiva con Capacidad para %2 Piezas, ya hay %3 Piezas ubicadas y caben %4, no %5!</translation>
     </message>
 </context>
 <context>
