@@ -9,6 +9,8 @@
 #include "weighing/ImportacaoStatements.h"
 #include "weighing/PesagemStatements.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -156,7 +158,8 @@ GeradorCarcacas::Resultado GeradorCarcacas::gera(const SerieCarcacas& serie) {
         try {
             ids.run();
         } catch (...) {
-            throw db::AppError(QStringLiteral("Sequence VELKO_PEC.SQ_CARCACA_PESAGEM não existe!"));
+            throw db::AppError(QCoreApplication::translate("velko::RotinasBanco", "Sequence %1 não existe!")
+                                   .arg(QStringLiteral("VELKO_PEC.SQ_CARCACA_PESAGEM")));
         }
         escrita.clear();
         for (int i = 0; i < cabecas; ++i) {

@@ -185,6 +185,8 @@ public:
     // A carcass change that another station got ahead of (the change is dropped by the list): the
     // list shows the values now and the operator is told what changed and what was not stored.
     void conflitoCarcaca(const db::RowConflict& conflito, bool exclusao = false);
+    // Tells the operator that the loaded lot is closed, so nothing of it changes until it is reopened.
+    void avisaLoteEncerrado();
 
 protected:
     void retranslateUi() override;

@@ -785,7 +785,7 @@ Generate the carcasses anyway?</translation>
     </message>
     <message>
         <source>Dem&amp;onstrativo</source>
-        <translation>&amp;Statement</translation>
+        <translation>S&amp;tatement</translation>
     </message>
     <message>
         <source>Demonstrativo de abate do produtor</source>
@@ -1637,6 +1637,54 @@ Correct the times on the weighing screen.</translation>
         <source>Localizar</source>
         <translation>Find</translation>
     </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Ends with</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Contains</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Ordem Compra</source>
+        <translation>Purchase Order</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>Cabeças</source>
+        <translation>Heads</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Rancher</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
 </context>
 <context>
     <name>velko::TF_Relatorio_Default5</name>
@@ -2082,14 +2130,6 @@ Go ahead?</translation>
         <translation>Mean per head: %1 kg (%2 @)</translation>
     </message>
     <message>
-        <source>carcaça</source>
-        <translation>carcass</translation>
-    </message>
-    <message>
-        <source>carcaças</source>
-        <translation>carcasses</translation>
-    </message>
-    <message>
         <source>Por classe de peso:</source>
         <translation>By weight class:</translation>
     </message>
@@ -2104,6 +2144,14 @@ Go ahead?</translation>
     <message>
         <source>Desconto de peso: %1 %</source>
         <translation>Weight discount: %1 %</translation>
+    </message>
+    <message>
+        <source>  %1: 1 carcaça, %2 kg (%3 @)</source>
+        <translation>  %1: 1 carcass, %2 kg (%3 @)</translation>
+    </message>
+    <message>
+        <source>  %1: %2 carcaças, %3 kg (%4 @)</source>
+        <translation>  %1: %2 carcasses, %3 kg (%4 @)</translation>
     </message>
 </context>
 <context>

@@ -1637,6 +1637,54 @@ Corrija los horarios en la pantalla de pesaje.</translation>
         <source>Localizar</source>
         <translation>Buscar</translation>
     </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Empieza con</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Termina con</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Contiene</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Ordem Compra</source>
+        <translation>Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Cabeças</source>
+        <translation>Cabezas</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
 </context>
 <context>
     <name>velko::TF_Relatorio_Default5</name>
@@ -2082,14 +2130,6 @@ Confirma?</source>
         <translation>Promedio por cabeza: %1 kg (%2 @)</translation>
     </message>
     <message>
-        <source>carcaça</source>
-        <translation>canal</translation>
-    </message>
-    <message>
-        <source>carcaças</source>
-        <translation>canales</translation>
-    </message>
-    <message>
         <source>Por classe de peso:</source>
         <translation>Por clase de peso:</translation>
     </message>
@@ -2104,6 +2144,14 @@ Confirma?</source>
     <message>
         <source>Desconto de peso: %1 %</source>
         <translation>Descuento de peso: %1 %</translation>
+    </message>
+    <message>
+        <source>  %1: 1 carcaça, %2 kg (%3 @)</source>
+        <translation>  %1: 1 canal, %2 kg (%3 @)</translation>
+    </message>
+    <message>
+        <source>  %1: %2 carcaças, %3 kg (%4 @)</source>
+        <translation>  %1: %2 canales, %3 kg (%4 @)</translation>
     </message>
 </context>
 <context>
