@@ -386,33 +386,67 @@ void tst_U_CarcacaPesagemImportarArquivo::closedEmptyLot() {
 }
 
 void tst_U_CarcacaPesagemImportarArquivo::refusedConfiguration_data() {
-    QTest::addColumn<QString>("sql");  // what makes the company's configuration one not to use
-    QTest::addColumn<bool>("check");   // "Verificar Arquivo" rather than "&Importar"
-    QTest::addColumn<bool>("asked");   // the import asks before it is refused
-    QTest::addColumn<QString>("says"); // a part of the refusal
+    QTest::addColumn<QStringList>("sql"); // what makes the company's configuration one not to use
+    QTest::addColumn<bool>("check");      // "Verificar Arquivo" rather than "&Importar"
+    QTest::addColumn<bool>("asked");      // the import asks before it is refused
+    QTest::addColumn<QString>("says");    // a part of the refusal
     const QString peso1 = QStringLiteral("update velko_pec.importacao_carcaca_campos set posicao_csv = %1 "
                                          "where id_importacao_carcaca_campos = 8");
     const QString padrao =
         QStringLiteral("update velko_pec.importacao_carcaca set %1 where id_importacao_carcaca = 1");
+    // A new address of room 2 for pieces, holding nothing yet: its places, its mixing and its room.
+    const auto novo = [&padrao](const char* places, const char* mixes) {
+        return QStringList{
+            QStringLiteral(
+                "insert into velko_mat.endereco_almoxarifado (id_endereco_almoxarifado, descricao, busca, "
+                "id_camara, codigo_almoxarifado, ativo, alocado, tipo_endereco, numero_posicoes, "
+                "modo_armazenagem, permite_misturar_produtos) values (50, 'C02 TRILHO 50', 'C02T50', 2, "
+                "10, 1, 0, 'C', %1, 'C', %2)")
+                .arg(QLatin1String(places), QLatin1String(mixes)),
+            padrao.arg("id_endereco_padrao = 50")};
+    };
     const struct {
         const char* name;
-        QString sql;
+        QStringList sql;
         bool asked;
         const char* says;
     } cases[] = {
-        {"a field on another's column", peso1.arg(7), false,
+        {"a field on another's column",
+         {peso1.arg(7)},
+         false,
          "Os campos \"Idade\" e \"Peso 1\" estão na mesma posição (7)."},
-        {"a field at 0", peso1.arg(0), false,
+        {"a field at 0",
+         {peso1.arg(0)},
+         false,
          "O campo \"Peso 1\" está marcado para importar, mas sua posição não é um número inteiro"},
-        {"a field at a negative position", peso1.arg(-3), false,
+        {"a field at a negative position",
+         {peso1.arg(-3)},
+         false,
          "O campo \"Peso 1\" está marcado para importar, mas sua posição não é um número inteiro"},
-        {"a default destination that does not exist", padrao.arg("id_tipificacao_gado_padrao = 99"), false,
+        {"a default destination that does not exist",
+         {padrao.arg("id_tipificacao_gado_padrao = 99")},
+         false,
          "O código 99 informado no campo \"Destino\" não está cadastrado."},
-        {"a default address that is blocked", padrao.arg("id_endereco_padrao = 6"), false,
+        {"a default address that is blocked",
+         {padrao.arg("id_endereco_padrao = 6")},
+         false,
          "bloqueado pelo Motivo: \"MANUTENCAO DO TRILHO\""},
-        {"a default address for pallets", padrao.arg("id_endereco_padrao = 7"), false, "Armazenar Pallets"},
-        {"a default address for one carcass", padrao.arg("id_endereco_padrao = 3"), true,
+        {"a default address for pallets", {padrao.arg("id_endereco_padrao = 7")}, false, "Armazenar Pallets"},
+        {"a default address for one carcass",
+         {padrao.arg("id_endereco_padrao = 3")},
+         true,
          "é do tipo Único e recebe uma só Carcaça, não 10!"},
+        {"a default address with fewer places than the file", novo("5", "1"), true,
+         "Capacidade para 5 Peças, já existem 0 Peças endereçadas e cabem 5, não 10!"},
+        {"a default address whose room is nearly full for the day",
+         novo("40", "1") << QStringLiteral(
+             "update velko_mat.camara set capacidade = 4 + (select count(1) from "
+             "velko_mat.endereco_almoxarifado e, velko_pec.registro_abate r where e.id_camara = 2 and "
+             "r.id_endereco_almoxarifado = e.id_endereco_almoxarifado and r.data_abate = (select data "
+             "from velko_pec.lote_abate where id_lote_abate = 1)) where id_camara = 2"),
+         true, ": não cabem mais 10!"},
+        {"a default address that does not mix products", novo("40", "0"), true,
+         "O arquivo traz Peças de 2 Produtos para este endereço, e não é permitido misturar Produtos!"},
     };
     for (const auto& c : cases) {
         QTest::addRow("import: %s", c.name) << c.sql << false << c.asked << QString::fromUtf8(c.says);
@@ -424,11 +458,12 @@ void tst_U_CarcacaPesagemImportarArquivo::refusedConfiguration_data() {
 // by the file check alike; a default address that cannot take the file's carcasses all together is
 // refused before any is stored.
 void tst_U_CarcacaPesagemImportarArquivo::refusedConfiguration() {
-    QFETCH(QString, sql);
+    QFETCH(QStringList, sql);
     QFETCH(bool, check);
     QFETCH(bool, asked);
     QFETCH(QString, says);
-    db().exec(sql);
+    for (const QString& statement : sql)
+        db().exec(statement);
     open();
     QStringList said;
     if (check) {
