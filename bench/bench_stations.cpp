@@ -6,8 +6,8 @@
 // Prints one "stations_ENGINE_..." line per figure: operations per second, median and 99th
 // percentile of each kind, refusals a station meets by design (another station changed the lot),
 // errors, deadlocks and duplicate half-carcass numbers.
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
 #include "server/Server.h"
@@ -15,9 +15,9 @@
 #include "weighing/AcoesLote.h"
 #include "weighing/ConferenciaLote.h"
 #include "weighing/GeradorCarcacas.h"
-#include "weighing/ImportacaoArquivo.h"
-#include "weighing/ImportacaoPesagem.h"
 #include "weighing/PesagemStatements.h"
+#include "weighing/import/ImportacaoArquivo.h"
+#include "weighing/import/ImportacaoPesagem.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,9 +11,9 @@
 #include "platform/db/engines/postgres/PostgresEngine.h"
 #include "platform/db/engines/sqlite/SqliteEngine.h"
 #include "support/LibraryDatabase.h"
-#include "weighing/ArquivoPesagem.h"
-#include "weighing/ImportacaoArquivo.h"
-#include "weighing/ImportacaoStatements.h"
+#include "weighing/import/ArquivoPesagem.h"
+#include "weighing/import/ImportacaoArquivo.h"
+#include "weighing/import/ImportacaoStatements.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "weighing/ConferenciaEndereco.h"
 
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
 #include "weighing/EnderecoStatements.h"

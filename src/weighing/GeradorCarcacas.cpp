@@ -1,13 +1,13 @@
 #include "weighing/GeradorCarcacas.h"
 
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/db/dataset/StatementBatch.h"
 #include "weighing/EnderecoStatements.h"
-#include "weighing/ImportacaoStatements.h"
 #include "weighing/PesagemStatements.h"
+#include "weighing/import/ImportacaoStatements.h"
 
 #include <QCoreApplication>
 

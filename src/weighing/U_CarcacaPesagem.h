@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/C_EntryGrid5.h"
-#include "platform/db/dataset/Variant.h"
+#include "platform/db/core/Variant.h"
 #include "weighing/AcoesLote.h"
 #include "weighing/ConferenciaLote.h"
 

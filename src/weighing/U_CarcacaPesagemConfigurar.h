@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/C_DetailGrid5.h"
-#include "weighing/ImportLayoutCheck.h"
+#include "weighing/import/ImportLayoutCheck.h"
 
 #include <QString>
 

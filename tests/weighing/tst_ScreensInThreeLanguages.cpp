@@ -94,7 +94,7 @@ void keepPicture(QWidget* window, int language, const QString& name) {
 }
 
 QString tablePath(int language) {
-    return QStringLiteral(VELKO_SOURCE_DIR "/src/platform/ui/translations/velko_%1.ts")
+    return QStringLiteral(VELKO_SOURCE_DIR "/src/translations/velko_%1.ts")
         .arg(language == 2 ? QStringLiteral("es") : QStringLiteral("en"));
 }
 

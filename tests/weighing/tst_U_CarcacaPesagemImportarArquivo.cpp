@@ -1,8 +1,8 @@
 #include "data/U_Datamodule_Library.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/NumEdit.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ToolBarStrip.h"
@@ -13,7 +13,7 @@
 #include "weighing/ConferenciaLote.h"
 #include "weighing/U_CarcacaPesagem.h"
 #include "weighing/U_CarcacaPesagemImportarArquivo.h"
-#include "weighing/U_VerificacaoArquivo.h"
+#include "weighing/import/U_VerificacaoArquivo.h"
 
 #include <QFrame>
 #include <QLabel>

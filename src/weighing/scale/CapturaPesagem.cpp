@@ -2,8 +2,8 @@
 
 #include "data/U_Datamodule_Library.h"
 #include "data/U_RotinasBanco.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/db/dataset/RowConflict.h"

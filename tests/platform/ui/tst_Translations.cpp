@@ -120,7 +120,7 @@ void tst_Translations::everyTextOfTheModuleIsTranslated_data() {
 
 void tst_Translations::everyTextOfTheModuleIsTranslated() {
     QFETCH(QString, table);
-    const Table t = readTable(QStringLiteral(VELKO_SOURCE_DIR "/src/platform/ui/translations/") + table);
+    const Table t = readTable(QStringLiteral(VELKO_SOURCE_DIR "/src/translations/") + table);
     QVERIFY2(t.error.isEmpty(), qPrintable(t.error));
     QStringList missing;
     QSet<Key> seen;
