@@ -1687,6 +1687,49 @@ Correct the times on the weighing screen.</translation>
     </message>
 </context>
 <context>
+    <name>velko::TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Accounting Inconsistencies</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprime a lista</source>
+        <translation>Prints the list</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+</context>
+<context>
     <name>velko::TF_Relatorio_Default5</name>
     <message>
         <source>Visualização</source>
@@ -1710,6 +1753,22 @@ Correct the times on the weighing screen.</translation>
     <message>
         <source>Resumo do Lote %1</source>
         <translation>Summary of Lot %1</translation>
+    </message>
+    <message>
+        <source>Agrupamento</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Carcaças</source>
+        <translation>Carcasses</translation>
+    </message>
+    <message>
+        <source>Peso (kg)</source>
+        <translation>Weight (kg)</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2395,22 @@ Go ahead?</translation>
     <message>
         <source>O lote %1 não existe.</source>
         <translation>Lot %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>(sem classe)</source>
+        <translation>(no class)</translation>
+    </message>
+    <message>
+        <source>(sem destino)</source>
+        <translation>(no destination)</translation>
+    </message>
+    <message>
+        <source>Classe de peso</source>
+        <translation>Weight class</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
     </message>
 </context>
 <context>

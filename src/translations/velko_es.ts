@@ -1687,6 +1687,49 @@ Corrija los horarios en la pantalla de pesaje.</translation>
     </message>
 </context>
 <context>
+    <name>velko::TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Inconsistencias Contables</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprime a lista</source>
+        <translation>Imprime la lista</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+</context>
+<context>
     <name>velko::TF_Relatorio_Default5</name>
     <message>
         <source>Visualização</source>
@@ -1710,6 +1753,22 @@ Corrija los horarios en la pantalla de pesaje.</translation>
     <message>
         <source>Resumo do Lote %1</source>
         <translation>Resumen del Lote %1</translation>
+    </message>
+    <message>
+        <source>Agrupamento</source>
+        <translation>Agrupamiento</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Carcaças</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>Peso (kg)</source>
+        <translation>Peso (kg)</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2395,22 @@ Confirma?</source>
     <message>
         <source>O lote %1 não existe.</source>
         <translation>El lote %1 no existe.</translation>
+    </message>
+    <message>
+        <source>(sem classe)</source>
+        <translation>(sin clase)</translation>
+    </message>
+    <message>
+        <source>(sem destino)</source>
+        <translation>(sin destino)</translation>
+    </message>
+    <message>
+        <source>Classe de peso</source>
+        <translation>Clase de peso</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
     </message>
 </context>
 <context>

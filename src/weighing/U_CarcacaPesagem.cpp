@@ -782,6 +782,7 @@ void TF_CarcacaPesagem::mostraSituacaoLote() {
                             : carcacas.fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull();
     if (aberto) {
         SpeedButton3->setText(tr("&Encerrar"));
+        m_botaoEncerra = true;
         SpeedButton3->setEnabled(true);
         for (const char* name : {"DESCRICAO_ESPECIE", "CARCACA1", "CARCACA2", "TOTAL",
                                  "DESCRICAO_TIPIFICACAO", "DESCRICAO_QUALIDADE", "DESCRICAO_CLASSIFICACAO"})
@@ -791,6 +792,7 @@ void TF_CarcacaPesagem::mostraSituacaoLote() {
         DBGrid1->setReadOnly(false);
     } else {
         SpeedButton3->setText(tr("Li&berar"));
+        m_botaoEncerra = false;
         // Read from the lot, not from its carcasses: an empty lot has no row to tell it.
         SpeedButton3->setEnabled(!m_presoPorAcerto);
         DBGrid1->setReadOnly(true);
@@ -1392,7 +1394,9 @@ void TF_CarcacaPesagem::Verifica_Parametros() {
 
 void TF_CarcacaPesagem::SpeedButton3Click(QObject*) {
     // Every click is audited before anything is asked, whatever follows.
-    Log_Velko = QStringLiteral("(") + QString(SpeedButton3->text()).remove(QLatin1Char('&')) +
+    // The audit names the action as the suite's other stations read it, whatever the language.
+    Log_Velko = QStringLiteral("(") +
+                (m_botaoEncerra ? QStringLiteral("Encerrar") : QStringLiteral("Liberar")) +
                 QStringLiteral(") - Lote: ") +
                 (m_loteCarregado == 0 ? QString() : db::Variant::formatNumber(m_loteCarregado)) +
                 QStringLiteral(" - Usuário: ") + UsuarioBanco() + QStringLiteral(" - Data: ") +

@@ -1,4 +1,5 @@
 #include "data/U_Datamodule_Library.h"
+#include "errors/U_ProcessarContabilizacaoInconsistencia.h"
 #include "framework/C_FiltroGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/NumEdit.h"
@@ -14,6 +15,7 @@
 #include "weighing/U_CarcacaPesagem.h"
 #include "weighing/U_DemonstrativoProdutor.h"
 #include "weighing/U_EtiquetaCarcaca.h"
+#include "weighing/U_ResumoLote.h"
 #include "weighing/scale/CapturaPesagem.h"
 #include "weighing/scale/ConexaoBalanca.h"
 #include "weighing/scale/ServidorSimulador.h"
@@ -138,6 +140,8 @@ private slots:
     void reportsInTheLanguage();
     void languageChangedWhileOpen_data();
     void languageChangedWhileOpen();
+    void auditNamesTheActionInPortuguese_data();
+    void auditNamesTheActionInPortuguese();
 
 private:
     std::unique_ptr<TF_CarcacaPesagem> openLot2();
@@ -195,6 +199,7 @@ std::unique_ptr<TF_CarcacaPesagem> tst_ScreensInThreeLanguages::openLot2() {
             return screen->Captura->conexao().estado() == velko::pesagem::ConexaoBalanca::Estado::Conectada;
         }))
         return nullptr;
+    settle();
     return screen;
 }
 
@@ -251,6 +256,7 @@ void tst_ScreensInThreeLanguages::screensInTheLanguage() {
         },
         QStringLiteral("F_CarcacaPesagemDetalhe"));
     open([&] { screen.PainelBalanca1->bConfigurar->click(); }, QStringLiteral("F_ConfiguracaoBalanca"));
+    open([&] { screen.bConfigurarImportacao->click(); }, QStringLiteral("F_CarcacaPesagemConfigurar"));
     // The label and the statement in their preview, with the preview's own action.
     const auto preview = [&](const std::function<void()>& how, const QString& name) {
         velko::test::whenModal([&, name](QWidget* modal) {
@@ -300,6 +306,7 @@ void tst_ScreensInThreeLanguages::screensInTheLanguage() {
     });
     QTest::keyClick(screen.DBGrid1, Qt::Key_F, Qt::ControlModifier);
     QVERIFY(!screen.Panel_Filtro->isHidden());
+    settle();
     cut << cutTexts(&screen);
     untranslated << untranslatedIn(language, &screen,
                                    kPanelData + QStringList{QStringLiteral("Label_Filtro")});
@@ -319,6 +326,17 @@ void tst_ScreensInThreeLanguages::screensInTheLanguage() {
         untranslated << untranslatedIn(
             language, &screen,
             kPanelData + QStringList{QStringLiteral("Label_Filtro"), QStringLiteral("Label_SituacaoLote")});
+    }
+    // The accounting inconsistencies the error form may lead to.
+    {
+        velko::TF_ProcessarContabilizacaoInconsistencia inconsistencies;
+        inconsistencies.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&inconsistencies));
+        settle();
+        cut << cutTexts(&inconsistencies);
+        clashes << clashingMnemonics(&inconsistencies);
+        untranslated << untranslatedIn(language, &inconsistencies, {QStringLiteral("Rodape")});
+        keepPicture(&inconsistencies, language, QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
     }
     clashes.removeDuplicates();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
@@ -345,8 +363,10 @@ void tst_ScreensInThreeLanguages::reportsInTheLanguage() {
     velko::TF_EtiquetaCarcaca labels(velko::pesagem::leEtiquetas(connection, 2));
     QVERIFY(!labels.etiquetas().empty());
     velko::TF_DemonstrativoProdutor statement(connection, 2);
+    velko::TF_ResumoLote summary(connection, 2);
 
-    QStringList problems = velko::test::cutReportTexts(labels) + velko::test::cutReportTexts(statement);
+    QStringList problems = velko::test::cutReportTexts(labels) + velko::test::cutReportTexts(statement) +
+                           velko::test::cutReportTexts(summary);
     if (language != velko::ui::LanguageDispatcher::Portuguese) {
         const velko::test::TranslationTable table(tablePath(language));
         QVERIFY2(table.error().isEmpty(), qPrintable(table.error()));
@@ -356,6 +376,9 @@ void tst_ScreensInThreeLanguages::reportsInTheLanguage() {
         problems << velko::test::untranslated(
             table, velko::test::reportCaptions(statement, {QStringLiteral("QRLabel4")}));
         problems << velko::test::untranslated(table, {{QStringLiteral("labels' title"), labels.title}});
+        problems << velko::test::untranslated(
+            table, velko::test::reportCaptions(
+                       summary, {QStringLiteral("QRLabel4"), QStringLiteral("QRDBTextDESCRICAO")}));
     }
     QStringList pages;
     for (const velko::ui::Report::Page& p : statement.layOut())
@@ -407,6 +430,28 @@ void tst_ScreensInThreeLanguages::languageChangedWhileOpen() {
     screen->PainelBalanca1->bConfigurar->click();
     QVERIFY(!settingsTitle.isEmpty());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void tst_ScreensInThreeLanguages::auditNamesTheActionInPortuguese_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("Spanish") << 2;
+    QTest::newRow("English") << 3;
+}
+
+// The audit entry of the closing button is read by the suite's other stations: it names the
+// action as they do, whatever the language of the station that clicked.
+void tst_ScreensInThreeLanguages::auditNamesTheActionInPortuguese() {
+    QFETCH(int, language);
+    m_languages->setActiveLanguage(language);
+    const std::unique_ptr<TF_CarcacaPesagem> screen = openLot2();
+    QVERIFY(screen);
+    {
+        velko::test::BoxWatch no(QMessageBox::No);
+        screen->SpeedButton3->click();
+        QVERIFY(!no.texts.isEmpty());
+    }
+    QVERIFY2(screen->Log_Velko.startsWith(QStringLiteral("(Encerrar) - Lote: 2 - ")),
+             qPrintable(screen->Log_Velko));
 }
 
 QTEST_MAIN(tst_ScreensInThreeLanguages)
