@@ -882,10 +882,25 @@ void tst_U_CarcacaPesagemConfigurar::invalidDefaultRefusedOnSave() {
         m_layout->CB_ValidarQuantidade->setFocus();
         QTest::qWait(20);
     }
-    velko::test::BoxWatch boxes(QMessageBox::Ok);
+    // Each box answered, noting whether the save held a transaction open while it was read.
+    QStringList texts;
+    bool inTransaction = false;
+    QObject watching;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &watching, [&]() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        texts << box->text();
+        inTransaction = inTransaction || db().connection().inTransaction();
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start(5);
     m_layout->B_Grava->click();
     QTest::qWait(20);
-    QCOMPARE(boxes.texts, QStringList{message});
+    poll.stop();
+    QCOMPARE(texts, QStringList{message});
+    QVERIFY(!inTransaction);
     QVERIFY(m_layout->isVisible());
     QCOMPARE(record().state(), velko::db::DatasetState::Edit);
     QCOMPARE(record().fieldByName(column).asString(), typed);
