@@ -1,4 +1,5 @@
 #include "data/U_Datamodule_Library.h"
+#include "errors/U_Erro.h"
 #include "errors/U_ProcessarContabilizacaoInconsistencia.h"
 #include "framework/C_FiltroGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
@@ -15,6 +16,7 @@
 #include "weighing/U_CarcacaPesagem.h"
 #include "weighing/U_DemonstrativoProdutor.h"
 #include "weighing/U_EtiquetaCarcaca.h"
+#include "weighing/U_LoteAbateQuantidadeMortos.h"
 #include "weighing/U_ResumoLote.h"
 #include "weighing/scale/CapturaPesagem.h"
 #include "weighing/scale/ConexaoBalanca.h"
@@ -327,16 +329,29 @@ void tst_ScreensInThreeLanguages::screensInTheLanguage() {
             language, &screen,
             kPanelData + QStringList{QStringLiteral("Label_Filtro"), QStringLiteral("Label_SituacaoLote")});
     }
-    // The accounting inconsistencies the error form may lead to.
+    // The screens reached on the way: the dead count of a closing, the error form and the
+    // accounting inconsistencies it may lead to.
+    const auto alone = [&](QWidget& other, const QString& name, const QStringList& data) {
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        settle();
+        cut << cutTexts(&other);
+        clashes << clashingMnemonics(&other);
+        untranslated << untranslatedIn(language, &other, data);
+        keepPicture(&other, language, name);
+    };
+    {
+        velko::TF_LoteAbateQuantidadeMortos dead;
+        alone(dead, QStringLiteral("F_LoteAbateQuantidadeMortos"), {});
+    }
+    {
+        velko::TF_Erro error;
+        alone(error, QStringLiteral("F_Erro"), {});
+    }
     {
         velko::TF_ProcessarContabilizacaoInconsistencia inconsistencies;
-        inconsistencies.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&inconsistencies));
-        settle();
-        cut << cutTexts(&inconsistencies);
-        clashes << clashingMnemonics(&inconsistencies);
-        untranslated << untranslatedIn(language, &inconsistencies, {QStringLiteral("Rodape")});
-        keepPicture(&inconsistencies, language, QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
+        alone(inconsistencies, QStringLiteral("F_ProcessarContabilizacaoInconsistencia"),
+              {QStringLiteral("Rodape")});
     }
     clashes.removeDuplicates();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
