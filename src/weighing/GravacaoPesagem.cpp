@@ -6,6 +6,9 @@
 #include "platform/db/dataset/Query.h"
 #include "weighing/ConferenciaLote.h"
 #include "weighing/ImportacaoStatements.h"
+#include "weighing/InteiroExato.h"
+
+#include <cmath>
 
 #include <optional>
 
@@ -36,7 +39,7 @@ db::Variant numeroOuNulo(const db::Variant& v) {
 
 void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& lote,
                              std::vector<CarcacaImportada>& carcacas,
-                             const std::function<void(int)>& progresso, const QStringList* arquivo) {
+                             const std::function<void(int)>& progresso, const QString* arquivo) {
     db::Transaction transaction(connection);
 
     // The lot as it stands now, locked until the end: another station's import of the same lot
@@ -61,6 +64,7 @@ void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& l
     if (!carcacas.empty()) {
         const double primeiro = carcacas.front().carcaca1 - 1;
         const double maior = maiorCarcacaDoLote(connection, lote.id);
+        confereNumeracaoCarcacas(maiorNumeroCarcaca(std::trunc(maior)), static_cast<qint64>(carcacas.size()));
         if (maior != primeiro)
             for (CarcacaImportada& c : carcacas) {
                 c.carcaca1 += maior - primeiro;
@@ -148,6 +152,10 @@ QString textoDoArquivo(const QStringList& linhas) {
 }
 
 void GravaArquivoImportado(db::Connection& connection, double lote, const QStringList& linhas) {
+    GravaArquivoImportado(connection, lote, textoDoArquivo(linhas));
+}
+
+void GravaArquivoImportado(db::Connection& connection, double lote, const QString& texto) {
     const QString sqArquivo = QStringLiteral("velko_pec.sq_lote_abate_arquivo");
     std::optional<db::Transaction> transaction;
     if (!connection.inTransaction())
@@ -162,7 +170,7 @@ void GravaArquivoImportado(db::Connection& connection, double lote, const QStrin
     insere.setSql(importacao::insereArquivo());
     insere.paramByName(QStringLiteral("id_lote_abate_arquivo")).setAsFloat(proximo(sequencia, sqArquivo));
     insere.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote);
-    insere.paramByName(QStringLiteral("arquivo")).setAsString(textoDoArquivo(linhas));
+    insere.paramByName(QStringLiteral("arquivo")).setAsString(texto);
     insere.execSql();
     if (transaction)
         transaction->commit();

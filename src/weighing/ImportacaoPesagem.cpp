@@ -5,7 +5,9 @@
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
 #include "weighing/CamposLinha.h"
+#include "weighing/InteiroExato.h"
 #include "weighing/PesagemStatements.h"
+#include "weighing/ValoresArquivo.h"
 
 namespace velko {
 
@@ -58,6 +60,7 @@ LayoutImportacao LayoutImportacao::de(const db::Query& config, db::Query& campos
     l.especieMacho = numero(v("ID_ESPECIE_MACHO"));
     l.especieFemeaOrigem = numero(v("ID_ESPECIE_FEMEA_REC_IDADE"));
     l.especieMachoOrigem = numero(v("ID_ESPECIE_MACHO_REC_IDADE"));
+    l.pesoMaximoBanda = importacao::pesoMaximoBanda(numero(v("PESO_MAXIMO_BANDA")));
     for (campos.first(); !campos.eof(); campos.next()) {
         const auto f = [&campos](const char* name) {
             return campos.fieldByName(QLatin1String(name)).value();
@@ -65,12 +68,16 @@ LayoutImportacao LayoutImportacao::de(const db::Query& config, db::Query& campos
         CampoLayout c;
         c.importar = numero(f("IMPORTAR")) == 1;
         c.nome = f("NOME_CAMPO").toString();
-        c.posicaoCsv = static_cast<int>(numero(f("POSICAO_CSV")));
-        c.posicaoInicial = static_cast<int>(numero(f("POSICAO_INICIAL")));
-        c.posicaoFinal = static_cast<int>(numero(f("POSICAO_FINAL")));
+        // Positions beyond any line read as the bound: no conversion of a huge number to int.
+        const auto posicao = [&f](const char* name) {
+            return inteiroLimitado(numero(f(name)), -1, 1'000'000'000);
+        };
+        c.posicaoCsv = posicao("POSICAO_CSV");
+        c.posicaoInicial = posicao("POSICAO_INICIAL");
+        c.posicaoFinal = posicao("POSICAO_FINAL");
         l.campos.push_back(c);
-        l.quantidadeMaximaCamposCsv = static_cast<int>(numero(f("QUANTIDADE_MAXIMA_CAMPOS_CSV")));
-        l.tamanhoMaximoLinhaBloco = static_cast<int>(numero(f("TAMANHO_MAXIMO_LINHA_BLOCO")));
+        l.quantidadeMaximaCamposCsv = posicao("QUANTIDADE_MAXIMA_CAMPOS_CSV");
+        l.tamanhoMaximoLinhaBloco = posicao("TAMANHO_MAXIMO_LINHA_BLOCO");
     }
     return l;
 }
@@ -154,7 +161,8 @@ LeituraPesagem::LeituraPesagem(db::Connection& connection, LayoutImportacao layo
     : m_connection(connection), m_layout(std::move(layout)), m_lote(std::move(lote)),
       m_terminal(std::move(terminal)), m_q(std::make_unique<Consultas>(connection)) {
     // Numbers go on after the carcasses the lot already holds, as the generation numbers them.
-    m_contador = maiorCarcacaDoLote(m_connection, m_lote.id);
+    m_contador =
+        static_cast<double>(maiorNumeroCarcaca(std::trunc(maiorCarcacaDoLote(m_connection, m_lote.id))));
 }
 
 LeituraPesagem::~LeituraPesagem() = default;
@@ -210,6 +218,7 @@ void LeituraPesagem::processaLinha(const QString& linha, int numeroLinha) {
 void LeituraPesagem::processaCampo(const CampoLayout& campo, const QString& texto) {
     const QString& nome = campo.nome;
     if (nome == kSequencia) {
+        importacao::numeroInteiroDoArquivo(texto);
         m_registro.sequencia_abate = texto;
     } else if (nome == QStringLiteral("Gênero")) {
         m_registro.id_especie_gado = DeParaEspecie(texto);
@@ -222,8 +231,10 @@ void LeituraPesagem::processaCampo(const CampoLayout& campo, const QString& text
     } else if (nome == QStringLiteral("Idade")) {
         m_registro.id_idade = DeParaIdade(texto);
     } else if (nome == QStringLiteral("Peso 1")) {
+        importacao::pesoDaBanda(texto, m_layout.pesoMaximoBanda, false);
         m_registro.peso1 = QString(texto).replace(u'.', u',');
     } else if (nome == QStringLiteral("Peso 2")) {
+        importacao::pesoDaBanda(texto, m_layout.pesoMaximoBanda, false);
         m_registro.peso2 = QString(texto).replace(u'.', u',');
     } else if (nome == QStringLiteral("Data Abate")) {
         m_registro.data_abate = texto;
@@ -241,6 +252,7 @@ void LeituraPesagem::confereData(const QString& texto) {
         throw db::AppError(QStringLiteral("Atenção! Data de Abate não localizada no arquivo, verifique as "
                                           "configurações de importação"));
     const QDateTime lida = importacao::dataDoTexto(texto);
+    importacao::confereDataPlausivel(lida, texto);
     if (lida.date() != m_lote.data.date() || lida.time() != m_lote.data.time())
         throw db::AppError(QStringLiteral("Atenção! Data Abate Importada ") + texto +
                            QStringLiteral(" é diferente da Data de Abate do Lote selecioando ") +
@@ -251,7 +263,7 @@ void LeituraPesagem::conferelote(const QString& texto) {
     if (texto.isEmpty())
         throw db::AppError(QStringLiteral("Atenção! Lote de Abate não localizada no arquivo, verifique as "
                                           "configurações de importação"));
-    const double lido = importacao::numeroDoTexto(texto);
+    const double lido = importacao::numeroInteiroDoArquivo(texto);
     if (lido != m_lote.numero)
         throw db::AppError(
             QStringLiteral("Atenção! O número do lote importado ") + db::Variant::formatNumber(lido) +
@@ -427,6 +439,7 @@ void LeituraPesagem::carcacaDaLinha(int numeroLinha) {
     c.peso2 = m_layout.importa(QStringLiteral("Peso 2"))
                   ? importacao::numeroDoTexto(m_registro.peso2.toString())
                   : 0;
+    confereNumeracaoCarcacas(static_cast<qint64>(m_contador), 1);
     c.carcaca1 = m_contador + 1;
     c.carcaca2 = m_contador + 2;
     m_contador += 2;

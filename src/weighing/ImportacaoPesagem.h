@@ -41,6 +41,8 @@ struct LayoutImportacao {
     double femeaMesesAcima = 0, machoMesesAcima = 0;
     double especieFemea = 0, especieMacho = 0;
     double especieFemeaOrigem = 0, especieMachoOrigem = 0;
+    // The heaviest half a file may carry; the weighing screen asks before storing a heavier one.
+    double pesoMaximoBanda = 600;
     std::vector<CampoLayout> campos; // in the order they are processed
     int quantidadeMaximaCamposCsv = 0;
     int tamanhoMaximoLinhaBloco = 0;

@@ -136,8 +136,8 @@ void tst_VerificacaoArquivo::oneProblemOfEachKind_data() {
                                  << QStringList{"3|Lote Abate|7"} << "Lote";
     QTest::newRow("code without translation")
         << (two + QStringList{"2;1;B;Q;1;A;4;135,0;"}) << false << QStringList{"3|Destino|Q"} << "de para";
-    QTest::newRow("weight that is no number") << (two + QStringList{"2;1;B;N;1;A;4;13x,0;"}) << false
-                                              << QStringList{"3||2;1;B;N;1;A;4;13x,0;"} << "13x,0";
+    QTest::newRow("weight that is no number")
+        << (two + QStringList{"2;1;B;N;1;A;4;13x,0;"}) << false << QStringList{"3|Peso 1|13x,0"} << "13x,0";
     QTest::newRow("third half of one carcass") << (two + QStringList{"1;1;B;N;1;A;4;127,0;"}) << false
                                                << QStringList{"3||1;1;B;N;1;A;4;127,0;"} << "duas bandas";
     QTest::newRow("no weight class") << QStringList{"1;1;B;N;1;A;4;5000,0;", "1;1;B;N;1;A;4;5000,0;"} << false
@@ -167,6 +167,7 @@ void tst_VerificacaoArquivo::oneProblemOfEachKind() {
     QFETCH(QString, message);
     LayoutImportacao l = layout();
     l.validarQuantidadeCabecas = countHeads;
+    l.pesoMaximoBanda = 99999; // halves beyond the weight classes reach the class check
     const VerificacaoArquivo v = velko::VerificaArquivoPesagem(db().connection(), l, lote(), file(lines));
     QCOMPARE(onde(v), where);
     QVERIFY2(v.problemas[0].mensagem.contains(message), qPrintable(v.problemas[0].mensagem));

@@ -317,6 +317,17 @@ Row %1: %2</translation>
     </message>
 </context>
 <context>
+    <name>velko::InteiroExato</name>
+    <message>
+        <source>Atenção! O maior número de meia-carcaça do lote (%1) não é um número inteiro de 0 a %2: a numeração não pode continuar. Nada foi gravado.</source>
+        <translation>Attention! The lot&apos;s highest half-carcass number (%1) is not a whole number from 0 to %2: the numbering cannot go on. Nothing was stored.</translation>
+    </message>
+    <message>
+        <source>Atenção! O lote já tem a meia-carcaça de número %1: mais %2 carcaças passariam de %3, o maior número que o sistema guarda exatamente. Nada foi gravado.</source>
+        <translation>Attention! The lot already has half-carcass number %1: %2 more carcasses would go past %3, the highest number the system stores exactly. Nothing was stored.</translation>
+    </message>
+</context>
+<context>
     <name>velko::PesoCellDelegate</name>
     <message>
         <source>O %1 da carcaça não é um número: %2
@@ -995,6 +1006,10 @@ Register the workstation before going on!</translation>
         <source>Importação do arquivo concluída.</source>
         <translation>File import finished.</translation>
     </message>
+    <message>
+        <source>Aguarde, verificando arquivo...</source>
+        <translation>Please wait, checking the file...</translation>
+    </message>
 </context>
 <context>
     <name>velko::TF_Erro</name>
@@ -1244,6 +1259,37 @@ Register the workstation before going on!</translation>
     <message>
         <source>Por destino: </source>
         <translation>By destination: </translation>
+    </message>
+    <message>
+        <source>Mais %1 problemas não listados: a lista mostra os primeiros %2.</source>
+        <translation>%1 more problems not listed: the list shows the first %2.</translation>
+    </message>
+</context>
+<context>
+    <name>velko::importacao</name>
+    <message>
+        <source>O peso %1 não é um número que uma balança escreva.</source>
+        <translation>The weight %1 is not a number a scale writes.</translation>
+    </message>
+    <message>
+        <source>O peso %1 é negativo: nenhuma balança pesa uma banda abaixo de zero.</source>
+        <translation>The weight %1 is negative: no scale weighs a half below zero.</translation>
+    </message>
+    <message>
+        <source>O peso da banda é zero: a linha não traz a sua pesagem.</source>
+        <translation>The half&apos;s weight is zero: the line does not carry its weighing.</translation>
+    </message>
+    <message>
+        <source>O peso %1 está acima do máximo de %2 kg por banda das configurações de importação.</source>
+        <translation>The weight %1 is above the maximum of %2 kg a half of the import settings.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um número inteiro de 0 a %2.</source>
+        <translation>&apos;%1&apos; is not a whole number from 0 to %2.</translation>
+    </message>
+    <message>
+        <source>A data %1 está fora das datas aceitas (%2 a %3).</source>
+        <translation>The date %1 is outside the accepted dates (%2 to %3).</translation>
     </message>
 </context>
 <context>

@@ -317,6 +317,17 @@ Fila %1: %2</translation>
     </message>
 </context>
 <context>
+    <name>velko::InteiroExato</name>
+    <message>
+        <source>Atenção! O maior número de meia-carcaça do lote (%1) não é um número inteiro de 0 a %2: a numeração não pode continuar. Nada foi gravado.</source>
+        <translation>¡Atención! El mayor número de media canal del lote (%1) no es un número entero de 0 a %2: la numeración no puede continuar. No se grabó nada.</translation>
+    </message>
+    <message>
+        <source>Atenção! O lote já tem a meia-carcaça de número %1: mais %2 carcaças passariam de %3, o maior número que o sistema guarda exatamente. Nada foi gravado.</source>
+        <translation>¡Atención! El lote ya tiene la media canal número %1: %2 canales más pasarían de %3, el mayor número que el sistema guarda exactamente. No se grabó nada.</translation>
+    </message>
+</context>
+<context>
     <name>velko::PesoCellDelegate</name>
     <message>
         <source>O %1 da carcaça não é um número: %2
@@ -995,6 +1006,10 @@ Estación de Trabajo no registrada.
         <source>Importação do arquivo concluída.</source>
         <translation>Importación del archivo concluida.</translation>
     </message>
+    <message>
+        <source>Aguarde, verificando arquivo...</source>
+        <translation>Espere, verificando el archivo...</translation>
+    </message>
 </context>
 <context>
     <name>velko::TF_Erro</name>
@@ -1244,6 +1259,37 @@ Estación de Trabajo no registrada.
     <message>
         <source>Por destino: </source>
         <translation>Por destino: </translation>
+    </message>
+    <message>
+        <source>Mais %1 problemas não listados: a lista mostra os primeiros %2.</source>
+        <translation>%1 problemas más no listados: la lista muestra los primeros %2.</translation>
+    </message>
+</context>
+<context>
+    <name>velko::importacao</name>
+    <message>
+        <source>O peso %1 não é um número que uma balança escreva.</source>
+        <translation>El peso %1 no es un número que una balanza escriba.</translation>
+    </message>
+    <message>
+        <source>O peso %1 é negativo: nenhuma balança pesa uma banda abaixo de zero.</source>
+        <translation>El peso %1 es negativo: ninguna balanza pesa una media canal por debajo de cero.</translation>
+    </message>
+    <message>
+        <source>O peso da banda é zero: a linha não traz a sua pesagem.</source>
+        <translation>El peso de la media canal es cero: la línea no trae su pesaje.</translation>
+    </message>
+    <message>
+        <source>O peso %1 está acima do máximo de %2 kg por banda das configurações de importação.</source>
+        <translation>El peso %1 está por encima del máximo de %2 kg por media canal de la configuración de importación.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um número inteiro de 0 a %2.</source>
+        <translation>&apos;%1&apos; no es un número entero de 0 a %2.</translation>
+    </message>
+    <message>
+        <source>A data %1 está fora das datas aceitas (%2 a %3).</source>
+        <translation>La fecha %1 está fuera de las fechas aceptadas (%2 a %3).</translation>
     </message>
 </context>
 <context>
