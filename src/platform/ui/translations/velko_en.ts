@@ -604,6 +604,12 @@ Deseja gerar as carcaças assim mesmo?</source>
 The lot will only be closed once the count of dead animals is checked.
 Generate the carcasses anyway?</translation>
     </message>
+    <message>
+        <source>O %1 da carcaça, %2 kg, está acima do máximo de %3 kg por banda.
+Confirma o peso?</source>
+        <translation>The carcass&apos;s %1, %2 kg, is above the maximum of %3 kg a half.
+Confirm the weight?</translation>
+    </message>
 </context>
 <context>
     <name>velko::TF_CarcacaPesagemConfigurar</name>

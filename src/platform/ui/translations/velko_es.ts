@@ -604,6 +604,12 @@ Deseja gerar as carcaças assim mesmo?</source>
 El lote solo se cerrará con el conteo de los animales muertos verificado.
 ¿Desea generar las canales de todos modos?</translation>
     </message>
+    <message>
+        <source>O %1 da carcaça, %2 kg, está acima do máximo de %3 kg por banda.
+Confirma o peso?</source>
+        <translation>El %1 de la canal, %2 kg, está por encima del máximo de %3 kg por media canal.
+¿Confirma el peso?</translation>
+    </message>
 </context>
 <context>
     <name>velko::TF_CarcacaPesagemConfigurar</name>
