@@ -64,12 +64,11 @@ qint64 maiorNumeroCarcaca(double maior) {
 void confereNumeracaoCarcacas(qint64 ultimo, qint64 carcacas) {
     if (carcacas <= 0 || ultimo <= kMaiorInteiroExato - 2 * carcacas)
         return;
-    throw db::AppError(
-        QCoreApplication::translate("velko::InteiroExato",
-                                    "Atenção! O lote já tem a meia-carcaça de número %1: "
-                                    "mais %2 carcaças passariam de %3, o maior número "
-                                    "que o sistema guarda exatamente. Nada foi gravado.")
-            .arg(QString::number(ultimo), QString::number(carcacas), QString::number(kMaiorInteiroExato)));
+    throw db::AppError(QCoreApplication::translate("velko::InteiroExato",
+                                                   "Atenção! O lote já tem a meia-carcaça de número %1: "
+                                                   "as próximas passariam de %2, o maior número que o "
+                                                   "sistema guarda exatamente. Nada foi gravado.")
+                           .arg(QString::number(ultimo), QString::number(kMaiorInteiroExato)));
 }
 
 } // namespace velko

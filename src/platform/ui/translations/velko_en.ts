@@ -323,8 +323,8 @@ Row %1: %2</translation>
         <translation>Attention! The lot&apos;s highest half-carcass number (%1) is not a whole number from 0 to %2: the numbering cannot go on. Nothing was stored.</translation>
     </message>
     <message>
-        <source>Atenção! O lote já tem a meia-carcaça de número %1: mais %2 carcaças passariam de %3, o maior número que o sistema guarda exatamente. Nada foi gravado.</source>
-        <translation>Attention! The lot already has half-carcass number %1: %2 more carcasses would go past %3, the highest number the system stores exactly. Nothing was stored.</translation>
+        <source>Atenção! O lote já tem a meia-carcaça de número %1: as próximas passariam de %2, o maior número que o sistema guarda exatamente. Nada foi gravado.</source>
+        <translation>Attention! The lot already has half-carcass number %1: the next ones would go past %2, the highest number the system stores exactly. Nothing was stored.</translation>
     </message>
 </context>
 <context>

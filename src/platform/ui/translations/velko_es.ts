@@ -323,8 +323,8 @@ Fila %1: %2</translation>
         <translation>¡Atención! El mayor número de media canal del lote (%1) no es un número entero de 0 a %2: la numeración no puede continuar. No se grabó nada.</translation>
     </message>
     <message>
-        <source>Atenção! O lote já tem a meia-carcaça de número %1: mais %2 carcaças passariam de %3, o maior número que o sistema guarda exatamente. Nada foi gravado.</source>
-        <translation>¡Atención! El lote ya tiene la media canal número %1: %2 canales más pasarían de %3, el mayor número que el sistema guarda exactamente. No se grabó nada.</translation>
+        <source>Atenção! O lote já tem a meia-carcaça de número %1: as próximas passariam de %2, o maior número que o sistema guarda exatamente. Nada foi gravado.</source>
+        <translation>¡Atención! El lote ya tiene la media canal número %1: las siguientes pasarían de %2, el mayor número que el sistema guarda exactamente. No se grabó nada.</translation>
     </message>
 </context>
 <context>
