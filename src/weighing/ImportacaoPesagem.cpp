@@ -274,6 +274,8 @@ db::Variant LeituraPesagem::dePara(Traducao traducao, const QString& codigo) {
     const QString key = QString::number(static_cast<int>(traducao)) + QLatin1Char('|') + codigo;
     if (const auto found = m_dePara.constFind(key); found != m_dePara.constEnd())
         return *found;
+    if (const auto ausente = m_deParaAusente.constFind(key); ausente != m_deParaAusente.constEnd())
+        throw db::AppError(*ausente);
     db::Query& q = m_q->dePara(traducao);
     q.close();
     // The scale writes the typification as a number.
@@ -283,10 +285,15 @@ db::Variant LeituraPesagem::dePara(Traducao traducao, const QString& codigo) {
         q.paramByName(importacao::deParaParametro(traducao)).setAsString(codigo);
     q.paramByName(QStringLiteral("codigo_fornecedor")).setValue(m_layout.fornecedor);
     q.open();
-    if (q.isEmpty())
-        throw db::AppError(QStringLiteral("Atenção! É necessário Configurar o \"de para\" ") +
-                           importacao::deParaAssunto(traducao) + codigo +
-                           QStringLiteral(" em Fornecedor Integração "));
+    if (q.isEmpty()) {
+        const QString recusa = QStringLiteral("Atenção! É necessário Configurar o \"de para\" ") +
+                               importacao::deParaAssunto(traducao) + codigo +
+                               QStringLiteral(" em Fornecedor Integração ");
+        if (m_deParaAusente.size() >= 10000)
+            m_deParaAusente.clear();
+        m_deParaAusente.insert(key, recusa);
+        throw db::AppError(recusa);
+    }
     const db::Variant id = q.field(0).value();
     m_dePara.insert(key, id);
     return id;

@@ -181,6 +181,9 @@ private:
     struct Consultas;
     std::unique_ptr<Consultas> m_q;
     QHash<QString, db::Variant> m_dePara;
+    // Codes without a translation, with their refusal: a wrong file repeats them on line after
+    // line. Bounded, for a file whose every line brings a code of its own.
+    QHash<QString, QString> m_deParaAusente;
     QHash<QString, db::Variant> m_classificacoes;
     QHash<QString, bool> m_idadeAte, m_idadeAcima;
     QHash<double, QString> m_sexos;
