@@ -18,6 +18,7 @@
 #include "weighing/U_CarcacaPesagem.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <memory>
 
@@ -136,7 +137,8 @@ void Ex_F_CarcacaPesagem(bool modal) {
         return;
     }
     if (relogioDivergente(servidor, local)) {
-        ui::messageBox(QStringLiteral("Data/hora do servidor é muito diferente do computador local."),
+        ui::messageBox(QCoreApplication::translate(
+                           "velko::Library", "Data/hora do servidor é muito diferente do computador local."),
                        ui::MessageKind::Warning, ui::MessageButtons::Ok);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/db/dataset/DbError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -74,7 +75,9 @@ namespace {
 constexpr qint64 kPedaco = 256 * 1024;
 
 QString naoLido(const QString& path, const QString& motivo) {
-    return QStringLiteral("Atenção! Não foi possível ler o arquivo %1.\n%2").arg(path, motivo);
+    return QCoreApplication::translate("velko::importacao::ArquivoPesagem",
+                                       "Atenção! Não foi possível ler o arquivo %1.\n%2")
+        .arg(path, motivo);
 }
 
 } // namespace
@@ -145,16 +148,19 @@ bool LeitorArquivoPesagem::leMais() {
 void LeitorArquivoPesagem::confereTexto(const QString& linha) const {
     for (const QChar c : linha)
         if (c.unicode() < 0x20 && !controleDeTexto(c.unicode()))
-            throw db::AppError(QStringLiteral("Atenção! O arquivo %1 não é um arquivo de texto: "
-                                              "não contém pesagens de uma balança.")
+            throw db::AppError(QCoreApplication::translate("velko::importacao::ArquivoPesagem",
+                                                           "Atenção! O arquivo %1 não é um arquivo de texto: "
+                                                           "não contém pesagens de uma balança.")
                                    .arg(m_path));
 }
 
 void LeitorArquivoPesagem::linhaLonga(qint64 tamanho) {
-    throw db::AppError(QStringLiteral("Atenção! A linha %1 do arquivo tem %2 caracteres: o arquivo "
-                                      "não é um arquivo de pesagens de uma balança.")
-                           .arg(m_linhas + 1)
-                           .arg(tamanho));
+    throw db::AppError(
+        QCoreApplication::translate("velko::importacao::ArquivoPesagem",
+                                    "Atenção! A linha %1 do arquivo tem %2 caracteres: o arquivo "
+                                    "não é um arquivo de pesagens de uma balança.")
+            .arg(m_linhas + 1)
+            .arg(tamanho));
 }
 
 bool LeitorArquivoPesagem::proximaLinha(QString& linha) {

@@ -28,6 +28,18 @@ void statementRan() {
         std::raise(SIGKILL);
 }
 
+std::vector<std::unique_ptr<ResultSet>> Engine::executeBatch(const std::vector<EngineStatement>& statements,
+                                                             const std::function<void(size_t)>& done) {
+    std::vector<std::unique_ptr<ResultSet>> results;
+    results.reserve(statements.size());
+    for (size_t i = 0; i < statements.size(); ++i) {
+        results.push_back(execute(statements[i].sql, statements[i].params));
+        if (done)
+            done(i);
+    }
+    return results;
+}
+
 std::unique_ptr<Engine> openEngine(const QString& url) {
     if (url.startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive)) {
         const QString path = url.mid(7);
