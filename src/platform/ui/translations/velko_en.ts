@@ -1008,6 +1008,10 @@ Deseja descartá-las e sair?</source>
 
 Discard them and leave?</translation>
     </message>
+    <message>
+        <source>Peso Máximo por Banda (kg)</source>
+        <translation>Maximum Weight a Half (kg)</translation>
+    </message>
 </context>
 <context>
     <name>velko::TF_CarcacaPesagemDetalhe</name>

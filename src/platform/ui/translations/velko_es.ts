@@ -1008,6 +1008,10 @@ Deseja descartá-las e sair?</source>
 
 ¿Desea descartarlas y salir?</translation>
     </message>
+    <message>
+        <source>Peso Máximo por Banda (kg)</source>
+        <translation>Peso Máximo por Media Canal (kg)</translation>
+    </message>
 </context>
 <context>
     <name>velko::TF_CarcacaPesagemDetalhe</name>
