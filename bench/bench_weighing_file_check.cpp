@@ -7,8 +7,8 @@
 #include "data/U_Datamodule_Library.h"
 #include "platform/db/dataset/Connection.h"
 #include "support/LibraryDatabase.h"
-#include "weighing/ImportacaoPesagem.h"
-#include "weighing/VerificacaoArquivo.h"
+#include "weighing/import/ImportacaoPesagem.h"
+#include "weighing/import/VerificacaoArquivo.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/C_Single_Form5.h"
-#include "weighing/ImportacaoArquivo.h"
+#include "weighing/import/ImportacaoArquivo.h"
 
 class QFrame;
 class QLabel;
