@@ -41,16 +41,6 @@ std::optional<qint64> inteiroDoTexto(const QString& text) {
     return negativo ? -n : n;
 }
 
-int inteiroLimitado(double value, int menor, int maior) {
-    if (std::isnan(value))
-        return menor;
-    if (value <= menor)
-        return menor;
-    if (value >= maior)
-        return maior;
-    return static_cast<int>(value);
-}
-
 qint64 maiorNumeroCarcaca(double maior) {
     if (const std::optional<qint64> n = inteiroExato(maior); n && *n >= 0)
         return *n;

@@ -20,10 +20,6 @@ std::optional<qint64> inteiroExato(double value);
 // is refused instead of rounded; nothing otherwise.
 std::optional<qint64> inteiroDoTexto(const QString& text);
 
-// The value clamped into [menor, maior] and truncated, for settings read as doubles (positions,
-// counts) where anything out of range is as good as the bound.
-int inteiroLimitado(double value, int menor, int maior);
-
 // The lot's highest half-carcass number read as stored: refused (db::AppError) when it is no whole
 // number within 2^53.
 qint64 maiorNumeroCarcaca(double maior);

@@ -2,6 +2,7 @@
 
 #include "platform/db/core/DbError.h"
 #include "weighing/import/ArquivoPesagem.h"
+#include "weighing/import/ConferenciaImportacao.h"
 #include "weighing/import/GravacaoPesagem.h"
 
 #include <limits>
@@ -43,7 +44,10 @@ void ImportaArquivoPesagem(db::Connection& connection, const LayoutImportacao& l
         if (acompanhamento.avanco)
             acompanhamento.avanco(feitos);
     };
+    RecusaImportacaoLoteEncerrado(connection, lote.id);
     RecusaLoteImportado(connection, lote.id);
+    LeituraPesagem::exigeSequenciaAbate(layout);
+    ConfereConfiguracaoImportacao(connection, layout, lote);
 
     LeituraPesagem leitura(connection, layout, lote, terminal);
     // The copy of the file stored with the carcasses, made as the lines go by: each line followed

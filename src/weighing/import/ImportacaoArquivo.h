@@ -28,8 +28,8 @@ struct AcompanhamentoImportacao {
 void PercorreArquivoPesagem(const QString& path, const AcompanhamentoImportacao& acompanhamento,
                             const std::function<void(const QString& linha, int numero)>& porLinha);
 
-// The whole import of the weighing file at path into the lot: a lot whose weighings are imported
-// is refused; the file is read and checked whole, then its carcasses and the copy of the file are
+// The whole import of the weighing file at path into the lot: a closed lot, or one whose weighings are
+// imported, is refused; the file is read and checked whole, then its carcasses and the copy of the file are
 // stored in one transaction. A failure leaves nothing stored and propagates.
 void ImportaArquivoPesagem(db::Connection& connection, const LayoutImportacao& layout,
                            const LoteImportacao& lote, const QString& terminal, const QString& path,

@@ -6,6 +6,7 @@
 #include "platform/ui/DisplayFormat.h"
 #include "weighing/import/ArquivoPesagem.h"
 #include "weighing/import/CamposLinha.h"
+#include "weighing/import/ConferenciaImportacao.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -67,6 +68,7 @@ VerificacaoArquivo VerificaArquivoPesagem(db::Connection& connection, const Layo
                                           const LoteImportacao& lote, const QString& path,
                                           const AcompanhamentoImportacao& acompanhamento) {
     LeituraPesagem::exigeSequenciaAbate(layout);
+    ConfereConfiguracaoImportacao(connection, layout, lote);
     VerificacaoArquivo v;
     LeituraPesagem leitura(connection, layout, lote, QString());
     PercorreArquivoPesagem(path, acompanhamento, [&](const QString& linha, int numero) {
@@ -101,6 +103,11 @@ VerificacaoArquivo VerificaArquivoPesagem(db::Connection& connection, const Layo
     }
 
     const std::vector<CarcacaImportada>& carcacas = leitura.carcacas();
+    try {
+        ConfereEnderecosCarcacas(connection, lote, carcacas);
+    } catch (const db::AppError& e) {
+        v.problemas.push_back({0, QString(), QString(), e.message()});
+    }
     v.carcacas = static_cast<int>(carcacas.size());
     const QuantidadesLote q = quantidadesDoLote(connection, lote.id);
     v.recebidas = q.cabecas;
