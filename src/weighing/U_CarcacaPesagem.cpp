@@ -36,6 +36,7 @@
 #include "weighing/U_LoteAbateQuantidadeMortos.h"
 #include "weighing/U_ResumoLote.h"
 #include "weighing/import/GravacaoPesagem.h"
+#include "weighing/import/ValoresArquivo.h"
 #include "weighing/scale/CapturaPesagem.h"
 #include "weighing/scale/ConfiguracaoBalanca.h"
 #include "weighing/scale/U_ConfiguracaoBalanca.h"
@@ -887,6 +888,15 @@ void TF_CarcacaPesagem::MainTableBeforePost(db::Query& dataSet) {
                            ui::MessageKind::Warning);
             throw db::Abort();
         }
+        // A weight no half weighs is usually a slip of the keyboard (a digit too many): asked, and on
+        // No left on screen for correction, nothing stored.
+        if (alterado(peso) && !pesoDaBalanca && peso.asFloat() > pesoMaximoBanda() &&
+            ui::messageBox(tr("O %1 da carcaça, %2 kg, está acima do máximo de %3 kg por banda.\n"
+                              "Confirma o peso?")
+                               .arg(titulo(title), ui::formatFloat(peso.asFloat(), kWeightFormat),
+                                    ui::formatFloat(pesoMaximoBanda(), kWeightFormat)),
+                           ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
+            throw db::Abort();
         // Stored as the list shows it, with two decimals, so that the totals add up the rows shown.
         if (alterado(peso))
             if (const double shown = ui::roundedValue(peso.asFloat(), 2); shown != peso.asFloat())
@@ -1122,6 +1132,13 @@ void TF_CarcacaPesagem::acaoNoLote(const QString& naoFeita, const std::function<
 
 void TF_CarcacaPesagem::MainTableAfterScroll(db::Query&) {
     reopenTotal();
+}
+
+double TF_CarcacaPesagem::pesoMaximoBanda() const {
+    if (!Q_ImportacaoCarcaca->active() || Q_ImportacaoCarcaca->isEmpty())
+        return importacao::kPesoMaximoBandaPadrao;
+    return importacao::pesoMaximoBanda(
+        Q_ImportacaoCarcaca->fieldByName(QStringLiteral("PESO_MAXIMO_BANDA")).asFloat());
 }
 
 void TF_CarcacaPesagem::reopenImportacao() {
