@@ -347,8 +347,11 @@ void TF_CarcacaPesagem::retranslateUi() {
     Label_MediaPeso->setText(tr("Média (Peso)"));
     // The captions that tell the lot's state follow the lot.
     if (m_loteCarregado != 0 && MainTable->active()) {
-        mostraSituacaoLote();
-        AtualizaBotaoImportacao();
+        // They may read the lot's whole list: a failure there is reported, not thrown at Qt.
+        ui::runGuarded([this]() {
+            mostraSituacaoLote();
+            AtualizaBotaoImportacao();
+        });
     } else {
         SpeedButton3->setText(tr("&Encerrar"));
         bImportarCarcaca->setText(tr("&Importar Carcaças"));
@@ -807,13 +810,11 @@ void TF_CarcacaPesagem::mostraSituacaoLote() {
         Label_SituacaoLote->setText(m_loteCarregado == 0 ? QString() : tr("Lote aberto"));
         Label_SituacaoLote->setStyleSheet({});
     } else {
-        QString text =
-            tr("Lote encerrado em ") + encerramento.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
-        if (!aberto)
-            if (const QString user = carcacas.fieldByName(QStringLiteral("USUARIO_ENCERRAMENTO")).asString();
-                !user.isEmpty())
-                text += tr(" por ") + user;
-        Label_SituacaoLote->setText(text);
+        const QString quando = encerramento.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+        const QString user =
+            aberto ? QString() : carcacas.fieldByName(QStringLiteral("USUARIO_ENCERRAMENTO")).asString();
+        Label_SituacaoLote->setText(user.isEmpty() ? tr("Lote encerrado em %1").arg(quando)
+                                                   : tr("Lote encerrado em %1 por %2").arg(quando, user));
         Label_SituacaoLote->setStyleSheet(QStringLiteral("QLabel { color: #a00000; font-weight: bold; }"));
     }
 }
