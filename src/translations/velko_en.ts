@@ -325,6 +325,53 @@ To change it, undo the release of the purchase order for invoicing.</translation
     </message>
 </context>
 <context>
+    <name>velko::ConferenciaImportacao</name>
+    <message>
+        <source>Atenção! As configurações de importação não podem ser usadas:</source>
+        <translation>Attention! The import settings cannot be used:</translation>
+    </message>
+    <message>
+        <source>Corrija-as em &quot;Configurar Importação&quot;.</source>
+        <translation>Correct them in &quot;Configure Import&quot;.</translation>
+    </message>
+    <message>
+        <source>Gênero</source>
+        <translation>Gender</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Typification</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>O endereço padrão %1 não pode receber carcaças:</source>
+        <translation>The default address %1 cannot take carcasses:</translation>
+    </message>
+    <message>
+        <source>O arquivo traz Peças de %1 Produtos para este endereço, e não é permitido misturar Produtos! Por favor, verifique!</source>
+        <translation>The file brings Pieces of %1 Products to this address, and mixing Products is not allowed! Please check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A câmara do endereço recebe %1 carcaças no dia e já tem %2: não cabem mais %3!</source>
+        <translation>Operation not allowed! The address&apos;s cold room takes %1 carcasses a day and already holds %2: %3 more do not fit!</translation>
+    </message>
+    <message>
+        <source>Atenção! As carcaças do arquivo não podem ser guardadas no endereço %1:</source>
+        <translation>Attention! The file&apos;s carcasses cannot be stored at address %1:</translation>
+    </message>
+    <message>
+        <source>Nada foi importado.</source>
+        <translation>Nothing was imported.</translation>
+    </message>
+</context>
+<context>
     <name>velko::GravacaoPesagem</name>
     <message>
         <source>Sequence %1 não existe!</source>
@@ -343,6 +390,18 @@ Nothing was imported.</translation>
     <message>
         <source>Atenção! As pesagens do lote %1 já foram importadas (%2 carcaças gravadas), possivelmente por outra estação. Nada foi importado.</source>
         <translation>Attention! The weighings of lot %1 were already imported (%2 carcasses stored), possibly by another station. Nothing was imported.</translation>
+    </message>
+    <message>
+        <source>O lote %1 foi encerrado em %2.</source>
+        <translation>Lot %1 was closed on %2.</translation>
+    </message>
+    <message>
+        <source>O lote %1 foi encerrado em %2 por %3.</source>
+        <translation>Lot %1 was closed on %2 by %3.</translation>
+    </message>
+    <message>
+        <source>Um lote encerrado não recebe carcaças importadas: nada foi importado. Para importar, libere o lote.</source>
+        <translation>A closed lot takes no imported carcasses: nothing was imported. To import, reopen the lot.</translation>
     </message>
 </context>
 <context>
@@ -420,6 +479,21 @@ Without the slaughter sequence the file&apos;s lines cannot be grouped into carc
     <message>
         <source>para a Idade </source>
         <translation>for the age </translation>
+    </message>
+    <message>
+        <source>Atenção! A Sequência Abate %1 aparece nas linhas %2 e %3 do arquivo. Com o campo Peso 2 importado cada linha é uma carcaça inteira, e cada carcaça precisa de uma sequência própria. Verifique o arquivo.</source>
+        <translation>Attention! Slaughter Sequence %1 appears on lines %2 and %3 of the file. With the Weight 2 field imported every line is a whole carcass, and each carcass needs a sequence of its own. Check the file.</translation>
+    </message>
+</context>
+<context>
+    <name>velko::InteiroExato</name>
+    <message>
+        <source>Atenção! O maior número de meia-carcaça do lote (%1) não é um número inteiro de 0 a %2: a numeração não pode continuar. Nada foi gravado.</source>
+        <translation>Attention! The lot&apos;s highest half-carcass number (%1) is not a whole number from 0 to %2: the numbering cannot go on. Nothing was stored.</translation>
+    </message>
+    <message>
+        <source>Atenção! O lote já tem a meia-carcaça de número %1: as próximas passariam de %2, o maior número que o sistema guarda exatamente. Nada foi gravado.</source>
+        <translation>Attention! The lot already has half-carcass number %1: the next ones would go past %2, the highest number the system stores exactly. Nothing was stored.</translation>
     </message>
 </context>
 <context>
@@ -838,6 +912,16 @@ Weighing goes on without the scale.</translation>
         <source>Lote encerrado em %1 por %2</source>
         <translation>Lot closed on %1 by %2</translation>
     </message>
+    <message>
+        <source>Lote encerrado: libere o lote para importar ou desfazer a importação</source>
+        <translation>Lot closed: reopen the lot to import or to undo the import</translation>
+    </message>
+    <message>
+        <source>O %1 da carcaça, %2 kg, está acima do máximo de %3 kg por banda.
+Confirma o peso?</source>
+        <translation>The carcass&apos;s %1, %2 kg, is above the maximum of %3 kg a half.
+Confirm the weight?</translation>
+    </message>
 </context>
 <context>
     <name>velko::TF_CarcacaPesagemConfigurar</name>
@@ -990,6 +1074,18 @@ Deseja descartá-las e sair?</source>
 %1
 
 Discard them and leave?</translation>
+    </message>
+    <message>
+        <source>Destino Inválido!</source>
+        <translation>Invalid Destination!</translation>
+    </message>
+    <message>
+        <source>Qualidade Inválida!</source>
+        <translation>Invalid Quality!</translation>
+    </message>
+    <message>
+        <source>Peso Máximo por Banda (kg)</source>
+        <translation>Maximum Weight a Half (kg)</translation>
     </message>
 </context>
 <context>
@@ -1267,6 +1363,10 @@ Correct the times on the weighing screen.</translation>
     <message>
         <source>Importação do arquivo concluída.</source>
         <translation>File import finished.</translation>
+    </message>
+    <message>
+        <source>Aguarde, verificando arquivo...</source>
+        <translation>Please wait, checking the file...</translation>
     </message>
 </context>
 <context>
@@ -1826,6 +1926,10 @@ Correct the times on the weighing screen.</translation>
         <source>(sem classe)</source>
         <translation>(no class)</translation>
     </message>
+    <message>
+        <source>Mais %1 problemas não listados: a lista mostra os primeiros %2.</source>
+        <translation>%1 more problems not listed: the list shows the first %2.</translation>
+    </message>
 </context>
 <context>
     <name>velko::codigos::CodigosCarcaca</name>
@@ -1836,6 +1940,17 @@ Correct the times on the weighing screen.</translation>
     <message>
         <source>O código %1 informado no campo &quot;%2&quot; não está cadastrado.</source>
         <translation>The code %1 entered in the field &quot;%2&quot; is not registered.</translation>
+    </message>
+</context>
+<context>
+    <name>velko::endereco</name>
+    <message>
+        <source>Operação não permitida! O Endereço %1 é do tipo Único e recebe uma só Carcaça, não %2!</source>
+        <translation>Operation not allowed! Address %1 is of the Single type and takes one Carcass only, not %2!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Endereço %1 é do tipo Coletivo com Capacidade para %2 Peças, já existem %3 Peças endereçadas e cabem %4, não %5!</source>
+        <translation>Operation not allowed! Address %1 is of the Collective type with Capacity for %2 Pieces, %3 Pieces are already stored and %4 fit, not %5!</translation>
     </message>
 </context>
 <context>
@@ -1879,6 +1994,33 @@ Correct the times on the weighing screen.</translation>
     </message>
 </context>
 <context>
+    <name>velko::importacao::ValoresArquivo</name>
+    <message>
+        <source>O peso %1 não é um número que uma balança escreva.</source>
+        <translation>The weight %1 is not a number a scale writes.</translation>
+    </message>
+    <message>
+        <source>O peso %1 é negativo: nenhuma balança pesa uma banda abaixo de zero.</source>
+        <translation>The weight %1 is negative: no scale weighs a half below zero.</translation>
+    </message>
+    <message>
+        <source>O peso da banda é zero: a linha não traz a sua pesagem.</source>
+        <translation>The half&apos;s weight is zero: the line does not carry its weighing.</translation>
+    </message>
+    <message>
+        <source>O peso %1 está acima do máximo de %2 kg por banda das configurações de importação.</source>
+        <translation>The weight %1 is above the maximum of %2 kg a half of the import settings.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um número inteiro de 0 a %2.</source>
+        <translation>&apos;%1&apos; is not a whole number from 0 to %2.</translation>
+    </message>
+    <message>
+        <source>A data %1 está fora das datas aceitas (%2 a %3).</source>
+        <translation>The date %1 is outside the accepted dates (%2 to %3).</translation>
+    </message>
+</context>
+<context>
     <name>velko::importlayout::ImportLayoutCheck</name>
     <message>
         <source>O campo &quot;%1&quot; está marcado para importar, mas %2 não é um número inteiro a partir de 1.
@@ -1911,6 +2053,12 @@ Each imported field needs a position of its own.</translation>
     <message>
         <source>O campo &quot;%1&quot; termina na posição %2, antes de começar (posição %3).</source>
         <translation>The field &quot;%1&quot; ends at position %2, before it starts (position %3).</translation>
+    </message>
+    <message>
+        <source>Os campos &quot;%1&quot; (posições %2 a %3) e &quot;%4&quot; (posições %5 a %6) ocupam as mesmas colunas.
+Cada campo importado precisa de colunas próprias.</source>
+        <translation>The fields &quot;%1&quot; (positions %2 to %3) and &quot;%4&quot; (positions %5 to %6) take the same columns.
+Each imported field needs columns of its own.</translation>
     </message>
 </context>
 <context>

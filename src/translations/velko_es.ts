@@ -325,6 +325,53 @@ Para modificarlo, es necesario Deshacer la Liberación de la Orden de Compra par
     </message>
 </context>
 <context>
+    <name>velko::ConferenciaImportacao</name>
+    <message>
+        <source>Atenção! As configurações de importação não podem ser usadas:</source>
+        <translation>¡Atención! La configuración de importación no se puede usar:</translation>
+    </message>
+    <message>
+        <source>Corrija-as em &quot;Configurar Importação&quot;.</source>
+        <translation>Corríjala en &quot;Configurar Importación&quot;.</translation>
+    </message>
+    <message>
+        <source>Gênero</source>
+        <translation>Género</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Tipificación</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>O endereço padrão %1 não pode receber carcaças:</source>
+        <translation>La ubicación predeterminada %1 no puede recibir canales:</translation>
+    </message>
+    <message>
+        <source>O arquivo traz Peças de %1 Produtos para este endereço, e não é permitido misturar Produtos! Por favor, verifique!</source>
+        <translation>¡El archivo trae Piezas de %1 Productos para esta ubicación, y no se permite mezclar Productos! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A câmara do endereço recebe %1 carcaças no dia e já tem %2: não cabem mais %3!</source>
+        <translation>¡Operación no permitida! La cámara de la ubicación recibe %1 canales por día y ya tiene %2: no caben %3 más!</translation>
+    </message>
+    <message>
+        <source>Atenção! As carcaças do arquivo não podem ser guardadas no endereço %1:</source>
+        <translation>¡Atención! Las canales del archivo no se pueden guardar en la ubicación %1:</translation>
+    </message>
+    <message>
+        <source>Nada foi importado.</source>
+        <translation>No se importó nada.</translation>
+    </message>
+</context>
+<context>
     <name>velko::GravacaoPesagem</name>
     <message>
         <source>Sequence %1 não existe!</source>
@@ -343,6 +390,18 @@ No se importó nada.</translation>
     <message>
         <source>Atenção! As pesagens do lote %1 já foram importadas (%2 carcaças gravadas), possivelmente por outra estação. Nada foi importado.</source>
         <translation>¡Atención! Los pesajes del lote %1 ya fueron importados (%2 canales grabadas), posiblemente por otra estación. No se importó nada.</translation>
+    </message>
+    <message>
+        <source>O lote %1 foi encerrado em %2.</source>
+        <translation>El lote %1 fue cerrado el %2.</translation>
+    </message>
+    <message>
+        <source>O lote %1 foi encerrado em %2 por %3.</source>
+        <translation>El lote %1 fue cerrado el %2 por %3.</translation>
+    </message>
+    <message>
+        <source>Um lote encerrado não recebe carcaças importadas: nada foi importado. Para importar, libere o lote.</source>
+        <translation>Un lote cerrado no recibe canales importadas: no se importó nada. Para importar, libere el lote.</translation>
     </message>
 </context>
 <context>
@@ -420,6 +479,21 @@ Sin la secuencia de faena las líneas del archivo no pueden agruparse en canales
     <message>
         <source>para a Idade </source>
         <translation>para la Edad </translation>
+    </message>
+    <message>
+        <source>Atenção! A Sequência Abate %1 aparece nas linhas %2 e %3 do arquivo. Com o campo Peso 2 importado cada linha é uma carcaça inteira, e cada carcaça precisa de uma sequência própria. Verifique o arquivo.</source>
+        <translation>¡Atención! La Secuencia de Faena %1 aparece en las líneas %2 y %3 del archivo. Con el campo Peso 2 importado cada línea es una canal entera, y cada canal necesita una secuencia propia. Verifique el archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>velko::InteiroExato</name>
+    <message>
+        <source>Atenção! O maior número de meia-carcaça do lote (%1) não é um número inteiro de 0 a %2: a numeração não pode continuar. Nada foi gravado.</source>
+        <translation>¡Atención! El mayor número de media canal del lote (%1) no es un número entero de 0 a %2: la numeración no puede continuar. No se grabó nada.</translation>
+    </message>
+    <message>
+        <source>Atenção! O lote já tem a meia-carcaça de número %1: as próximas passariam de %2, o maior número que o sistema guarda exatamente. Nada foi gravado.</source>
+        <translation>¡Atención! El lote ya tiene la media canal número %1: las siguientes pasarían de %2, el mayor número que el sistema guarda exactamente. No se grabó nada.</translation>
     </message>
 </context>
 <context>
@@ -838,6 +912,16 @@ El pesaje sigue sin la balanza.</translation>
         <source>Lote encerrado em %1 por %2</source>
         <translation>Lote cerrado el %1 por %2</translation>
     </message>
+    <message>
+        <source>Lote encerrado: libere o lote para importar ou desfazer a importação</source>
+        <translation>Lote cerrado: libere el lote para importar o deshacer la importación</translation>
+    </message>
+    <message>
+        <source>O %1 da carcaça, %2 kg, está acima do máximo de %3 kg por banda.
+Confirma o peso?</source>
+        <translation>El %1 de la canal, %2 kg, está por encima del máximo de %3 kg por media canal.
+¿Confirma el peso?</translation>
+    </message>
 </context>
 <context>
     <name>velko::TF_CarcacaPesagemConfigurar</name>
@@ -990,6 +1074,18 @@ Deseja descartá-las e sair?</source>
 %1
 
 ¿Desea descartarlas y salir?</translation>
+    </message>
+    <message>
+        <source>Destino Inválido!</source>
+        <translation>¡Destino Inválido!</translation>
+    </message>
+    <message>
+        <source>Qualidade Inválida!</source>
+        <translation>¡Calidad Inválida!</translation>
+    </message>
+    <message>
+        <source>Peso Máximo por Banda (kg)</source>
+        <translation>Peso Máximo por Media Canal (kg)</translation>
     </message>
 </context>
 <context>
@@ -1267,6 +1363,10 @@ Corrija los horarios en la pantalla de pesaje.</translation>
     <message>
         <source>Importação do arquivo concluída.</source>
         <translation>Importación del archivo concluida.</translation>
+    </message>
+    <message>
+        <source>Aguarde, verificando arquivo...</source>
+        <translation>Espere, verificando el archivo...</translation>
     </message>
 </context>
 <context>
@@ -1826,6 +1926,10 @@ Corrija los horarios en la pantalla de pesaje.</translation>
         <source>(sem classe)</source>
         <translation>(sin clase)</translation>
     </message>
+    <message>
+        <source>Mais %1 problemas não listados: a lista mostra os primeiros %2.</source>
+        <translation>%1 problemas más no listados: la lista muestra los primeros %2.</translation>
+    </message>
 </context>
 <context>
     <name>velko::codigos::CodigosCarcaca</name>
@@ -1836,6 +1940,17 @@ Corrija los horarios en la pantalla de pesaje.</translation>
     <message>
         <source>O código %1 informado no campo &quot;%2&quot; não está cadastrado.</source>
         <translation>El código %1 informado en el campo &quot;%2&quot; no está registrado.</translation>
+    </message>
+</context>
+<context>
+    <name>velko::endereco</name>
+    <message>
+        <source>Operação não permitida! O Endereço %1 é do tipo Único e recebe uma só Carcaça, não %2!</source>
+        <translation>¡Operación no permitida! La Ubicación %1 es de tipo Única y recibe una sola Canal, no %2!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Endereço %1 é do tipo Coletivo com Capacidade para %2 Peças, já existem %3 Peças endereçadas e cabem %4, não %5!</source>
+        <translation>¡Operación no permitida! La Ubicación %1 es de tipo Colectiva con Capacidad para %2 Piezas, ya hay %3 Piezas ubicadas y caben %4, no %5!</translation>
     </message>
 </context>
 <context>
@@ -1879,6 +1994,33 @@ Corrija los horarios en la pantalla de pesaje.</translation>
     </message>
 </context>
 <context>
+    <name>velko::importacao::ValoresArquivo</name>
+    <message>
+        <source>O peso %1 não é um número que uma balança escreva.</source>
+        <translation>El peso %1 no es un número que una balanza escriba.</translation>
+    </message>
+    <message>
+        <source>O peso %1 é negativo: nenhuma balança pesa uma banda abaixo de zero.</source>
+        <translation>El peso %1 es negativo: ninguna balanza pesa una media canal por debajo de cero.</translation>
+    </message>
+    <message>
+        <source>O peso da banda é zero: a linha não traz a sua pesagem.</source>
+        <translation>El peso de la media canal es cero: la línea no trae su pesaje.</translation>
+    </message>
+    <message>
+        <source>O peso %1 está acima do máximo de %2 kg por banda das configurações de importação.</source>
+        <translation>El peso %1 está por encima del máximo de %2 kg por media canal de la configuración de importación.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um número inteiro de 0 a %2.</source>
+        <translation>&apos;%1&apos; no es un número entero de 0 a %2.</translation>
+    </message>
+    <message>
+        <source>A data %1 está fora das datas aceitas (%2 a %3).</source>
+        <translation>La fecha %1 está fuera de las fechas aceptadas (%2 a %3).</translation>
+    </message>
+</context>
+<context>
     <name>velko::importlayout::ImportLayoutCheck</name>
     <message>
         <source>O campo &quot;%1&quot; está marcado para importar, mas %2 não é um número inteiro a partir de 1.
@@ -1911,6 +2053,12 @@ Cada campo importado necesita una posición propia.</translation>
     <message>
         <source>O campo &quot;%1&quot; termina na posição %2, antes de começar (posição %3).</source>
         <translation>El campo &quot;%1&quot; termina en la posición %2, antes de comenzar (posición %3).</translation>
+    </message>
+    <message>
+        <source>Os campos &quot;%1&quot; (posições %2 a %3) e &quot;%4&quot; (posições %5 a %6) ocupam as mesmas colunas.
+Cada campo importado precisa de colunas próprias.</source>
+        <translation>Los campos &quot;%1&quot; (posiciones %2 a %3) y &quot;%4&quot; (posiciones %5 a %6) ocupan las mismas columnas.
+Cada campo importado necesita columnas propias.</translation>
     </message>
 </context>
 <context>

@@ -6,11 +6,15 @@
 #include "platform/db/dataset/Query.h"
 #include "platform/db/dataset/StatementBatch.h"
 #include "weighing/ConferenciaLote.h"
+#include "weighing/InteiroExato.h"
+#include "weighing/import/ConferenciaImportacao.h"
 #include "weighing/import/ImportacaoStatements.h"
 
-#include <optional>
+#include <cmath>
 
 #include <QCoreApplication>
+
+#include <optional>
 
 namespace velko {
 
@@ -40,7 +44,7 @@ db::Variant numeroOuNulo(const db::Variant& v) {
 
 void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& lote,
                              std::vector<CarcacaImportada>& carcacas,
-                             const std::function<void(int)>& progresso, const QStringList* arquivo) {
+                             const std::function<void(int)>& progresso, const QString* arquivo) {
     db::Transaction transaction(connection);
 
     // The lot as it stands now, locked until the end: another station's import of the same lot
@@ -63,10 +67,13 @@ void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& l
         throw db::AppError(mensagemQuantidadeRestante(k, quantidades) +
                            QCoreApplication::translate("velko::GravacaoPesagem", "\nNada foi importado."));
 
+    ConfereEnderecosCarcacas(connection, lote, carcacas);
+
     // Carcasses stored since the file was read move the numbering on.
     if (!carcacas.empty()) {
         const double primeiro = carcacas.front().carcaca1 - 1;
         const double maior = maiorCarcacaDoLote(connection, lote.id);
+        confereNumeracaoCarcacas(maiorNumeroCarcaca(std::trunc(maior)), static_cast<qint64>(carcacas.size()));
         if (maior != primeiro)
             for (CarcacaImportada& c : carcacas) {
                 c.carcaca1 += maior - primeiro;
@@ -146,6 +153,24 @@ void RecusaLoteImportado(db::Connection& connection, double lote) {
                      situacao.fieldByName(QStringLiteral("CARCACAS")).asString()));
 }
 
+void RecusaImportacaoLoteEncerrado(db::Connection& connection, double lote) {
+    const SituacaoLote situacao = TravaSituacaoLote(connection, lote);
+    if (!situacao.encerrado())
+        return;
+    const QString quando =
+        situacao.dataEncerramento.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    const QString encerramento =
+        situacao.usuarioEncerramento.isEmpty()
+            ? QCoreApplication::translate("velko::GravacaoPesagem", "O lote %1 foi encerrado em %2.")
+                  .arg(db::Variant::formatNumber(lote), quando)
+            : QCoreApplication::translate("velko::GravacaoPesagem", "O lote %1 foi encerrado em %2 por %3.")
+                  .arg(db::Variant::formatNumber(lote), quando, situacao.usuarioEncerramento);
+    throw db::AppError(encerramento + QLatin1Char('\n') +
+                       QCoreApplication::translate("velko::GravacaoPesagem",
+                                                   "Um lote encerrado não recebe carcaças importadas: "
+                                                   "nada foi importado. Para importar, libere o lote."));
+}
+
 QString textoDoArquivo(const QStringList& linhas) {
     QString texto;
     qsizetype size = 0;
@@ -160,6 +185,10 @@ QString textoDoArquivo(const QStringList& linhas) {
 }
 
 void GravaArquivoImportado(db::Connection& connection, double lote, const QStringList& linhas) {
+    GravaArquivoImportado(connection, lote, textoDoArquivo(linhas));
+}
+
+void GravaArquivoImportado(db::Connection& connection, double lote, const QString& texto) {
     const QString sqArquivo = QStringLiteral("velko_pec.sq_lote_abate_arquivo");
     std::optional<db::Transaction> transaction;
     if (!connection.inTransaction())
@@ -174,7 +203,7 @@ void GravaArquivoImportado(db::Connection& connection, double lote, const QStrin
     insere.setSql(importacao::insereArquivo());
     insere.paramByName(QStringLiteral("id_lote_abate_arquivo")).setAsFloat(proximo(sequencia, sqArquivo));
     insere.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote);
-    insere.paramByName(QStringLiteral("arquivo")).setAsString(textoDoArquivo(linhas));
+    insere.paramByName(QStringLiteral("arquivo")).setAsString(texto);
     insere.execSql();
     if (transaction)
         transaction->commit();

@@ -9,11 +9,14 @@
 #include "support/ScratchDatabase.h"
 #include "weighing/U_CarcacaPesagem.h"
 #include "weighing/U_CarcacaPesagemImportarArquivo.h"
+#include "weighing/import/ImportacaoArquivo.h"
 #include "weighing/import/U_VerificacaoArquivo.h"
 #include "weighing/import/VerificacaoArquivo.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -53,6 +56,8 @@ private slots:
     void sameDayWithoutProblems();
     void csvOfTheProblems();
     void fromTheImportScreen();
+    void sequenceTwiceWithBothWeightsOnALine_data();
+    void sequenceTwiceWithBothWeightsOnALine();
 
 private:
     LoteImportacao lote();
@@ -136,8 +141,12 @@ void tst_VerificacaoArquivo::oneProblemOfEachKind_data() {
                                  << QStringList{"3|Lote Abate|7"} << "Lote";
     QTest::newRow("code without translation")
         << (two + QStringList{"2;1;B;Q;1;A;4;135,0;"}) << false << QStringList{"3|Destino|Q"} << "de para";
-    QTest::newRow("weight that is no number") << (two + QStringList{"2;1;B;N;1;A;4;13x,0;"}) << false
-                                              << QStringList{"3||2;1;B;N;1;A;4;13x,0;"} << "13x,0";
+    // The refusal of a code is kept for the lines after it: each line still lists it.
+    QTest::newRow("one untranslated code on two lines")
+        << (two + QStringList{"2;1;B;Q;1;A;4;135,0;", "3;1;B;Q;1;A;4;135,0;"}) << false
+        << QStringList{"3|Destino|Q", "4|Destino|Q"} << "de para";
+    QTest::newRow("weight that is no number")
+        << (two + QStringList{"2;1;B;N;1;A;4;13x,0;"}) << false << QStringList{"3|Peso 1|13x,0"} << "13x,0";
     QTest::newRow("third half of one carcass") << (two + QStringList{"1;1;B;N;1;A;4;127,0;"}) << false
                                                << QStringList{"3||1;1;B;N;1;A;4;127,0;"} << "duas bandas";
     QTest::newRow("no weight class") << QStringList{"1;1;B;N;1;A;4;5000,0;", "1;1;B;N;1;A;4;5000,0;"} << false
@@ -167,6 +176,7 @@ void tst_VerificacaoArquivo::oneProblemOfEachKind() {
     QFETCH(QString, message);
     LayoutImportacao l = layout();
     l.validarQuantidadeCabecas = countHeads;
+    l.pesoMaximoBanda = 99999; // halves beyond the weight classes reach the class check
     const VerificacaoArquivo v = velko::VerificaArquivoPesagem(db().connection(), l, lote(), file(lines));
     QCOMPARE(onde(v), where);
     QVERIFY2(v.problemas[0].mensagem.contains(message), qPrintable(v.problemas[0].mensagem));
@@ -273,7 +283,48 @@ void tst_VerificacaoArquivo::fromTheImportScreen() {
     QCOMPARE(f.readAll().count("\r\n"), 4);
     QCOMPARE(written(), before);
     QVERIFY(screen.bImportar->isEnabled());
+    // The gauge followed the read to the end of the file; the waiting panel is gone again.
+    QCOMPARE(screen.Gauge1->maximum(), velko::AcompanhamentoImportacao::kPassosLeitura);
+    QCOMPARE(screen.Gauge1->value(), velko::AcompanhamentoImportacao::kPassosLeitura);
+    QVERIFY(!screen.pnlImportandoArquivo->isVisible());
+    QCOMPARE(screen.Label_Importando->text(), QStringLiteral("Aguarde, importando arquivo..."));
     velko::F_PesquisaGlobal5 = nullptr;
+}
+
+void tst_VerificacaoArquivo::sequenceTwiceWithBothWeightsOnALine_data() {
+    QTest::addColumn<bool>("import"); // the import itself, or the file check
+    QTest::newRow("file check") << false;
+    QTest::newRow("import") << true;
+}
+
+// One line per carcass ("Peso 2" imported) and a scale counter that started again: the repeated
+// sequence is another animal, never a second half, and both lines are named.
+void tst_VerificacaoArquivo::sequenceTwiceWithBothWeightsOnALine() {
+    QFETCH(bool, import);
+    LayoutImportacao l = layout();
+    l.validarQuantidadeCabecas = false; // the file weighs two of the ten animals
+    for (auto& campo : l.campos)
+        if (campo.nome == QStringLiteral("Peso 2"))
+            campo.importar = true;
+    const QString path =
+        file({"1;1;B;N;1;A;4;128,4;;127,9", "2;1;B;N;1;A;4;135,0;;134,2", "1;1;B;N;1;A;4;130,0;;131,0"});
+    const QString said = QStringLiteral("Atenção! A Sequência Abate 1 aparece nas linhas 1 e 3 do arquivo.");
+    const QStringList before = written();
+    if (import) {
+        QString message;
+        try {
+            velko::ImportaArquivoPesagem(db().connection(), l, lote(), QStringLiteral("T"), path);
+        } catch (const velko::db::AppError& e) {
+            message = e.message();
+        }
+        QVERIFY2(message.startsWith(said), qPrintable(message));
+    } else {
+        const VerificacaoArquivo v = velko::VerificaArquivoPesagem(db().connection(), l, lote(), path);
+        QCOMPARE(onde(v), QStringList{"3||1;1;B;N;1;A;4;130,0;;131,0"});
+        QVERIFY2(v.problemas[0].mensagem.startsWith(said), qPrintable(v.problemas[0].mensagem));
+        QCOMPARE(v.carcacas, 2);
+    }
+    QCOMPARE(written(), before);
 }
 
 QTEST_MAIN(tst_VerificacaoArquivo)

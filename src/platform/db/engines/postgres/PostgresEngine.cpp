@@ -184,7 +184,9 @@ PostgresEngine::PostgresEngine(const QString& conninfo) {
         PQconninfoFree(options);
     }
     m_location = QStringLiteral("postgres:") + parts.join(QLatin1Char(' '));
-    executeScript(QStringLiteral("SET client_encoding = 'UTF8'; SET DateStyle = 'ISO, DMY'"));
+    // The library's statements are many and short; compiling one (the list of a lot of some
+    // thousand carcasses crosses the compiler's cost threshold) takes longer than running it.
+    executeScript(QStringLiteral("SET client_encoding = 'UTF8'; SET DateStyle = 'ISO, DMY'; SET jit = off"));
 }
 
 PostgresEngine::~PostgresEngine() = default;
