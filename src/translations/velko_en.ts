@@ -1969,6 +1969,10 @@ Correct the times on the weighing screen.</translation>
         <source>Atenção! A linha %1 do arquivo tem %2 caracteres: o arquivo não é um arquivo de pesagens de uma balança.</source>
         <translation>Attention! Line %1 of the file has %2 characters: the file is not a scale&apos;s weighing file.</translation>
     </message>
+    <message>
+        <source>Atenção! O arquivo tem mais linhas do que um arquivo de pesagens de uma balança pode ter.</source>
+        <translation>Attention! The file has more lines than a scale&apos;s weighing file can have.</translation>
+    </message>
 </context>
 <context>
     <name>velko::importacao::CamposLinha</name>

@@ -1969,6 +1969,10 @@ Corrija los horarios en la pantalla de pesaje.</translation>
         <source>Atenção! A linha %1 do arquivo tem %2 caracteres: o arquivo não é um arquivo de pesagens de uma balança.</source>
         <translation>¡Atención! La línea %1 del archivo tiene %2 caracteres: el archivo no es un archivo de pesajes de una balanza.</translation>
     </message>
+    <message>
+        <source>Atenção! O arquivo tem mais linhas do que um arquivo de pesagens de uma balança pode ter.</source>
+        <translation>¡Atención! El archivo tiene más líneas de las que puede tener un archivo de pesajes de una balanza.</translation>
+    </message>
 </context>
 <context>
     <name>velko::importacao::CamposLinha</name>

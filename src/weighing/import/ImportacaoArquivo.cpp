@@ -5,6 +5,8 @@
 #include "weighing/import/ConferenciaImportacao.h"
 #include "weighing/import/GravacaoPesagem.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace velko {
@@ -19,8 +21,10 @@ void PercorreArquivoPesagem(const QString& path, const AcompanhamentoImportacao&
     QString linha;
     while (leitor.proximaLinha(linha)) {
         if (leitor.linhas() > std::numeric_limits<int>::max())
-            throw db::AppError(QStringLiteral("Atenção! O arquivo tem mais linhas do que um arquivo de "
-                                              "pesagens de uma balança pode ter."));
+            throw db::AppError(
+                QCoreApplication::translate("velko::importacao::ArquivoPesagem",
+                                            "Atenção! O arquivo tem mais linhas do que um arquivo de "
+                                            "pesagens de uma balança pode ter."));
         porLinha(linha, static_cast<int>(leitor.linhas()));
         // Told when the gauge moves, not at every line: a thousand times for the whole file.
         const qint64 tamanho = std::max<qint64>(leitor.tamanho(), 1);
