@@ -421,6 +421,16 @@ void tst_ScreensInThreeLanguages::reportsInTheLanguage() {
             if (item.kind == velko::ui::ReportItemKind::PageNumber)
                 pages << item.text;
     QCOMPARE(pages, QStringList{page});
+    // What the barcode holds and its human-readable line are data: the same in every language.
+    QString readable = labels.etiquetas().front().elementosGs1();
+    readable.replace(QLatin1Char('['), QLatin1Char('(')).replace(QLatin1Char(']'), QLatin1Char(')'));
+    QString shownReadable;
+    const auto labelPages = labels.layOut();
+    for (const velko::ui::Report::PlacedItem& item : labelPages.front().items)
+        if (item.name == QLatin1String("QRLabelCodigo"))
+            shownReadable = item.text;
+    QCOMPARE(shownReadable, readable);
+    QVERIFY(readable.startsWith(QStringLiteral("(11)")));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
