@@ -252,11 +252,18 @@ void TF_DetailGrid5::Altera() {
 }
 
 void TF_DetailGrid5::Grava() {
+    // Before the transaction: a refusal is told in a box the operator reads, and no other station
+    // waits on the lock meanwhile.
+    try {
+        ConfereRegistro();
+    } catch (...) {
+        Altera();
+        throw;
+    }
     db::Connection& conn = MainTable->connection() ? *MainTable->connection() : sharedConnection();
     if (!conn.inTransaction())
         conn.startTransaction();
     try {
-        ConfereRegistro();
         MainTable->post();
         MainTable->applyUpdates();
         if (OnCommit)

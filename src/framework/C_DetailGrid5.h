@@ -104,8 +104,8 @@ protected:
     void Novo();
     void Altera();
     void Grava();
-    // Runs first in every save, before the record is posted: a screen refuses here, by throwing,
-    // what must never be written.
+    // Runs first in every save, before its transaction and before the record is posted: a screen
+    // refuses here, by throwing, what must never be written.
     virtual void ConfereRegistro() {}
     void Cancela();
     void ExecutaOnExit();

@@ -37,6 +37,7 @@
 #include "weighing/U_LoteAbateQuantidadeMortos.h"
 #include "weighing/U_ResumoLote.h"
 #include "weighing/import/GravacaoPesagem.h"
+#include "weighing/import/ValoresArquivo.h"
 #include "weighing/scale/CapturaPesagem.h"
 #include "weighing/scale/ConfiguracaoBalanca.h"
 #include "weighing/scale/U_ConfiguracaoBalanca.h"
@@ -347,8 +348,11 @@ void TF_CarcacaPesagem::retranslateUi() {
     Label_MediaPeso->setText(tr("Média (Peso)"));
     // The captions that tell the lot's state follow the lot.
     if (m_loteCarregado != 0 && MainTable->active()) {
-        mostraSituacaoLote();
-        AtualizaBotaoImportacao();
+        // They may read the lot's whole list: a failure there is reported, not thrown at Qt.
+        ui::runGuarded([this]() {
+            mostraSituacaoLote();
+            AtualizaBotaoImportacao();
+        });
     } else {
         SpeedButton3->setText(tr("&Encerrar"));
         bImportarCarcaca->setText(tr("&Importar Carcaças"));
@@ -807,13 +811,11 @@ void TF_CarcacaPesagem::mostraSituacaoLote() {
         Label_SituacaoLote->setText(m_loteCarregado == 0 ? QString() : tr("Lote aberto"));
         Label_SituacaoLote->setStyleSheet({});
     } else {
-        QString text =
-            tr("Lote encerrado em ") + encerramento.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
-        if (!aberto)
-            if (const QString user = carcacas.fieldByName(QStringLiteral("USUARIO_ENCERRAMENTO")).asString();
-                !user.isEmpty())
-                text += tr(" por ") + user;
-        Label_SituacaoLote->setText(text);
+        const QString quando = encerramento.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+        const QString user =
+            aberto ? QString() : carcacas.fieldByName(QStringLiteral("USUARIO_ENCERRAMENTO")).asString();
+        Label_SituacaoLote->setText(user.isEmpty() ? tr("Lote encerrado em %1").arg(quando)
+                                                   : tr("Lote encerrado em %1 por %2").arg(quando, user));
         Label_SituacaoLote->setStyleSheet(QStringLiteral("QLabel { color: #a00000; font-weight: bold; }"));
     }
 }
@@ -888,6 +890,15 @@ void TF_CarcacaPesagem::MainTableBeforePost(db::Query& dataSet) {
                            ui::MessageKind::Warning);
             throw db::Abort();
         }
+        // A weight no half weighs is usually a slip of the keyboard (a digit too many): asked, and on
+        // No left on screen for correction, nothing stored.
+        if (alterado(peso) && !pesoDaBalanca && peso.asFloat() > pesoMaximoBanda() &&
+            ui::messageBox(tr("O %1 da carcaça, %2 kg, está acima do máximo de %3 kg por banda.\n"
+                              "Confirma o peso?")
+                               .arg(titulo(title), ui::formatFloat(peso.asFloat(), kWeightFormat),
+                                    ui::formatFloat(pesoMaximoBanda(), kWeightFormat)),
+                           ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
+            throw db::Abort();
         // Stored as the list shows it, with two decimals, so that the totals add up the rows shown.
         if (alterado(peso))
             if (const double shown = ui::roundedValue(peso.asFloat(), 2); shown != peso.asFloat())
@@ -1123,6 +1134,13 @@ void TF_CarcacaPesagem::acaoNoLote(const QString& naoFeita, const std::function<
 
 void TF_CarcacaPesagem::MainTableAfterScroll(db::Query&) {
     reopenTotal();
+}
+
+double TF_CarcacaPesagem::pesoMaximoBanda() const {
+    if (!Q_ImportacaoCarcaca->active() || Q_ImportacaoCarcaca->isEmpty())
+        return importacao::kPesoMaximoBandaPadrao;
+    return importacao::pesoMaximoBanda(
+        Q_ImportacaoCarcaca->fieldByName(QStringLiteral("PESO_MAXIMO_BANDA")).asFloat());
 }
 
 void TF_CarcacaPesagem::reopenImportacao() {

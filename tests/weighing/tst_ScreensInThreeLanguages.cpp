@@ -1,4 +1,5 @@
 #include "data/U_Datamodule_Library.h"
+#include "errors/U_Erro.h"
 #include "errors/U_ProcessarContabilizacaoInconsistencia.h"
 #include "framework/C_FiltroGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
@@ -15,6 +16,7 @@
 #include "weighing/U_CarcacaPesagem.h"
 #include "weighing/U_DemonstrativoProdutor.h"
 #include "weighing/U_EtiquetaCarcaca.h"
+#include "weighing/U_LoteAbateQuantidadeMortos.h"
 #include "weighing/U_ResumoLote.h"
 #include "weighing/scale/CapturaPesagem.h"
 #include "weighing/scale/ConexaoBalanca.h"
@@ -25,11 +27,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMultiMap>
 #include <QPrintPreviewDialog>
 #include <QSettings>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -55,6 +59,22 @@ QStringList cutTexts(QWidget* window) {
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
         if (!b->text().isEmpty() && qobject_cast<velko::ui::ToolButton*>(b))
             check(b, b->text(), b->width());
+    // Column titles of the lists, with the room their section leaves beside the title's margins.
+    for (QTableView* t : window->findChildren<QTableView*>()) {
+        QHeaderView* h = t->horizontalHeader();
+        if (!t->isVisibleTo(window) || !t->model())
+            continue;
+        for (int c = 0; c < t->model()->columnCount(); ++c)
+            if (!t->isColumnHidden(c) && h->sectionSize(c) > 0) {
+                const QString title = t->model()->headerData(c, Qt::Horizontal).toString();
+                const int needs = h->fontMetrics().horizontalAdvance(title) + 6;
+                if (needs > h->sectionSize(c))
+                    cut << QStringLiteral("%1 column \"%2\" needs %3 pixels, has %4")
+                               .arg(t->objectName(), title)
+                               .arg(needs)
+                               .arg(h->sectionSize(c));
+            }
+    }
     return cut;
 }
 
@@ -322,21 +342,32 @@ void tst_ScreensInThreeLanguages::screensInTheLanguage() {
         screen.DBGrid1->setFocus();
         QCOMPARE(screen.loteCarregado(), QByteArray(lot).toDouble());
         clashes << clashingMnemonics(&screen);
-        // The lot's state reads its closing date and user.
-        untranslated << untranslatedIn(
-            language, &screen,
-            kPanelData + QStringList{QStringLiteral("Label_Filtro"), QStringLiteral("Label_SituacaoLote")});
+        untranslated << untranslatedIn(language, &screen,
+                                       kPanelData + QStringList{QStringLiteral("Label_Filtro")});
     }
-    // The accounting inconsistencies the error form may lead to.
+    // The screens reached on the way: the dead count of a closing, the error form and the
+    // accounting inconsistencies it may lead to.
+    const auto alone = [&](QWidget& other, const QString& name, const QStringList& data) {
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        settle();
+        cut << cutTexts(&other);
+        clashes << clashingMnemonics(&other);
+        untranslated << untranslatedIn(language, &other, data);
+        keepPicture(&other, language, name);
+    };
+    {
+        velko::TF_LoteAbateQuantidadeMortos dead;
+        alone(dead, QStringLiteral("F_LoteAbateQuantidadeMortos"), {});
+    }
+    {
+        velko::TF_Erro error;
+        alone(error, QStringLiteral("F_Erro"), {});
+    }
     {
         velko::TF_ProcessarContabilizacaoInconsistencia inconsistencies;
-        inconsistencies.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&inconsistencies));
-        settle();
-        cut << cutTexts(&inconsistencies);
-        clashes << clashingMnemonics(&inconsistencies);
-        untranslated << untranslatedIn(language, &inconsistencies, {QStringLiteral("Rodape")});
-        keepPicture(&inconsistencies, language, QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
+        alone(inconsistencies, QStringLiteral("F_ProcessarContabilizacaoInconsistencia"),
+              {QStringLiteral("Rodape")});
     }
     clashes.removeDuplicates();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
@@ -393,9 +424,13 @@ void tst_ScreensInThreeLanguages::languageChangedWhileOpen_data() {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Portuguese to English") << 1 << 3 << QStringLiteral("Carcass Weighing");
-    QTest::newRow("English to Spanish") << 3 << 2 << QStringLiteral("Pesaje de Canales");
-    QTest::newRow("Spanish to Portuguese") << 2 << 1 << QStringLiteral("Carcaça Pesagem");
+    QTest::addColumn<QString>("resume"); // the pause button of a paused capture
+    QTest::newRow("Portuguese to English")
+        << 1 << 3 << QStringLiteral("Carcass Weighing") << QStringLiteral("Resume F9");
+    QTest::newRow("English to Spanish")
+        << 3 << 2 << QStringLiteral("Pesaje de Canales") << QStringLiteral("Reanudar F9");
+    QTest::newRow("Spanish to Portuguese")
+        << 2 << 1 << QStringLiteral("Carcaça Pesagem") << QStringLiteral("Retomar F9");
 }
 
 // A host that sets another language while the weighing screen is open: the screen, its scale panel
@@ -404,15 +439,19 @@ void tst_ScreensInThreeLanguages::languageChangedWhileOpen() {
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(QString, title);
+    QFETCH(QString, resume);
     m_languages->setActiveLanguage(from);
     const std::unique_ptr<TF_CarcacaPesagem> screen = openLot2();
     QVERIFY(screen);
+    // A paused capture: its captions follow its state in the new language.
+    QTest::keyClick(screen.get(), Qt::Key_F9);
     const QString before = screen->PainelBalanca1->lbProxima->text();
     // The translators announce the change through posted events.
     m_languages->setActiveLanguage(to);
     QTRY_COMPARE(screen->windowTitle(), title);
     settle();
     QVERIFY(screen->PainelBalanca1->lbProxima->text() != before);
+    QCOMPARE(screen->PainelBalanca1->bPausa->text(), resume);
     QStringList problems = untranslatedIn(to, screen.get(), kPanelData);
     problems << cutTexts(screen.get());
     keepPicture(screen.get(), to, QStringLiteral("F_CarcacaPesagem-changed"));

@@ -607,6 +607,9 @@ void tst_U_CarcacaPesagemConfigurar::saveStoresTheRecord() {
         layout->ED_Fornecedor->setFocus();
         layout->ED_Fornecedor->selectAll();
         QTest::keyClicks(layout->ED_Fornecedor, QStringLiteral("2"));
+        layout->ED_PesoMaximoBanda->setFocus();
+        layout->ED_PesoMaximoBanda->selectAll();
+        QTest::keyClicks(layout->ED_PesoMaximoBanda, QStringLiteral("650"));
         layout->PageControl1->setCurrentWidget(layout->TS_Reclassificacao);
         layout->ED_FemeaMesesAcima->setFocus();
         layout->ED_FemeaMesesAcima->selectAll();
@@ -629,6 +632,9 @@ void tst_U_CarcacaPesagemConfigurar::saveStoresTheRecord() {
     };
     QCOMPARE(stored("CODIGO_FORNECEDOR"), 2);
     QCOMPARE(stored("FEMEA_MESES_ACIMA"), 32);
+    QCOMPARE(stored("PESO_MAXIMO_BANDA"), 650);
+    // The weighing screen asks above the new maximum from now on.
+    QCOMPARE(m_screen->pesoMaximoBanda(), 650.0);
     QCOMPARE(stored("ID_ESPECIE_PADRAO"), 1);
     QCOMPARE(record().state(), velko::db::DatasetState::Browse);
     QVERIFY(!record().updatesPending());
@@ -882,10 +888,25 @@ void tst_U_CarcacaPesagemConfigurar::invalidDefaultRefusedOnSave() {
         m_layout->CB_ValidarQuantidade->setFocus();
         QTest::qWait(20);
     }
-    velko::test::BoxWatch boxes(QMessageBox::Ok);
+    // Each box answered, noting whether the save held a transaction open while it was read.
+    QStringList texts;
+    bool inTransaction = false;
+    QObject watching;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &watching, [&]() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        texts << box->text();
+        inTransaction = inTransaction || db().connection().inTransaction();
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start(5);
     m_layout->B_Grava->click();
     QTest::qWait(20);
-    QCOMPARE(boxes.texts, QStringList{message});
+    poll.stop();
+    QCOMPARE(texts, QStringList{message});
+    QVERIFY(!inTransaction);
     QVERIFY(m_layout->isVisible());
     QCOMPARE(record().state(), velko::db::DatasetState::Edit);
     QCOMPARE(record().fieldByName(column).asString(), typed);
