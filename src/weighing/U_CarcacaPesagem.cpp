@@ -1209,7 +1209,7 @@ void TF_CarcacaPesagem::bImportarCarcacaClick(QObject*) {
     }
     if (!configuracaoImportacaoPresente())
         return;
-    TF_CarcacaPesagemImportarArquivo importar(this);
+    TF_CarcacaPesagemImportarArquivo importar(contexto());
     importar.exec();
 }
 
@@ -1304,14 +1304,31 @@ void TF_CarcacaPesagem::imprimeEtiquetas(bool loteInteiro) {
     etiquetas.preview();
 }
 
+ContextoPesagem TF_CarcacaPesagem::contexto() {
+    ContextoPesagem c;
+    c.janela = this;
+    c.lote = [this]() {
+        ContextoPesagem::Lote l;
+        l.id = Q_loteAbate->fieldByName(QStringLiteral("ID_LOTE_ABATE")).asFloat();
+        l.numero = Q_loteAbate->fieldByName(QStringLiteral("LOTE")).asFloat();
+        l.data = Q_loteAbate->fieldByName(QStringLiteral("DATA")).asDateTime();
+        l.pecuarista = Q_loteAbate->fieldByName(QStringLiteral("NOME_PECUARISTA")).asString();
+        return l;
+    };
+    c.empresa = [this]() { return empresaDaTela(); };
+    c.parametro = [this](const QString& coluna) {
+        if (!Q_Parametro->active() || !Q_Parametro->hasCurrentRecord())
+            return db::Variant::null();
+        return Q_Parametro->fieldByName(coluna).value();
+    };
+    c.recarrega = [this]() { B_LocalizaClick(B_Localiza); };
+    return c;
+}
+
 bool TF_CarcacaPesagem::configuracaoImportacaoPresente() {
     if (Q_ImportacaoCarcaca->active() && !Q_ImportacaoCarcaca->isEmpty())
         return true;
-    const QString empresa = QString::number(qRound64(empresaDaTela().toDouble()));
-    ui::messageBox(tr("A empresa %1 não tem configuração de importação de carcaças.\n"
-                      "Peça ao administrador do sistema que a crie com:\n"
-                      "velko-admin import-layout --db <banco> --company %1")
-                       .arg(empresa),
+    ui::messageBox(TF_CarcacaPesagemImportarArquivo::semConfiguracao(empresaDaTela()),
                    ui::MessageKind::Warning);
     return false;
 }

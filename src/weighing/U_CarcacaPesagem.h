@@ -4,6 +4,7 @@
 #include "platform/db/core/Variant.h"
 #include "weighing/AcoesLote.h"
 #include "weighing/ConferenciaLote.h"
+#include "weighing/ContextoPesagem.h"
 
 #include <QDate>
 #include <QPointer>
@@ -113,6 +114,8 @@ public:
     // The company of the screen has an import configuration; without one, says how an
     // administrator creates it and answers false.
     bool configuracaoImportacaoPresente();
+    // What the companion screens get of this screen.
+    ContextoPesagem contexto();
     void bResumoLoteClick(QObject* sender);
     void bDemonstrativoProdutorClick(QObject* sender);
     // Previews the labels of the current row's carcass, or of every carcass the list holds.

@@ -9,13 +9,13 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "platform/ui/WaitCursor.h"
-#include "weighing/U_CarcacaPesagem.h"
 #include "weighing/import/ConferenciaImportacao.h"
 #include "weighing/import/GravacaoPesagem.h"
 #include "weighing/import/ImportacaoArquivo.h"
 #include "weighing/import/ImportacaoStatements.h"
 #include "weighing/import/U_VerificacaoArquivo.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -47,8 +47,8 @@ QLineEdit* shown(const char* name, QWidget* parent) {
 
 } // namespace
 
-TF_CarcacaPesagemImportarArquivo::TF_CarcacaPesagemImportarArquivo(TF_CarcacaPesagem* owner)
-    : TF_Single_Form5(owner), m_owner(owner) {
+TF_CarcacaPesagemImportarArquivo::TF_CarcacaPesagemImportarArquivo(ContextoPesagem contexto)
+    : TF_Single_Form5(contexto.janela), m_contexto(std::move(contexto)) {
     setObjectName(QStringLiteral("F_CarcacaPesagemImportarArquivo"));
     setWindowTitle(tr("Importar Pesagens de Abate"));
     resize(680, 200); // room for the producer's name beside the lot and its sequence
@@ -151,17 +151,25 @@ void TF_CarcacaPesagemImportarArquivo::showEvent(QShowEvent* e) {
     ui::runGuarded([this]() { FormShow(this); });
 }
 
+QString TF_CarcacaPesagemImportarArquivo::semConfiguracao(const db::Variant& empresa) {
+    // The weighing screen's text, which says it first.
+    return QCoreApplication::translate("velko::TF_CarcacaPesagem",
+                                       "A empresa %1 não tem configuração de importação de carcaças.\n"
+                                       "Peça ao administrador do sistema que a crie com:\n"
+                                       "velko-admin import-layout --db <banco> --company %1")
+        .arg(QString::number(qRound64(empresa.toDouble())));
+}
+
 void TF_CarcacaPesagemImportarArquivo::FormShow(QObject*) {
-    const db::Query& lote = *m_owner->Q_loteAbate;
-    E_DataAbate->setText(
-        lote.fieldByName(QStringLiteral("DATA")).asDateTime().toString(QStringLiteral("dd/MM/yyyy")));
-    E_Lote->setText(lote.fieldByName(QStringLiteral("ID_LOTE_ABATE")).asString());
-    E_Sequencia->setText(lote.fieldByName(QStringLiteral("LOTE")).asString());
-    E_Pecuarista->setText(lote.fieldByName(QStringLiteral("NOME_PECUARISTA")).asString());
+    const ContextoPesagem::Lote lote = m_contexto.lote();
+    E_DataAbate->setText(lote.data.toString(QStringLiteral("dd/MM/yyyy")));
+    E_Lote->setText(db::Variant::formatNumber(lote.id));
+    E_Sequencia->setText(db::Variant::formatNumber(lote.numero));
+    E_Pecuarista->setText(lote.pecuarista);
     E_Pecuarista->setCursorPosition(0);
 
     Q_ImportacaoCarcaca->close();
-    Q_ImportacaoCarcaca->paramByName(QStringLiteral("codigo_empresa")).setValue(m_owner->empresaDaTela());
+    Q_ImportacaoCarcaca->paramByName(QStringLiteral("codigo_empresa")).setValue(m_contexto.empresa());
     Q_ImportacaoCarcaca->open();
     Q_ImportacaoCarcacaCampos->close();
     Q_ImportacaoCarcacaCampos->paramByName(QStringLiteral("id_importacao_carcaca"))
@@ -182,15 +190,15 @@ void TF_CarcacaPesagemImportarArquivo::ed_ArquivoPropertiesButtonClick(QObject*)
 }
 
 LoteImportacao TF_CarcacaPesagemImportarArquivo::loteDaTela() const {
-    const db::Query& lote = *m_owner->Q_loteAbate;
+    const ContextoPesagem::Lote lote = m_contexto.lote();
     LoteImportacao l;
-    l.id = lote.fieldByName(QStringLiteral("ID_LOTE_ABATE")).asFloat();
-    l.data = lote.fieldByName(QStringLiteral("DATA")).asDateTime();
-    l.numero = lote.fieldByName(QStringLiteral("LOTE")).asFloat();
-    l.empresa = m_owner->empresaDaTela();
-    const db::Query& parametro = *m_owner->Q_Parametro;
-    if (parametro.active() && parametro.hasCurrentRecord())
-        l.tara = parametro.fieldByName(QStringLiteral("TARA_PESAGEM_CARCACA")).asFloat();
+    l.id = lote.id;
+    l.data = lote.data;
+    l.numero = lote.numero;
+    l.empresa = m_contexto.empresa();
+    const db::Variant tara = m_contexto.parametro(QStringLiteral("TARA_PESAGEM_CARCACA"));
+    if (!tara.isNullOrEmpty())
+        l.tara = tara.toDouble();
     return l;
 }
 
@@ -218,10 +226,12 @@ bool TF_CarcacaPesagemImportarArquivo::arquivoEConfiguracao(QString& path) {
     }
     if (Q_ImportacaoCarcaca->isEmpty()) {
         // The configuration went away since the screen was opened: say so as the weighing screen does.
-        m_owner->B_LocalizaClick(m_owner->B_Localiza);
-        if (!m_owner->configuracaoImportacaoPresente())
-            return false;
+        m_contexto.recarrega();
         FormShow(this);
+        if (Q_ImportacaoCarcaca->isEmpty()) {
+            ui::messageBox(semConfiguracao(m_contexto.empresa()), ui::MessageKind::Warning);
+            return false;
+        }
     }
     return true;
 }
@@ -259,7 +269,7 @@ void TF_CarcacaPesagemImportarArquivo::bImportarClick(QObject*) {
         RecusaImportacaoLoteEncerrado(sharedConnection(), loteDaTela().id);
     } catch (const db::AppError&) {
         // Closed at another station since the weighing screen read it: shown as it is now.
-        ui::runGuarded([this]() { m_owner->B_LocalizaClick(m_owner->B_Localiza); });
+        ui::runGuarded([this]() { m_contexto.recarrega(); });
         throw;
     }
     const LayoutImportacao layout = LayoutImportacao::de(*Q_ImportacaoCarcaca, *Q_ImportacaoCarcacaCampos);
@@ -302,13 +312,13 @@ void TF_CarcacaPesagemImportarArquivo::importa(const QString& path) {
     } catch (...) {
         // A refusal may come from what another station did to the lot (closed it, imported it):
         // the weighing screen shows the lot as it is now before the refusal is read.
-        ui::runGuarded([this]() { m_owner->B_LocalizaClick(m_owner->B_Localiza); });
+        ui::runGuarded([this]() { m_contexto.recarrega(); });
         throw;
     }
     // The same file is not imported twice by mistake: another choice of file enables the button again.
     bImportar->setEnabled(false);
     mostraPainel(false);
-    ui::click(m_owner->B_Localiza);
+    ui::runGuarded([this]() { m_contexto.recarrega(); });
     ui::messageBox(tr("Importação do arquivo concluída."), ui::MessageKind::Information);
 }
 

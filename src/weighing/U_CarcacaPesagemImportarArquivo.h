@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/C_Single_Form5.h"
+#include "weighing/ContextoPesagem.h"
 #include "weighing/import/ImportacaoArquivo.h"
 
 class QFrame;
@@ -19,7 +20,6 @@ class ToolButton;
 
 namespace velko {
 
-class TF_CarcacaPesagem;
 struct LoteImportacao;
 
 // Imports a scale's weighing file into the lot loaded on the weighing screen: the file is read and
@@ -27,7 +27,9 @@ struct LoteImportacao;
 class TF_CarcacaPesagemImportarArquivo : public TF_Single_Form5 {
     Q_OBJECT
 public:
-    explicit TF_CarcacaPesagemImportarArquivo(TF_CarcacaPesagem* owner);
+    explicit TF_CarcacaPesagemImportarArquivo(ContextoPesagem contexto);
+    // Says that the company has no import configuration and how an administrator creates one.
+    static QString semConfiguracao(const db::Variant& empresa);
 
     ui::ToolButton* bImportar;
     ui::ToolButton* bVerificar; // checks the file whole, writing nothing
@@ -66,7 +68,7 @@ private:
     // The gauge and the waiting panel following a long read (the check) or the import.
     AcompanhamentoImportacao acompanhamento();
 
-    TF_CarcacaPesagem* m_owner;
+    ContextoPesagem m_contexto;
     bool m_shown = false;
 };
 

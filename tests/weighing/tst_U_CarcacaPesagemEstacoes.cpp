@@ -484,7 +484,7 @@ void tst_U_CarcacaPesagemEstacoes::importOnALotClosedMeanwhile() {
     m_two->NumEdit1->setValue(1);
     m_two->NumEdit1Exit(m_two->NumEdit1);
     QCOMPARE(m_two->loteCarregado(), 1.0);
-    velko::TF_CarcacaPesagemImportarArquivo importar(m_two.get());
+    velko::TF_CarcacaPesagemImportarArquivo importar(m_two->contexto());
     importar.show();
     QApplication::setActiveWindow(&importar);
     QVERIFY(QTest::qWaitForWindowActive(&importar));

@@ -52,6 +52,7 @@ private slots:
     void closedEmptyLot();
     void refusedConfiguration_data();
     void refusedConfiguration();
+    void configurationGoneBeforeImport();
 
 private:
     void open();
@@ -99,7 +100,7 @@ void tst_U_CarcacaPesagemImportarArquivo::cleanup() {
 }
 
 void tst_U_CarcacaPesagemImportarArquivo::open() {
-    m_screen = std::make_unique<TF_CarcacaPesagemImportarArquivo>(m_weighing.get());
+    m_screen = std::make_unique<TF_CarcacaPesagemImportarArquivo>(m_weighing->contexto());
     m_screen->show();
     m_screen->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
@@ -492,6 +493,23 @@ void tst_U_CarcacaPesagemImportarArquivo::refusedConfiguration() {
     QVERIFY2(said.first().contains(says), qPrintable(said.first()));
     QCOMPARE(count(kCarcacas), 0);
     QCOMPARE(count(kMarca), 0);
+    QCOMPARE(count(kCopia), 0);
+}
+
+// The company's configuration removed after the screen opened: the weighing screen is reloaded,
+// the import says there is none and how it is made, and nothing is stored.
+void tst_U_CarcacaPesagemImportarArquivo::configurationGoneBeforeImport() {
+    open();
+    db().exec(QStringLiteral("delete from VELKO_PEC.IMPORTACAO_CARCACA_CAMPOS"));
+    db().exec(QStringLiteral("delete from VELKO_PEC.IMPORTACAO_CARCACA"));
+    m_screen->Q_ImportacaoCarcaca->close();
+    m_screen->Q_ImportacaoCarcaca->open();
+    const QStringList boxes = importa(kDemoFile);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith(
+                 QStringLiteral("A empresa 1 não tem configuração de importação de carcaças.")),
+             qPrintable(boxes.first()));
+    QCOMPARE(count(kCarcacas), 0);
     QCOMPARE(count(kCopia), 0);
 }
 

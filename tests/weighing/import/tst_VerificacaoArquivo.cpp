@@ -251,7 +251,7 @@ void tst_VerificacaoArquivo::fromTheImportScreen() {
     QTest::keyClicks(weighing.NumEdit1, QStringLiteral("1"));
     weighing.E_HorarioInicio->setFocus();
     const QStringList before = written();
-    velko::TF_CarcacaPesagemImportarArquivo screen(&weighing);
+    velko::TF_CarcacaPesagemImportarArquivo screen(weighing.contexto());
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
     QCOMPARE(screen.bVerificar->text(), QStringLiteral("&Verificar Arquivo"));

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/db/core/Variant.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace velko {
+
+// What a companion screen of the weighing screen gets of it, and nothing else: the loaded lot,
+// the company, the weighing parameters it reads, and the one way to reload the weighing screen.
+struct ContextoPesagem {
+    // The lot loaded on the weighing screen, as it read it.
+    struct Lote {
+        double id = 0;
+        double numero = 0; // the lot's number of the day
+        QDateTime data;    // slaughter date
+        QString pecuarista;
+    };
+
+    QWidget* janela = nullptr; // the weighing screen, over which the companion opens
+    std::function<Lote()> lote;
+    std::function<db::Variant()> empresa;
+    // A column of the company's weighing parameters; Null while none are loaded.
+    std::function<db::Variant(const QString& coluna)> parametro;
+    // Reloads the weighing screen with its lot, as its Search button does; a failure is thrown.
+    std::function<void()> recarrega;
+};
+
+} // namespace velko
