@@ -1799,10 +1799,6 @@ Correct the times on the weighing screen.</translation>
 <context>
     <name>velko::TF_VerificacaoArquivo</name>
     <message>
-        <source>Verificação do Arquivo - </source>
-        <translation>File Check - </translation>
-    </message>
-    <message>
         <source>Nenhum problema encontrado: o arquivo pode ser importado.</source>
         <translation>No problem found: the file can be imported.</translation>
     </message>
@@ -1851,6 +1847,10 @@ Correct the times on the weighing screen.</translation>
 %2</source>
         <translation>Could not save the list in %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Verificação do Arquivo - %1</source>
+        <translation>File Check - %1</translation>
     </message>
 </context>
 <context>

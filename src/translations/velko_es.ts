@@ -1799,10 +1799,6 @@ Corrija los horarios en la pantalla de pesaje.</translation>
 <context>
     <name>velko::TF_VerificacaoArquivo</name>
     <message>
-        <source>Verificação do Arquivo - </source>
-        <translation>Verificación del Archivo - </translation>
-    </message>
-    <message>
         <source>Nenhum problema encontrado: o arquivo pode ser importado.</source>
         <translation>Ningún problema encontrado: el archivo puede ser importado.</translation>
     </message>
@@ -1851,6 +1847,10 @@ Corrija los horarios en la pantalla de pesaje.</translation>
 %2</source>
         <translation>No fue posible guardar la lista en %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Verificação do Arquivo - %1</source>
+        <translation>Verificación del Archivo - %1</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,7 @@
 #include "weighing/EnderecoStatements.h"
 #include "weighing/PesagemStatements.h"
 #include "weighing/PesoCellDelegate.h"
+#include "weighing/SaldoLote.h"
 #include "weighing/U_CarcacaPesagemConfigurar.h"
 #include "weighing/U_CarcacaPesagemDetalhe.h"
 #include "weighing/U_CarcacaPesagemGerar.h"
@@ -1531,31 +1532,20 @@ bool TF_CarcacaPesagem::informaMortos(double lote) {
 // ---- checks of the lot and of the storage addresses, called by the generation screen
 
 bool TF_CarcacaPesagem::VerificarLoteEsgotado(double p_IdLoteAbate, double p_Quantidade) {
-    // Companies that record dead animals prove the count when the lot is closed; the operator is
-    // told beforehand and decides.
     const bool mortos = Q_Parametro->fieldByName(QStringLiteral("INFORMAR_ANIMAIS_MORTOS")).asFloat() != 0;
-    db::Query lote(&sharedConnection());
-    lote.setSql(endereco::loteEsgotado());
-    lote.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(p_IdLoteAbate);
-    lote.open();
-    const double cabecas = lote.fieldByName(QStringLiteral("CABECAS")).asFloat();
-    const double pesadas = lote.fieldByName(QStringLiteral("PESADAS")).asFloat();
-    if (cabecas - pesadas >= p_Quantidade)
+    const pesagem::VerificacaoLote v =
+        pesagem::VerificaLoteEsgotado(sharedConnection(), p_IdLoteAbate, p_Quantidade, mortos);
+    using Veredicto = pesagem::VerificacaoLote::Veredicto;
+    switch (v.veredicto) {
+    case Veredicto::Cabe:
         return false;
-    const auto number = [](double v) { return db::Variant::formatNumber(v); };
-    if (mortos)
-        return ui::messageBox(tr("Atenção! Quantidade de animais informada (%1) ultrapassa a "
-                                 "quantidade restante do Lote (%2), (Recebidas = %3) - (Pesadas = "
-                                 "%4).\nO lote só será encerrado com a contagem dos animais "
-                                 "mortos conferida.\nDeseja gerar as carcaças assim mesmo?")
-                                  .arg(number(p_Quantidade), number(cabecas - pesadas), number(cabecas),
-                                       number(pesadas)),
-                              ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes;
-    ui::messageBox(tr("Operação não permitida! Quantidade de animais informada(") + number(p_Quantidade) +
-                       tr(") ultrapassou a quantidade restante do Lote (") + number(cabecas - pesadas) +
-                       tr("), (Recebidas = ") + number(cabecas) + tr(") - (Pesadas = ") + number(pesadas) +
-                       QStringLiteral(")!"),
-                   ui::MessageKind::Warning);
+    case Veredicto::Perguntar:
+        return ui::messageBox(v.mensagem, ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) !=
+               QMessageBox::Yes;
+    case Veredicto::Recusado:
+        break;
+    }
+    ui::messageBox(v.mensagem, ui::MessageKind::Warning);
     return true;
 }
 

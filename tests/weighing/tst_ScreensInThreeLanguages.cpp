@@ -18,6 +18,8 @@
 #include "weighing/U_EtiquetaCarcaca.h"
 #include "weighing/U_LoteAbateQuantidadeMortos.h"
 #include "weighing/U_ResumoLote.h"
+#include "weighing/import/U_VerificacaoArquivo.h"
+#include "weighing/import/VerificacaoArquivo.h"
 #include "weighing/scale/CapturaPesagem.h"
 #include "weighing/scale/ConexaoBalanca.h"
 #include "weighing/scale/ServidorSimulador.h"
@@ -160,6 +162,8 @@ private slots:
     void reportsInTheLanguage();
     void languageChangedWhileOpen_data();
     void languageChangedWhileOpen();
+    void fileCheckInTheLanguage_data();
+    void fileCheckInTheLanguage();
     void auditNamesTheActionInPortuguese_data();
     void auditNamesTheActionInPortuguese();
 
@@ -468,6 +472,39 @@ void tst_ScreensInThreeLanguages::languageChangedWhileOpen() {
     });
     screen->PainelBalanca1->bConfigurar->click();
     QVERIFY(!settingsTitle.isEmpty());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void tst_ScreensInThreeLanguages::fileCheckInTheLanguage_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("Spanish") << 2;
+    QTest::newRow("English") << 3;
+}
+
+// The check of a scale file before its import: the demo file of lot 1 checked against lot 2, so
+// that the screen lists what it refuses, in the language.
+void tst_ScreensInThreeLanguages::fileCheckInTheLanguage() {
+    QFETCH(int, language);
+    m_languages->setActiveLanguage(language);
+    velko::db::Connection& connection = *m_library->dataModule().Database1;
+    const auto layout = velko::LayoutImportacao::le(connection, 1);
+    QVERIFY(layout);
+    velko::LoteImportacao lot;
+    lot.id = 2;
+    lot.numero = 2;
+    lot.empresa = 1;
+    lot.data = m_library->database()
+                   .value(QStringLiteral("select data from velko_pec.lote_abate where id_lote_abate = 2"))
+                   .toDateTime();
+    const QString path = QStringLiteral(VELKO_SOURCE_DIR "/demo/balanca-lote-1.csv");
+    velko::VerificacaoArquivo check = velko::VerificaArquivoPesagem(connection, *layout, lot, path);
+    QVERIFY(!check.problemas.empty());
+    velko::TF_VerificacaoArquivo screen(std::move(check), path);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    settle();
+    QStringList problems = untranslatedIn(language, &screen) + cutTexts(&screen) + clashingMnemonics(&screen);
+    keepPicture(&screen, language, QStringLiteral("F_VerificacaoArquivo"));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 

@@ -19,7 +19,7 @@ TF_VerificacaoArquivo::TF_VerificacaoArquivo(VerificacaoArquivo verificacao, con
                                              QWidget* parent)
     : QDialog(parent), m_verificacao(std::move(verificacao)), m_arquivo(arquivo) {
     setObjectName(QStringLiteral("F_VerificacaoArquivo"));
-    setWindowTitle(tr("Verificação do Arquivo - ") + QFileInfo(arquivo).fileName());
+    setWindowTitle(tr("Verificação do Arquivo - %1").arg(QFileInfo(arquivo).fileName()));
     auto* layout = new QVBoxLayout(this);
 
     Label_Situacao = new QLabel(this);
