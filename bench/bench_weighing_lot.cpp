@@ -133,6 +133,7 @@ void BM_OpenLot_Screen(benchmark::State& state, EngineKind kind) {
     if (p.screen->MainTable->recordCount() != p.carcasses)
         state.SkipWithError("the lot did not load whole");
     state.counters["peak_rss_mb"] = statusKb("VmHWM:") / 1024;
+    // Only the first repetition shows the growth: later ones reuse what the first took.
     state.counters["rss_growth_mb"] = (statusKb("VmHWM:") - before) / 1024;
 }
 
