@@ -54,6 +54,15 @@ public:
     // What the connection was opened on ("sqlite:/path/db", "postgres:host=..."), without secrets.
     virtual QString location() const = 0;
 
+    // Whether the connection can still carry a statement: false once the server closed it or the
+    // database file was moved or removed. No round trip to the server (a look at the socket, at
+    // the file).
+    virtual bool alive() { return true; }
+    // Opens the native connection again on the same location, in place of the old one, so that
+    // whoever holds this object keeps it. What the session had set is gone; the caller sets it
+    // again. Throws DbError.
+    virtual void reconnect() {}
+
     // State that server routines keep per connection (the current company, the active role...).
     QHash<QString, QVariant>& sessionState() { return m_sessionState; }
 

@@ -25,6 +25,8 @@ public:
     void rollback() override;
     bool inTransaction() const override;
     QString location() const override { return m_location; }
+    bool alive() override;
+    void reconnect() override;
 
     pg_conn* handle() const { return m_conn.get(); }
 
@@ -33,6 +35,8 @@ private:
         void operator()(pg_conn* c) const;
     };
     [[noreturn]] void fail(pg_result* result, const QString& sql) const;
+    // Session settings every connection starts with.
+    void prepareSession();
 
     std::unique_ptr<pg_conn, ConnCloser> m_conn;
     QString m_location;
