@@ -121,7 +121,8 @@ int TDataModule_Library::activeLanguage() const {
 
 db::Connection& sharedConnection() {
     if (!DataModule_Library)
-        throw db::AppError(QStringLiteral("A conexão Data_Base não existe."));
+        throw db::AppError(
+            QCoreApplication::translate("velko::TDataModule_Library", "A conexão Data_Base não existe."));
     return *DataModule_Library->Database1;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Query.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
 
 namespace velko {
@@ -91,7 +92,8 @@ double ProximoSequencial(db::Connection& connection, const QString& sequence) {
         query.open();
         return query.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
     } catch (...) {
-        throw db::AppError(QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!"));
+        throw db::AppError(
+            QCoreApplication::translate("velko::RotinasBanco", "Sequence %1 não existe!").arg(name));
     }
 }
 

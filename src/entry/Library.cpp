@@ -19,6 +19,7 @@
 #include "weighing/U_CarcacaPesagem.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <memory>
 
@@ -142,7 +143,8 @@ void Ex_F_CarcacaPesagem(bool modal) {
         return;
     }
     if (relogioDivergente(servidor, local)) {
-        ui::messageBox(QStringLiteral("Data/hora do servidor é muito diferente do computador local."),
+        ui::messageBox(QCoreApplication::translate(
+                           "velko::Library", "Data/hora do servidor é muito diferente do computador local."),
                        ui::MessageKind::Warning, ui::MessageButtons::Ok);
         return;
     }

@@ -317,7 +317,7 @@ void TF_EntryGrid5::retranslateUi() {
     B_Filtro->setToolTip(QStringLiteral("Filtra os dados"));
     B_Print->setToolTip(QStringLiteral("Imprime relatório de conferência"));
     B_Sair->setToolTip(QStringLiteral("Fechar a janela"));
-    B_LimpaFiltro->setText(QCoreApplication::translate("TF_EntryGrid5", "&Remover filtro"));
+    B_LimpaFiltro->setText(QCoreApplication::translate("TF_EntryGrid5", "Remover &filtro"));
     B_LimpaFiltro->setToolTip(
         QCoreApplication::translate("TF_EntryGrid5", "Mostra todas as linhas da lista de novo"));
     mostraFiltro();

@@ -152,15 +152,15 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
     Pesquisar1 = PopupMenu1->addAction(tr("&Localizar"));
     Pesquisar1->setObjectName(QStringLiteral("Pesquisar1"));
     Pesquisar1->setShortcut(QKeySequence(Qt::Key_F3));
-    OK1 = PopupMenu1->addAction(QStringLiteral("OK"));
+    OK1 = PopupMenu1->addAction(tr("OK"));
     OK1->setObjectName(QStringLiteral("OK1"));
     OK1->setShortcut(QKeySequence(Qt::Key_Return));
-    Cancela1 = PopupMenu1->addAction(QStringLiteral("Cancela"));
+    Cancela1 = PopupMenu1->addAction(tr("Cancela"));
     Cancela1->setObjectName(QStringLiteral("Cancela1"));
     Cancela1->setShortcut(QKeySequence(Qt::Key_Escape));
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Localizar1 = PopupMenu2->addAction(QStringLiteral("Localizar"));
+    Localizar1 = PopupMenu2->addAction(tr("Localizar"));
     Localizar1->setObjectName(QStringLiteral("Localizar1"));
     Localizar1->setShortcut(QKeySequence(Qt::Key_Return));
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -226,6 +226,9 @@ void TF_PesquisaGlobal5::retranslateUi() {
     B_OK->setText(tr("&OK"));
     B_Cancela->setText(tr("&Cancela"));
     B_Localiza->setText(tr("&Localizar"));
+    OK1->setText(tr("OK"));
+    Cancela1->setText(tr("Cancela"));
+    Localizar1->setText(tr("Localizar"));
     RadioMaiuscula->setText(tr("&Maiúsculas"));
     RadioMinuscula->setText(tr("Mi&núsculas"));
     RadioIdentico->setText(tr("&Idêntico"));

@@ -25,7 +25,7 @@ TF_Relatorio_Default5::TF_Relatorio_Default5(QObject* parent) : ui::Report(paren
     QRImage1 = QRBand2->addItem(ui::ReportItemKind::Image, QStringLiteral("QRImage1"), QRectF(0, 2, 140, 48));
     QRLabel1 =
         QRBand2->addItem(ui::ReportItemKind::Label, QStringLiteral("QRLabel1"), QRectF(300, 16, 418, 24));
-    QRLabel1->text = QStringLiteral("Título do Relatório");
+    QRLabel1->text = tr("Título do Relatório");
     QRLabel1->font = arial(14, true);
     QRLabel1->alignment = Qt::AlignRight | Qt::AlignVCenter;
     QRLabel1->alignToBand = true;

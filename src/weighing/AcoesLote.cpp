@@ -18,10 +18,6 @@ QString numero(double v) {
     return db::Variant::formatNumber(v);
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("AcoesLote", text);
-}
-
 void executaBloco(db::Connection& connection, const QStringList& block, double lote,
                   const db::Variant& empresa) {
     db::Query bloco(&connection);
@@ -109,15 +105,19 @@ int LiberaLote(db::Connection& connection, double lote, const SituacaoLote& lida
     db::Transaction transaction(connection);
     const SituacaoLote atual = ConfereLote(connection, lote, lida, false);
     if (!atual.encerrado())
-        throw db::AppError(tr("A pesagem do lote %1 não está encerrada.").arg(numero(lote)));
+        throw db::AppError(
+            QCoreApplication::translate("velko::AcoesLote", "A pesagem do lote %1 não está encerrada.")
+                .arg(numero(lote)));
     const AcertoLote acerto = LeAcertoLote(connection, lote);
     if (!acerto.liberacaoFaturamento.isNullOrEmpty())
-        throw db::AppError(
-            QStringLiteral("Atenção!\nEste Lote já foi liberado para o Faturamento, portanto não "
-                           "pode ser alterado.\nPara alterá-lo, é preciso Desfazer a Liberação "
-                           "da Ordem de Compra para o Faturamento."));
+        throw db::AppError(QCoreApplication::translate(
+            "velko::AcoesLote", "Atenção!\nEste Lote já foi liberado para o Faturamento, portanto não "
+                                "pode ser alterado.\nPara alterá-lo, é preciso Desfazer a Liberação "
+                                "da Ordem de Compra para o Faturamento."));
     if (acerto.prende())
-        throw db::AppError(tr("Atenção! O lote %1 pertence a um acerto encerrado e não pode ser liberado.")
+        throw db::AppError(QCoreApplication::translate(
+                               "velko::AcoesLote",
+                               "Atenção! O lote %1 pertence a um acerto encerrado e não pode ser liberado.")
                                .arg(numero(lote)));
     executaBloco(connection, encerramento::liberaPesagem(), lote, empresa);
     const std::vector<double> carcacas = emEstoque(connection, lote);
@@ -131,9 +131,12 @@ int DesfazImportacao(db::Connection& connection, double lote, const SituacaoLote
     ConfereLote(connection, lote, lida);
     // Quarters in stock for carcasses that would no longer exist are refused: they are reversed first.
     if (const double quartos = contagem(connection, encerramento::quartosEmEstoque(), lote); quartos > 0)
-        throw db::AppError(tr("Atenção! O lote %1 ainda tem %2 quartos de carcaça em estoque; não é possível "
-                              "desfazer a importação antes de estorná-los. Nada foi excluído.")
-                               .arg(numero(lote), numero(quartos)));
+        throw db::AppError(
+            QCoreApplication::translate(
+                "velko::AcoesLote",
+                "Atenção! O lote %1 ainda tem %2 quartos de carcaça em estoque; não é possível "
+                "desfazer a importação antes de estorná-los. Nada foi excluído.")
+                .arg(numero(lote), numero(quartos)));
     const double importadas = contagem(connection, encerramento::carcacasImportadas(), lote);
     db::Query desfaz(&connection);
     desfaz.setSql(pesagem::desfazImportacao());

@@ -2,6 +2,7 @@
 
 #include "platform/db/dataset/DbError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -71,25 +72,30 @@ QStringList separaLinhas(const QString& text) {
 QStringList LeArquivoPesagem(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw db::AppError(
-            QStringLiteral("Atenção! Não foi possível ler o arquivo %1.\n%2").arg(path, file.errorString()));
+        throw db::AppError(QCoreApplication::translate("velko::importacao::ArquivoPesagem",
+                                                       "Atenção! Não foi possível ler o arquivo %1.\n%2")
+                               .arg(path, file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw db::AppError(
-            QStringLiteral("Atenção! Não foi possível ler o arquivo %1.\n%2").arg(path, file.errorString()));
+        throw db::AppError(QCoreApplication::translate("velko::importacao::ArquivoPesagem",
+                                                       "Atenção! Não foi possível ler o arquivo %1.\n%2")
+                               .arg(path, file.errorString()));
     const QString text = decodificaArquivo(bytes);
     for (const QChar c : text)
         if (c.unicode() < 0x20 && !controleDeTexto(c.unicode()))
-            throw db::AppError(QStringLiteral("Atenção! O arquivo %1 não é um arquivo de texto: "
-                                              "não contém pesagens de uma balança.")
+            throw db::AppError(QCoreApplication::translate("velko::importacao::ArquivoPesagem",
+                                                           "Atenção! O arquivo %1 não é um arquivo de texto: "
+                                                           "não contém pesagens de uma balança.")
                                    .arg(path));
     QStringList lines = separaLinhas(text);
     for (qsizetype i = 0; i < lines.size(); ++i)
         if (lines.at(i).size() > kMaiorLinha)
-            throw db::AppError(QStringLiteral("Atenção! A linha %1 do arquivo tem %2 caracteres: o arquivo "
-                                              "não é um arquivo de pesagens de uma balança.")
-                                   .arg(i + 1)
-                                   .arg(lines.at(i).size()));
+            throw db::AppError(
+                QCoreApplication::translate("velko::importacao::ArquivoPesagem",
+                                            "Atenção! A linha %1 do arquivo tem %2 caracteres: o arquivo "
+                                            "não é um arquivo de pesagens de uma balança.")
+                    .arg(i + 1)
+                    .arg(lines.at(i).size()));
     return lines;
 }
 

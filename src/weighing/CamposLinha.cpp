@@ -2,6 +2,7 @@
 
 #include "platform/db/dataset/DbError.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -38,29 +39,36 @@ QString CampoCsv(const QString& line, int n) {
 
 void ValidaLinhaBloco(const QString& line, int tamanho) {
     if (aparado(line).isEmpty())
-        throw db::AppError(QStringLiteral("Atenção! Arquivo com linha sem informação"));
+        throw db::AppError(QCoreApplication::translate("velko::importacao::CamposLinha",
+                                                       "Atenção! Arquivo com linha sem informação"));
     if (line.size() < tamanho)
-        throw db::AppError(
-            QStringLiteral("Atenção! Arquivo inválido! Esperado %1, localizado %2 colunas na linha.")
-                .arg(tamanho)
-                .arg(line.size()));
+        throw db::AppError(QCoreApplication::translate(
+                               "velko::importacao::CamposLinha",
+                               "Atenção! Arquivo inválido! Esperado %1, localizado %2 colunas na linha.")
+                               .arg(tamanho)
+                               .arg(line.size()));
 }
 
 void ValidaLinhaCsv(const QString& line, int quantidade) {
     if (aparado(line).isEmpty())
-        throw db::AppError(QStringLiteral("Atenção! Arquivo com linha sem informação"));
+        throw db::AppError(QCoreApplication::translate("velko::importacao::CamposLinha",
+                                                       "Atenção! Arquivo com linha sem informação"));
     const auto campos = 1 + line.count(u';');
     if (campos < quantidade)
-        throw db::AppError(QStringLiteral("Atenção! Arquivo CSV inválido! Esperado %1, localizado %2 campos.")
-                               .arg(quantidade)
-                               .arg(campos));
+        throw db::AppError(
+            QCoreApplication::translate("velko::importacao::CamposLinha",
+                                        "Atenção! Arquivo CSV inválido! Esperado %1, localizado %2 campos.")
+                .arg(quantidade)
+                .arg(campos));
 }
 
 double numeroDoTexto(const QString& text) {
     static const QRegularExpression numero(QStringLiteral("^[+-]?(\\d+(,\\d*)?|,\\d+)$"));
     const QString t = text.trimmed();
     if (!numero.match(t).hasMatch())
-        throw db::AppError(QStringLiteral("'%1' não é um número válido").arg(text));
+        throw db::AppError(
+            QCoreApplication::translate("velko::importacao::CamposLinha", "'%1' não é um número válido")
+                .arg(text));
     QString c = t;
     c.replace(u',', u'.');
     return QLocale::c().toDouble(c);
@@ -74,7 +82,9 @@ QDateTime dataDoTexto(const QString& text) {
         if (when.isValid())
             return when;
     }
-    throw db::AppError(QStringLiteral("'%1' não é uma data válida").arg(text));
+    throw db::AppError(
+        QCoreApplication::translate("velko::importacao::CamposLinha", "'%1' não é uma data válida")
+            .arg(text));
 }
 
 } // namespace velko::importacao

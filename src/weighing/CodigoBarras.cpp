@@ -2,6 +2,8 @@
 
 #include "platform/db/dataset/DbError.h"
 
+#include <QCoreApplication>
+
 #include <zint.h>
 
 #include <memory>
@@ -11,7 +13,8 @@ namespace velko::pesagem {
 CodigoGs1 codigoGs1_128(const QString& elementos) {
     const std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> symbol(ZBarcode_Create(), ZBarcode_Delete);
     if (!symbol)
-        throw db::AppError(QStringLiteral("Não foi possível criar o código de barras."));
+        throw db::AppError(QCoreApplication::translate("velko::pesagem::CodigoBarras",
+                                                       "Não foi possível criar o código de barras."));
     symbol->symbology = BARCODE_GS1_128;
     symbol->input_mode = GS1_MODE;
     symbol->show_hrt = 0;
@@ -19,8 +22,9 @@ CodigoGs1 codigoGs1_128(const QString& elementos) {
     const int result = ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(data.constData()),
                                        int(data.size()));
     if (result >= ZINT_ERROR)
-        throw db::AppError(QStringLiteral("Código de barras inválido (%1): %2")
-                               .arg(elementos, QString::fromUtf8(symbol->errtxt)));
+        throw db::AppError(
+            QCoreApplication::translate("velko::pesagem::CodigoBarras", "Código de barras inválido (%1): %2")
+                .arg(elementos, QString::fromUtf8(symbol->errtxt)));
     // The modules of the one row, read from the library's encoded data (a bit per module).
     QImage barras(symbol->width, 1, QImage::Format_Grayscale8);
     for (int x = 0; x < symbol->width; ++x) {

@@ -5,6 +5,8 @@
 #include "platform/db/dataset/Query.h"
 #include "platform/db/dataset/Variant.h"
 
+#include <QCoreApplication>
+
 namespace velko::codigos {
 
 namespace {
@@ -38,7 +40,9 @@ std::optional<Recusa> confere(db::Connection& connection, const std::vector<Codi
         const Codigo& c = codigos[i];
         if (c.valor == 0) {
             if (c.obrigatorio)
-                return Recusa{i, QStringLiteral("É necessário informar o campo \"%1\".").arg(c.campo)};
+                return Recusa{i, QCoreApplication::translate("velko::codigos::CodigosCarcaca",
+                                                             "É necessário informar o campo \"%1\".")
+                                     .arg(c.campo)};
             continue;
         }
         db::Query q(&connection);
@@ -46,8 +50,10 @@ std::optional<Recusa> confere(db::Connection& connection, const std::vector<Codi
         q.paramByName(QStringLiteral("codigo")).setAsFloat(c.valor);
         q.open();
         if (q.isEmpty())
-            return Recusa{i, QStringLiteral("O código %1 informado no campo \"%2\" não está cadastrado.")
-                                 .arg(db::Variant::formatNumber(c.valor), c.campo)};
+            return Recusa{
+                i, QCoreApplication::translate("velko::codigos::CodigosCarcaca",
+                                               "O código %1 informado no campo \"%2\" não está cadastrado.")
+                       .arg(db::Variant::formatNumber(c.valor), c.campo)};
     }
     return std::nullopt;
 }

@@ -4,6 +4,8 @@
 #include "platform/db/dataset/Query.h"
 #include "platform/ui/DisplayFormat.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -23,7 +25,10 @@ QString peso(double kg) {
 
 // "x" when every carcass carries the same value, "de x a y" otherwise.
 QString faixa(double minimo, double maximo) {
-    return minimo == maximo ? peso(minimo) : QStringLiteral("de %1 a %2").arg(peso(minimo), peso(maximo));
+    return minimo == maximo
+               ? peso(minimo)
+               : QCoreApplication::translate("velko::pesagem::DemonstrativoProdutor", "de %1 a %2")
+                     .arg(peso(minimo), peso(maximo));
 }
 
 } // namespace
@@ -76,25 +81,33 @@ DemonstrativoProdutor leDemonstrativoProdutor(db::Connection& connection, double
 QStringList DemonstrativoProdutor::cabecalho() const {
     const ResumoLote& r = resumo;
     QStringList l;
-    l << QStringLiteral("Produtor: %1").arg(r.produtor.isEmpty() ? QStringLiteral("-") : r.produtor);
-    l << QStringLiteral("Lote %1 (sequência %2), abate de %3")
+    l << QCoreApplication::translate("velko::pesagem::DemonstrativoProdutor", "Produtor: %1")
+             .arg(r.produtor.isEmpty() ? QStringLiteral("-") : r.produtor);
+    l << QCoreApplication::translate("velko::pesagem::DemonstrativoProdutor",
+                                     "Lote %1 (sequência %2), abate de %3")
              .arg(numero(r.lote), numero(r.sequencia),
                   ui::formatDateTime(QDateTime(r.dataAbate, QTime()), QStringLiteral("dd/mm/yyyy")));
-    l << QStringLiteral("Cabeças recebidas: %1   Mortos na viagem: %2   Mortos nos currais: %3")
+    l << QCoreApplication::translate("velko::pesagem::DemonstrativoProdutor",
+                                     "Cabeças recebidas: %1   Mortos na viagem: %2   Mortos nos currais: %3")
              .arg(numero(r.recebidas), numero(r.mortosViagem), numero(r.mortosSequestro));
-    l << (r.encerrado ? QStringLiteral("Lote encerrado em %1 por %2")
+    l << (r.encerrado ? QCoreApplication::translate("velko::pesagem::DemonstrativoProdutor",
+                                                    "Lote encerrado em %1 por %2")
                             .arg(ui::formatDateTime(r.dataEncerramento, QStringLiteral("dd/mm/yyyy hh:nn")),
                                  r.usuarioEncerramento)
-                      : QStringLiteral("PROVISÓRIO: lote aberto, os valores ainda podem mudar"));
+                      : QCoreApplication::translate("velko::pesagem::DemonstrativoProdutor",
+                                                    "PROVISÓRIO: lote aberto, os valores ainda podem mudar"));
     return l;
 }
 
 QStringList DemonstrativoProdutor::totais() const {
     const ResumoLote& r = resumo;
     QStringList l;
-    l << QStringLiteral("Carcaças: %1").arg(numero(r.pesadas));
-    l << QStringLiteral("Peso total: %1 kg (%2 @)").arg(peso(r.pesoTotal), peso(emArrobas(r.pesoTotal)));
-    l << QStringLiteral("Média por cabeça: %1 kg (%2 @)")
+    l << QCoreApplication::translate("velko::pesagem::DemonstrativoProdutor", "Carcaças: %1")
+             .arg(numero(r.pesadas));
+    l << QCoreApplication::translate("velko::pesagem::DemonstrativoProdutor", "Peso total: %1 kg (%2 @)")
+             .arg(peso(r.pesoTotal), peso(emArrobas(r.pesoTotal)));
+    l << QCoreApplication::translate("velko::pesagem::DemonstrativoProdutor",
+                                     "Média por cabeça: %1 kg (%2 @)")
              .arg(peso(r.pesoMedio()), peso(emArrobas(r.pesoMedio())));
     const auto grupos = [&l](const QString& titulo, const std::vector<ResumoLote::Grupo>& lista) {
         l << titulo;
@@ -102,13 +115,21 @@ QStringList DemonstrativoProdutor::totais() const {
             l << QStringLiteral("  %1: %2 %3, %4 kg (%5 @)")
                      .arg(g.descricao)
                      .arg(g.quantidade)
-                     .arg(g.quantidade == 1 ? QStringLiteral("carcaça") : QStringLiteral("carcaças"),
+                     .arg(g.quantidade == 1 ? QCoreApplication::translate(
+                                                  "velko::pesagem::DemonstrativoProdutor", "carcaça")
+                                            : QCoreApplication::translate(
+                                                  "velko::pesagem::DemonstrativoProdutor", "carcaças"),
                           peso(g.peso), peso(emArrobas(g.peso)));
     };
-    grupos(QStringLiteral("Por classe de peso:"), r.porClasse);
-    grupos(QStringLiteral("Por destino:"), r.porDestino);
-    l << QStringLiteral("Tara aplicada: %1 kg por carcaça").arg(faixa(taraMinima, taraMaxima));
-    l << QStringLiteral("Desconto de peso: %1 %").arg(faixa(descontoMinimo, descontoMaximo));
+    grupos(QCoreApplication::translate("velko::pesagem::DemonstrativoProdutor", "Por classe de peso:"),
+           r.porClasse);
+    grupos(QCoreApplication::translate("velko::pesagem::DemonstrativoProdutor", "Por destino:"),
+           r.porDestino);
+    l << QCoreApplication::translate("velko::pesagem::DemonstrativoProdutor",
+                                     "Tara aplicada: %1 kg por carcaça")
+             .arg(faixa(taraMinima, taraMaxima));
+    l << QCoreApplication::translate("velko::pesagem::DemonstrativoProdutor", "Desconto de peso: %1 %")
+             .arg(faixa(descontoMinimo, descontoMaximo));
     return l;
 }
 

@@ -5,6 +5,8 @@
 #include "platform/db/dataset/Query.h"
 #include "platform/ui/DisplayFormat.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -54,7 +56,9 @@ void exigeLote(db::Connection& connection, double lote) {
     q.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(lote);
     q.open();
     if (q.isEmpty())
-        throw db::AppError(QStringLiteral("O lote %1 não existe.").arg(inteiro(lote)));
+        throw db::AppError(
+            QCoreApplication::translate("velko::pesagem::EtiquetaCarcaca", "O lote %1 não existe.")
+                .arg(inteiro(lote)));
 }
 
 } // namespace
@@ -62,9 +66,11 @@ void exigeLote(db::Connection& connection, double lote) {
 QString EtiquetaMeiaCarcaca::elementosGs1() const {
     const qint64 centesimos = std::llround(peso * 100);
     if (!std::isfinite(peso) || centesimos < 0 || centesimos > 999999)
-        throw db::AppError(QStringLiteral("O peso %1 da carcaça %2 não cabe no código de barras.")
-                               .arg(ui::formatFloat(peso, QStringLiteral("0.00")),
-                                    ui::formatFloat(numero, QStringLiteral("000"))));
+        throw db::AppError(
+            QCoreApplication::translate("velko::pesagem::EtiquetaCarcaca",
+                                        "O peso %1 da carcaça %2 não cabe no código de barras.")
+                .arg(ui::formatFloat(peso, QStringLiteral("0.00")),
+                     ui::formatFloat(numero, QStringLiteral("000"))));
     return QStringLiteral("[11]%1[3102]%2[10]%3[21]%4%5")
         .arg(dataAbate.toString(QStringLiteral("yyMMdd")))
         .arg(centesimos, 6, 10, QLatin1Char('0'))
@@ -72,16 +78,19 @@ QString EtiquetaMeiaCarcaca::elementosGs1() const {
 }
 
 QStringList EtiquetaMeiaCarcaca::linhas() const {
-    return {planta,
-            QStringLiteral("Linha: %1").arg(linha),
-            QStringLiteral("Abate: %1   Lote: %2 (seq. %3)")
-                .arg(dataAbate.toString(QStringLiteral("dd/MM/yyyy")), inteiro(lote), inteiro(sequencia)),
-            QStringLiteral("Carcaça %1 — Banda %2")
-                .arg(ui::formatFloat(numero, QStringLiteral("000")), QString(banda)),
-            QStringLiteral("%1 kg").arg(ui::formatFloat(peso, QStringLiteral("##,###,##0.00"))),
-            QStringLiteral("Classe: %1").arg(classe),
-            QStringLiteral("Destino: %1   Qualidade: %2").arg(destino, qualidade),
-            QStringLiteral("Tipificação: %1").arg(tipificacao)};
+    // The captions follow the station's language; what the label names stays as the data holds it.
+    return {
+        planta,
+        QCoreApplication::translate("velko::pesagem::EtiquetaCarcaca", "Linha: %1").arg(linha),
+        QCoreApplication::translate("velko::pesagem::EtiquetaCarcaca", "Abate: %1   Lote: %2 (seq. %3)")
+            .arg(dataAbate.toString(QStringLiteral("dd/MM/yyyy")), inteiro(lote), inteiro(sequencia)),
+        QCoreApplication::translate("velko::pesagem::EtiquetaCarcaca", "Carcaça %1 — Banda %2")
+            .arg(ui::formatFloat(numero, QStringLiteral("000")), QString(banda)),
+        QStringLiteral("%1 kg").arg(ui::formatFloat(peso, QStringLiteral("##,###,##0.00"))),
+        QCoreApplication::translate("velko::pesagem::EtiquetaCarcaca", "Classe: %1").arg(classe),
+        QCoreApplication::translate("velko::pesagem::EtiquetaCarcaca", "Destino: %1   Qualidade: %2")
+            .arg(destino, qualidade),
+        QCoreApplication::translate("velko::pesagem::EtiquetaCarcaca", "Tipificação: %1").arg(tipificacao)};
 }
 
 std::vector<EtiquetaMeiaCarcaca> leEtiquetas(db::Connection& connection, double lote,

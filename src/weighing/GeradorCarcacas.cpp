@@ -1,15 +1,17 @@
 #include "weighing/GeradorCarcacas.h"
 
-#include "data/U_RotinasBanco.h"
 #include "platform/db/dataset/Connection.h"
 #include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
+#include "platform/db/dataset/StatementBatch.h"
 #include "weighing/EnderecoStatements.h"
 #include "weighing/ImportacaoStatements.h"
 #include "weighing/PesagemStatements.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace velko {
 
@@ -22,6 +24,24 @@ db::Variant idOuNulo(double id) {
 // Columns that take a floating-point null when the value is 0.
 db::Variant numeroOuNulo(double value) {
     return value != 0 ? db::Variant(value) : db::Variant::null();
+}
+
+// How many more carcasses the address takes: a collective one its free positions, a single one
+// one; other kinds have no limit. Each head takes one position at each address it goes to, however
+// many of its halves go there.
+double vagasEndereco(db::Connection& connection, double endereco) {
+    db::Query situacao(&connection);
+    situacao.setSql(endereco::situacaoEndereco());
+    situacao.paramByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).setAsFloat(endereco);
+    situacao.open();
+    const QString tipo = situacao.fieldByName(QStringLiteral("TIPO_ENDERECO")).asString();
+    if (situacao.isEmpty())
+        return 0;
+    if (tipo == QLatin1String("U"))
+        return 1;
+    if (tipo == QLatin1String("C"))
+        return std::trunc(situacao.fieldByName(QStringLiteral("NUMERO_POSICOES_DISPONIVEL")).asFloat());
+    return std::numeric_limits<double>::infinity();
 }
 
 } // namespace
@@ -101,31 +121,61 @@ GeradorCarcacas::Resultado GeradorCarcacas::gera(const SerieCarcacas& serie) {
         .setValue(numeroOuNulo(serie.enderecoB));
     registro.paramByName(QStringLiteral("ID_ESPECIE")).setAsFloat(serie.especie);
 
-    for (int head = 1; head <= serie.quantidade; ++head) {
+    // The checks before a head give the same answer for every head the addresses still have room
+    // for, so they run once for each run of heads that fits; the heads of a run go to the server
+    // together (their ids in one batch, their rows in the next).
+    const QString sequencia =
+        QStringLiteral("SELECT VELKO_PEC.SQ_CARCACA_PESAGEM.NEXTVAL SEQUENCIAL FROM DUAL");
+    db::StatementBatch ids(m_connection);
+    db::StatementBatch escrita(m_connection);
+    int head = 1;
+    while (head <= serie.quantidade) {
         // A refused address ends the series; what was written before it stays.
+        double vagas = std::numeric_limits<double>::infinity();
         try {
             if (validaEndereco) {
-                if (serie.enderecoA > 0)
+                if (serie.enderecoA > 0) {
                     validaEndereco(serie.enderecoA, serie.especie);
+                    vagas = std::min(vagas, vagasEndereco(m_connection, serie.enderecoA));
+                }
                 // One carcass with both halves at one address takes one place there.
-                if (serie.enderecoB > 0 && serie.enderecoB != serie.enderecoA)
+                if (serie.enderecoB > 0 && serie.enderecoB != serie.enderecoA) {
                     validaEndereco(serie.enderecoB, serie.especie);
+                    vagas = std::min(vagas, vagasEndereco(m_connection, serie.enderecoB));
+                }
             }
         } catch (...) {
             transaction.commit();
             throw;
         }
-        const double id = ProximoSequencial(m_connection, QStringLiteral("VELKO_PEC.SQ_CARCACA_PESAGEM"));
-        param("ID_CARCACA_PESAGEM").setAsFloat(id);
-        param("CARCACA1").setAsFloat(numero + 1);
-        param("CARCACA2").setAsFloat(numero + 2);
-        insere.execSql();
-        registro.paramByName(QStringLiteral("ID_CARCACA_PESAGEM")).setAsFloat(id);
-        registro.execSql();
-        if (m_primeiro == 0)
-            m_primeiro = numero + 1;
-        numero += 2;
-        ++m_geradas;
+        const int restantes = serie.quantidade - head + 1;
+        const int cabecas = vagas >= restantes ? restantes : std::max(1, static_cast<int>(vagas));
+        ids.clear();
+        for (int i = 0; i < cabecas; ++i)
+            ids.add(sequencia);
+        try {
+            ids.run();
+        } catch (...) {
+            throw db::AppError(QStringLiteral("Sequence VELKO_PEC.SQ_CARCACA_PESAGEM não existe!"));
+        }
+        escrita.clear();
+        for (int i = 0; i < cabecas; ++i) {
+            db::ResultSet& linha = ids.result(i);
+            linha.next();
+            const double id = linha.value(0).toDouble();
+            param("ID_CARCACA_PESAGEM").setAsFloat(id);
+            param("CARCACA1").setAsFloat(numero + 1);
+            param("CARCACA2").setAsFloat(numero + 2);
+            escrita.add(insere.sqlText(), insere.params());
+            registro.paramByName(QStringLiteral("ID_CARCACA_PESAGEM")).setAsFloat(id);
+            escrita.add(registro.sqlText(), registro.params());
+            if (m_primeiro == 0)
+                m_primeiro = numero + 1;
+            numero += 2;
+        }
+        escrita.run();
+        m_geradas += cabecas;
+        head += cabecas;
     }
     transaction.commit();
     return Resultado::Gerada;

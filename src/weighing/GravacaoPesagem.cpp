@@ -4,10 +4,13 @@
 #include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
+#include "platform/db/dataset/StatementBatch.h"
 #include "weighing/ConferenciaLote.h"
 #include "weighing/ImportacaoStatements.h"
 
 #include <optional>
+
+#include <QCoreApplication>
 
 namespace velko {
 
@@ -19,7 +22,8 @@ double proximo(db::Query& sequencia, const QString& nome) {
         sequencia.open();
         return sequencia.field(0).asFloat();
     } catch (...) {
-        throw db::AppError(QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!"));
+        throw db::AppError(
+            QCoreApplication::translate("velko::GravacaoPesagem", "Sequence %1 não existe!").arg(nome));
     }
 }
 
@@ -46,8 +50,10 @@ void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& l
     trava.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote.id);
     trava.open();
     if (trava.isEmpty())
-        throw db::AppError(QStringLiteral("Atenção! O lote %1 não existe mais. Nada foi importado.")
-                               .arg(db::Variant::formatNumber(lote.id)));
+        throw db::AppError(
+            QCoreApplication::translate("velko::GravacaoPesagem",
+                                        "Atenção! O lote %1 não existe mais. Nada foi importado.")
+                .arg(db::Variant::formatNumber(lote.id)));
     // Read after the lock, so that what a waiting import finds is what the other one committed.
     RecusaLoteEncerrado(connection, lote.id);
     RecusaLoteImportado(connection, lote.id);
@@ -55,7 +61,7 @@ void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& l
     const double k = static_cast<double>(carcacas.size());
     if (quantidades.cabecas - quantidades.pesadas < k)
         throw db::AppError(mensagemQuantidadeRestante(k, quantidades) +
-                           QStringLiteral("\nNada foi importado."));
+                           QCoreApplication::translate("velko::GravacaoPesagem", "\nNada foi importado."));
 
     // Carcasses stored since the file was read move the numbering on.
     if (!carcacas.empty()) {
@@ -76,7 +82,9 @@ void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& l
         return q.paramByName(QLatin1String(name));
     };
 
-    int gravadas = 0;
+    // Every carcass and its import record go to the server together; each record takes its
+    // carcass's id from the sequence's current value.
+    db::StatementBatch gravacao(connection);
     for (CarcacaImportada& c : carcacas) {
         p(carcaca, "ID_CLASSIFICACAO_PESAGEM").setValue(numeroOuNulo(c.id_classificacao_pesagem));
         p(carcaca, "CARCACA1").setAsFloat(c.carcaca1);
@@ -98,7 +106,7 @@ void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& l
         p(carcaca, "NOME_TERMINAL").setAsString(c.nome_terminal);
         p(carcaca, "id_idade").setValue(numeroOuNulo(c.id_idade));
         p(carcaca, "ID_TIPIFICACAO_GADO_B").setValue(numeroOuNulo(c.id_tipificacao_gado));
-        carcaca.execSql();
+        gravacao.add(carcaca.sqlText(), carcaca.params());
 
         p(registro, "data_abate").setAsDateTime(lote.data);
         p(registro, "sequencia_abate").setAsFloat(c.sequencia_abate);
@@ -107,10 +115,12 @@ void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& l
         p(registro, "selecionado")
             .setValue(c.selecionado_reclassificacao.isEmpty() ? db::Variant::null()
                                                               : db::Variant(c.selecionado_reclassificacao));
-        registro.execSql();
-        if (progresso)
-            progresso(++gravadas);
+        gravacao.add(registro.sqlText(), registro.params());
     }
+    gravacao.run([&progresso](int feitas) {
+        if (progresso && feitas % 2 == 0)
+            progresso(feitas / 2);
+    });
 
     db::Query marca(&connection);
     marca.setSql(importacao::marcaLote());
@@ -128,10 +138,12 @@ void RecusaLoteImportado(db::Connection& connection, double lote) {
     situacao.open();
     if (situacao.fieldByName(QStringLiteral("PESAGENS_IMPORTADAS")).asFloat() == 1 &&
         situacao.fieldByName(QStringLiteral("CARCACAS")).asFloat() > 0)
-        throw db::AppError(QStringLiteral("Atenção! As pesagens do lote %1 já foram importadas (%2 carcaças "
-                                          "gravadas), possivelmente por outra estação. Nada foi importado.")
-                               .arg(db::Variant::formatNumber(lote),
-                                    situacao.fieldByName(QStringLiteral("CARCACAS")).asString()));
+        throw db::AppError(
+            QCoreApplication::translate("velko::GravacaoPesagem",
+                                        "Atenção! As pesagens do lote %1 já foram importadas (%2 carcaças "
+                                        "gravadas), possivelmente por outra estação. Nada foi importado.")
+                .arg(db::Variant::formatNumber(lote),
+                     situacao.fieldByName(QStringLiteral("CARCACAS")).asString()));
 }
 
 QString textoDoArquivo(const QStringList& linhas) {

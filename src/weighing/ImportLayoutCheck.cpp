@@ -3,6 +3,8 @@
 #include <cmath>
 #include <map>
 
+#include <QCoreApplication>
+
 namespace velko::importlayout {
 
 namespace {
@@ -18,7 +20,8 @@ qint64 posicao(const db::Variant& value) {
 }
 
 QString semPosicao(const QString& campo, const QString& qual) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "velko::importlayout::ImportLayoutCheck",
                "O campo \"%1\" está marcado para importar, mas %2 não é um número inteiro a partir "
                "de 1.\nInforme a posição ou desmarque \"Importar\".")
         .arg(campo, qual);
@@ -48,28 +51,36 @@ QString problema(const QString& formato, const std::vector<Campo>& campos) {
         if (!c.importar)
             continue;
         if (!delimitado && !fixo)
-            return QStringLiteral("Escolha o formato do arquivo: o campo \"%1\" está marcado para importar.")
+            return QCoreApplication::translate(
+                       "velko::importlayout::ImportLayoutCheck",
+                       "Escolha o formato do arquivo: o campo \"%1\" está marcado para importar.")
                 .arg(c.nome);
         if (delimitado) {
             const qint64 p = posicao(c.posicaoCsv);
             if (p == 0)
-                return semPosicao(c.nome, QStringLiteral("sua posição"));
+                return semPosicao(c.nome, QCoreApplication::translate(
+                                              "velko::importlayout::ImportLayoutCheck", "sua posição"));
             const auto [it, novo] = usadas.emplace(p, c.nome);
             if (!novo)
-                return QStringLiteral("Os campos \"%1\" e \"%2\" estão na mesma posição (%3).\n"
-                                      "Cada campo importado precisa de uma posição própria.")
+                return QCoreApplication::translate("velko::importlayout::ImportLayoutCheck",
+                                                   "Os campos \"%1\" e \"%2\" estão na mesma posição (%3).\n"
+                                                   "Cada campo importado precisa de uma posição própria.")
                     .arg(it->second, c.nome)
                     .arg(p);
             continue;
         }
         const qint64 inicial = posicao(c.posicaoInicial);
         if (inicial == 0)
-            return semPosicao(c.nome, QStringLiteral("a posição inicial"));
+            return semPosicao(c.nome, QCoreApplication::translate("velko::importlayout::ImportLayoutCheck",
+                                                                  "a posição inicial"));
         const qint64 final = posicao(c.posicaoFinal);
         if (final == 0)
-            return semPosicao(c.nome, QStringLiteral("a posição final"));
+            return semPosicao(c.nome, QCoreApplication::translate("velko::importlayout::ImportLayoutCheck",
+                                                                  "a posição final"));
         if (final < inicial)
-            return QStringLiteral("O campo \"%1\" termina na posição %2, antes de começar (posição %3).")
+            return QCoreApplication::translate(
+                       "velko::importlayout::ImportLayoutCheck",
+                       "O campo \"%1\" termina na posição %2, antes de começar (posição %3).")
                 .arg(c.nome)
                 .arg(final)
                 .arg(inicial);

@@ -7,6 +7,8 @@
 #include "weighing/CamposLinha.h"
 #include "weighing/PesagemStatements.h"
 
+#include <QCoreApplication>
+
 namespace velko {
 
 using importacao::Traducao;
@@ -99,12 +101,21 @@ QuantidadesLote quantidadesDoLote(db::Connection& connection, double lote) {
             numero(q.fieldByName(QStringLiteral("PESADAS")).value())};
 }
 
+namespace {
+
+QString campoInvalido(const QString& campo) {
+    return QCoreApplication::translate("velko::ImportacaoPesagem", "Atenção! Campo %1 inválido").arg(campo);
+}
+
+} // namespace
+
 QString mensagemQuantidadeRestante(double k, const QuantidadesLote& q) {
     const auto n = [](double v) { return db::Variant::formatNumber(v); };
-    return QStringLiteral("Operação não permitida! Quantidade de animais informada(") + n(k) +
-           QStringLiteral(") ultrapassou a quantidade restante do Lote (") + n(q.cabecas - q.pesadas) +
-           QStringLiteral("), (Recebidas = ") + n(q.cabecas) + QStringLiteral(") - (Pesadas = ") +
-           n(q.pesadas) + QStringLiteral(")!");
+    return QCoreApplication::translate(
+               "velko::ImportacaoPesagem",
+               "Operação não permitida! Quantidade de animais informada(%1) ultrapassou "
+               "a quantidade restante do Lote (%2), (Recebidas = %3) - (Pesadas = %4)!")
+        .arg(n(k), n(q.cabecas - q.pesadas), n(q.cabecas), n(q.pesadas));
 }
 
 double maiorCarcacaDoLote(db::Connection& connection, double lote) {
@@ -161,10 +172,11 @@ LeituraPesagem::~LeituraPesagem() = default;
 
 void LeituraPesagem::exigeSequenciaAbate(const LayoutImportacao& layout) {
     if (!layout.importa(kSequencia))
-        throw db::AppError(
-            QStringLiteral("Atenção! A configuração de importação não importa o campo Sequência Abate.\n"
-                           "Sem a sequência de abate as linhas do arquivo não podem ser agrupadas em "
-                           "carcaças. Verifique as configurações de importação."));
+        throw db::AppError(QCoreApplication::translate(
+            "velko::ImportacaoPesagem",
+            "Atenção! A configuração de importação não importa o campo Sequência Abate.\n"
+            "Sem a sequência de abate as linhas do arquivo não podem ser agrupadas em "
+            "carcaças. Verifique as configurações de importação."));
 }
 
 void LeituraPesagem::processaLinha(const QString& linha, int numeroLinha) {
@@ -195,11 +207,12 @@ void LeituraPesagem::processaLinha(const QString& linha, int numeroLinha) {
         try {
             processaCampo(campo, texto);
         } catch (const db::AppError& e) {
-            throw db::AppError(QStringLiteral("Atenção! Campo ") + campo.nome + QStringLiteral(" inválido") +
-                               QLatin1Char('\r') + e.message());
+            throw db::AppError(campoInvalido(campo.nome) + QLatin1Char('\r') + e.message());
         } catch (const db::DbError& e) {
-            throw db::AppError(QStringLiteral("Atenção! Campo ") + campo.nome + QStringLiteral(" inválido") +
-                               QLatin1Char('\r') + e.message());
+            // A server gone or storage failing is no fault of the field: said as it is.
+            if (e.fault != db::DbError::Fault::None)
+                throw;
+            throw db::AppError(campoInvalido(campo.nome) + QLatin1Char('\r') + e.message());
         }
     }
     m_campoAtual.clear();
@@ -238,24 +251,30 @@ void LeituraPesagem::processaCampo(const CampoLayout& campo, const QString& text
 
 void LeituraPesagem::confereData(const QString& texto) {
     if (texto.isEmpty())
-        throw db::AppError(QStringLiteral("Atenção! Data de Abate não localizada no arquivo, verifique as "
-                                          "configurações de importação"));
+        throw db::AppError(QCoreApplication::translate(
+            "velko::ImportacaoPesagem", "Atenção! Data de Abate não localizada no arquivo, verifique as "
+                                        "configurações de importação"));
     const QDateTime lida = importacao::dataDoTexto(texto);
     if (lida.date() != m_lote.data.date() || lida.time() != m_lote.data.time())
-        throw db::AppError(QStringLiteral("Atenção! Data Abate Importada ") + texto +
-                           QStringLiteral(" é diferente da Data de Abate do Lote selecioando ") +
-                           dataExibida(m_lote.data));
+        throw db::AppError(
+            QCoreApplication::translate(
+                "velko::ImportacaoPesagem",
+                "Atenção! Data Abate Importada %1 é diferente da Data de Abate do Lote selecioando %2")
+                .arg(texto, dataExibida(m_lote.data)));
 }
 
 void LeituraPesagem::conferelote(const QString& texto) {
     if (texto.isEmpty())
-        throw db::AppError(QStringLiteral("Atenção! Lote de Abate não localizada no arquivo, verifique as "
-                                          "configurações de importação"));
+        throw db::AppError(QCoreApplication::translate(
+            "velko::ImportacaoPesagem", "Atenção! Lote de Abate não localizada no arquivo, verifique as "
+                                        "configurações de importação"));
     const double lido = importacao::numeroDoTexto(texto);
     if (lido != m_lote.numero)
         throw db::AppError(
-            QStringLiteral("Atenção! O número do lote importado ") + db::Variant::formatNumber(lido) +
-            QStringLiteral(" é diferente do Lote selecioando ") + db::Variant::formatNumber(m_lote.numero));
+            QCoreApplication::translate(
+                "velko::ImportacaoPesagem",
+                "Atenção! O número do lote importado %1 é diferente do Lote selecioando %2")
+                .arg(db::Variant::formatNumber(lido), db::Variant::formatNumber(m_lote.numero)));
 }
 
 db::Variant LeituraPesagem::dePara(Traducao traducao, const QString& codigo) {
@@ -272,9 +291,11 @@ db::Variant LeituraPesagem::dePara(Traducao traducao, const QString& codigo) {
     q.paramByName(QStringLiteral("codigo_fornecedor")).setValue(m_layout.fornecedor);
     q.open();
     if (q.isEmpty())
-        throw db::AppError(QStringLiteral("Atenção! É necessário Configurar o \"de para\" ") +
-                           importacao::deParaAssunto(traducao) + codigo +
-                           QStringLiteral(" em Fornecedor Integração "));
+        throw db::AppError(
+            QCoreApplication::translate(
+                "velko::ImportacaoPesagem",
+                "Atenção! É necessário Configurar o \"de para\" %1%2 em Fornecedor Integração ")
+                .arg(importacao::deParaAssunto(traducao), codigo));
     const db::Variant id = q.field(0).value();
     m_dePara.insert(key, id);
     return id;
@@ -347,10 +368,10 @@ void LeituraPesagem::VerificaQuantidadeRestante(int k, double lote) {
 void LeituraPesagem::ValidaQuantidadeCabecas(int quantidade, double lote) {
     const QuantidadesLote q = quantidades(lote);
     if (q.cabecas != quantidade)
-        throw db::AppError(QStringLiteral("Operação não permitida! Quantidade de animais Importada(") +
-                           QString::number(quantidade) +
-                           QStringLiteral(") é diferente da quantidade do Lote (") +
-                           db::Variant::formatNumber(q.cabecas) + QStringLiteral(")"));
+        throw db::AppError(QCoreApplication::translate("velko::ImportacaoPesagem",
+                                                       "Operação não permitida! Quantidade de animais "
+                                                       "Importada(%1) é diferente da quantidade do Lote (%2)")
+                               .arg(QString::number(quantidade), db::Variant::formatNumber(q.cabecas)));
 }
 
 db::Variant LeituraPesagem::classificacao(const db::Variant& especie, double peso) {
@@ -365,8 +386,8 @@ db::Variant LeituraPesagem::classificacao(const db::Variant& especie, double pes
     q.open();
     if (q.isEmpty()) {
         q.close();
-        throw db::AppError(
-            QStringLiteral("Classificação Pesagem não cadastrada para a empresa selecionada."));
+        throw db::AppError(QCoreApplication::translate(
+            "velko::ImportacaoPesagem", "Classificação Pesagem não cadastrada para a empresa selecionada."));
     }
     const db::Variant id = q.fieldByName(QStringLiteral("ID_CLASSIFICACAO_PESAGEM")).value();
     m_classificacoes.insert(key, id);
@@ -379,12 +400,13 @@ void LeituraPesagem::carcacaDaLinha(int numeroLinha) {
         // The line weighs the second half of a carcass already read.
         CarcacaImportada& carcaca = m_carcacas[*found];
         if (carcaca.linhas >= 2)
-            throw db::AppError(
-                QStringLiteral("Atenção! A Sequência Abate %1 da linha %2 já foi pesada nas duas "
-                               "bandas (linha %3 e seguinte). Verifique o arquivo.")
-                    .arg(db::Variant::formatNumber(sequencia))
-                    .arg(numeroLinha)
-                    .arg(carcaca.linhaArquivo));
+            throw db::AppError(QCoreApplication::translate(
+                                   "velko::ImportacaoPesagem",
+                                   "Atenção! A Sequência Abate %1 da linha %2 já foi pesada nas duas "
+                                   "bandas (linha %3 e seguinte). Verifique o arquivo.")
+                                   .arg(db::Variant::formatNumber(sequencia))
+                                   .arg(numeroLinha)
+                                   .arg(carcaca.linhaArquivo));
         carcaca.peso2 = importacao::numeroDoTexto(m_registro.peso1.toString());
         ++carcaca.linhas;
         return;
@@ -415,13 +437,14 @@ void LeituraPesagem::carcacaDaLinha(int numeroLinha) {
         {"Tipificação", &m_registro.id_tipificacao_carcaca}};
     for (const auto& [nome, valor] : exigidos)
         if (valor->isNullOrEmpty())
-            throw db::AppError(
-                QStringLiteral("Atenção! A carcaça da Sequência Abate %1 (linha %2) está sem %3: "
-                               "o arquivo não o informa e as configurações de importação não "
-                               "têm um valor padrão.")
-                    .arg(db::Variant::formatNumber(sequencia))
-                    .arg(numeroLinha)
-                    .arg(QString::fromUtf8(nome)));
+            throw db::AppError(QCoreApplication::translate(
+                                   "velko::ImportacaoPesagem",
+                                   "Atenção! A carcaça da Sequência Abate %1 (linha %2) está sem %3: "
+                                   "o arquivo não o informa e as configurações de importação não "
+                                   "têm um valor padrão.")
+                                   .arg(db::Variant::formatNumber(sequencia))
+                                   .arg(numeroLinha)
+                                   .arg(QString::fromUtf8(nome)));
 
     c.peso1 = importacao::numeroDoTexto(m_registro.peso1.toString());
     c.peso2 = m_layout.importa(QStringLiteral("Peso 2"))
@@ -441,9 +464,9 @@ void LeituraPesagem::carcacaDaLinha(int numeroLinha) {
 
 void LeituraPesagem::conclui(const std::function<void(const CarcacaImportada&, const QString&)>& semClasse) {
     if (m_carcacas.empty())
-        throw db::AppError(
-            QStringLiteral("Atenção! O arquivo não contém nenhuma pesagem: todas as suas linhas "
-                           "estão em branco. Nada foi importado."));
+        throw db::AppError(QCoreApplication::translate(
+            "velko::ImportacaoPesagem", "Atenção! O arquivo não contém nenhuma pesagem: todas as suas linhas "
+                                        "estão em branco. Nada foi importado."));
     // Each carcass is classified by its whole weight, once both halves are read: a half alone may
     // weigh less than any class of carcasses.
     for (CarcacaImportada& c : m_carcacas) {

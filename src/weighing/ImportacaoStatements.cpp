@@ -2,6 +2,8 @@
 
 #include "weighing/EnderecoStatements.h"
 
+#include <QCoreApplication>
+
 namespace velko::importacao {
 
 QStringList importacaoCarcaca() {
@@ -41,20 +43,22 @@ DeParaTabela tabela(Traducao traducao) {
     switch (traducao) {
     case Traducao::Especie:
         return {"velko_pec.especie_gado_integra", "e", "id_especie_gado_origem", "id_especie_gado",
-                "para o Gênero/Espécie "};
+                QT_TRANSLATE_NOOP("velko::ImportacaoPesagem", "para o Gênero/Espécie ")};
     case Traducao::Destino:
         return {"velko_pec.tipificacao_gado_integra", "t", "id_tipificacao_gado_origem",
-                "id_tipificacao_gado", "para o Destino "};
+                "id_tipificacao_gado", QT_TRANSLATE_NOOP("velko::ImportacaoPesagem", "para o Destino ")};
     case Traducao::TipificacaoCarcaca:
         return {"velko_pec.tipificacao_carcaca_integra", "t", "id_tipificacao_carcaca_origem",
-                "id_tipificacao_carcaca", "para a Tipificação Carcaça "};
+                "id_tipificacao_carcaca",
+                QT_TRANSLATE_NOOP("velko::ImportacaoPesagem", "para a Tipificação Carcaça ")};
     case Traducao::Qualidade:
         return {"velko_pec.qualidade_carcaca_integra", "q", "id_qualidade_carcaca_origem",
-                "id_qualidade_carcaca", "para a Qualidade "};
+                "id_qualidade_carcaca", QT_TRANSLATE_NOOP("velko::ImportacaoPesagem", "para a Qualidade ")};
     case Traducao::Idade:
         break;
     }
-    return {"velko_pec.idade_integra", "t", "id_idade_origem", "id_idade", "para a Idade "};
+    return {"velko_pec.idade_integra", "t", "id_idade_origem", "id_idade",
+            QT_TRANSLATE_NOOP("velko::ImportacaoPesagem", "para a Idade ")};
 }
 
 } // namespace
@@ -81,7 +85,7 @@ QString deParaParametro(Traducao traducao) {
 }
 
 QString deParaAssunto(Traducao traducao) {
-    return QString::fromUtf8(tabela(traducao).assunto);
+    return QCoreApplication::translate("velko::ImportacaoPesagem", tabela(traducao).assunto);
 }
 
 QStringList idadeAteMeses() {

@@ -63,7 +63,8 @@ ResumoLote leResumoLote(db::Connection& connection, double lote) {
     cabecalho.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(lote);
     cabecalho.open();
     if (cabecalho.isEmpty())
-        throw db::AppError(QStringLiteral("O lote %1 não existe.").arg(numero(lote)));
+        throw db::AppError(QCoreApplication::translate("velko::pesagem::ResumoLote", "O lote %1 não existe.")
+                               .arg(numero(lote)));
     r.sequencia = cabecalho.fieldByName(QStringLiteral("SEQUENCIA")).asFloat();
     r.dataAbate = cabecalho.fieldByName(QStringLiteral("DATA")).asDateTime().date();
     r.produtor = cabecalho.fieldByName(QStringLiteral("PRODUTOR")).asString();

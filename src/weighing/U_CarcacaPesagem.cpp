@@ -63,10 +63,6 @@ namespace {
 
 const QString kWeightFormat = QStringLiteral("##,###,##0.00");
 
-// The screen's own texts in the module's languages.
-QString textoTela(const char* text) {
-    return QCoreApplication::translate("TF_CarcacaPesagem", text);
-}
 const QString kDateMask = QStringLiteral("99/99/9999");
 const QString kDateTimeMask = QStringLiteral("99/99/9999 99:99:99");
 
@@ -104,6 +100,24 @@ ui::GridColumn column(const char* field, const char* title, bool editable = fals
     c.readOnly = !editable;
     return c;
 }
+
+// The list's columns, in the order of Column.
+const struct ColunaLista {
+    const char* field;
+    const char* title;
+    bool editable;
+} kColunas[] = {
+    {"DESCRICAO_ESPECIE", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Gênero"), false},
+    {"CARCACA1", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Número"), false},
+    {"PESO1", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Peso1"), true},
+    {"CARCACA2", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Número"), false},
+    {"PESO2", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Peso2"), true},
+    {"TOTAL", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Total"), false},
+    {"DESCRICAO_TIPIFICACAO", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Destino"), false},
+    {"DESCRICAO_DESTINO_B", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Destino B"), false},
+    {"DESCRICAO_QUALIDADE", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Qualidade"), false},
+    {"DESCRICAO_CLASSIFICACAO", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Classificação"), false},
+};
 
 QLabel* label(const QString& text, const char* name, QWidget* parent) {
     auto* l = new QLabel(text, parent);
@@ -155,36 +169,30 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
     B_Filtro->setVisible(false);
     B_Print->setVisible(false);
     auto* bar = Panel_ToolBar;
-    SpeedButton3 = bar->addButton(QStringLiteral("SpeedButton3"), tr("&Encerrar"), {},
+    SpeedButton3 = bar->addButton(QStringLiteral("SpeedButton3"), {}, {},
                                   ui::standardGlyph(QStyle::SP_DialogApplyButton));
-    bGerarCarcacas = bar->addButton(QStringLiteral("bGerarCarcacas"), tr("&Gerar Carcaças"), {},
+    bGerarCarcacas = bar->addButton(QStringLiteral("bGerarCarcacas"), {}, {},
                                     ui::standardGlyph(QStyle::SP_FileDialogNewFolder));
-    bImportarCarcaca = bar->addButton(QStringLiteral("bImportarCarcaca"), tr("&Importar Carcaças"), {},
-                                      ui::standardGlyph(QStyle::SP_ArrowDown));
-    bConfigurarImportacao =
-        bar->addButton(QStringLiteral("bConfigurarImportacao"), tr("&Configurar Importação"), {},
-                       ui::standardGlyph(QStyle::SP_FileDialogInfoView));
-    bResumoLote = bar->addButton(QStringLiteral("bResumoLote"), tr("&Resumo"), {},
+    bImportarCarcaca =
+        bar->addButton(QStringLiteral("bImportarCarcaca"), {}, {}, ui::standardGlyph(QStyle::SP_ArrowDown));
+    bConfigurarImportacao = bar->addButton(QStringLiteral("bConfigurarImportacao"), {}, {},
+                                           ui::standardGlyph(QStyle::SP_FileDialogInfoView));
+    bResumoLote = bar->addButton(QStringLiteral("bResumoLote"), {}, {},
                                  ui::standardGlyph(QStyle::SP_FileDialogDetailedView));
-    bDemonstrativoProdutor =
-        bar->addButton(QStringLiteral("bDemonstrativoProdutor"), QStringLiteral("Dem&onstrativo"),
-                       QStringLiteral("Demonstrativo de abate do produtor"),
-                       ui::standardGlyph(QStyle::SP_FileDialogContentsView));
+    bDemonstrativoProdutor = bar->addButton(QStringLiteral("bDemonstrativoProdutor"), {}, {},
+                                            ui::standardGlyph(QStyle::SP_FileDialogContentsView));
     // Labels are printed from the list: its context menu, or their keys from anywhere on the screen.
     PopupMenu1->addSeparator();
-    mnEtiquetaCarcaca = PopupMenu1->addAction(QStringLiteral("Imprimir &etiquetas da carcaça"));
+    mnEtiquetaCarcaca = PopupMenu1->addAction(QString());
     mnEtiquetaCarcaca->setObjectName(QStringLiteral("mnEtiquetaCarcaca"));
     mnEtiquetaCarcaca->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    mnEtiquetasLote = PopupMenu1->addAction(QStringLiteral("Imprimir etiquetas do &lote"));
+    mnEtiquetasLote = PopupMenu1->addAction(QString());
     mnEtiquetasLote->setObjectName(QStringLiteral("mnEtiquetasLote"));
     mnEtiquetasLote->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     addAction(mnEtiquetaCarcaca);
     addAction(mnEtiquetasLote);
-    mnConfigurarBalanca = PopupMenu1->addAction(QStringLiteral("Configurar a &balança da estação..."));
+    mnConfigurarBalanca = PopupMenu1->addAction(QString());
     mnConfigurarBalanca->setObjectName(QStringLiteral("mnConfigurarBalanca"));
-    for (ui::ToolButton* b : {SpeedButton3, bGerarCarcacas, bImportarCarcaca, bConfigurarImportacao,
-                              bResumoLote, bDemonstrativoProdutor})
-        b->setMinimumWidth(b->sizeHint().width());
     SpeedButton3->setEnabled(false);
     bResumoLote->setEnabled(false);
     bDemonstrativoProdutor->setEnabled(false);
@@ -205,17 +213,10 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
     DBGrid1 = new ui::DbGrid(client);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setQuery(MainTable);
-    DBGrid1->setColumns(
-        {column("DESCRICAO_ESPECIE", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Gênero")),
-         column("CARCACA1", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Número")),
-         column("PESO1", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Peso1"), true),
-         column("CARCACA2", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Número")),
-         column("PESO2", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Peso2"), true),
-         column("TOTAL", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Total")),
-         column("DESCRICAO_TIPIFICACAO", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Destino")),
-         column("DESCRICAO_DESTINO_B", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Destino B")),
-         column("DESCRICAO_QUALIDADE", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Qualidade")),
-         column("DESCRICAO_CLASSIFICACAO", QT_TRANSLATE_NOOP("velko::TF_CarcacaPesagem", "Classificação"))});
+    std::vector<ui::GridColumn> colunas;
+    for (const ColunaLista& c : kColunas)
+        colunas.push_back(column(c.field, c.title, c.editable));
+    DBGrid1->setColumns(colunas);
     DBGrid1->setEnterMovesColumn(true); // Enter acts as Tab in the list
     auto* pesos = new PesoCellDelegate(DBGrid1);
     DBGrid1->setItemDelegateForColumn(ColPeso1, pesos);
@@ -319,6 +320,37 @@ void TF_CarcacaPesagem::retranslateUi() {
     TF_EntryGrid5::retranslateUi();
     B_Exclui->setText(tr("E&xclui"));
     Exclui1->setText(B_Exclui->text());
+    setWindowTitle(tr("Carcaça Pesagem"));
+    bGerarCarcacas->setText(tr("&Gerar Carcaças"));
+    bConfigurarImportacao->setText(tr("&Configurar Importação"));
+    bResumoLote->setText(tr("&Resumo"));
+    bDemonstrativoProdutor->setText(tr("Dem&onstrativo"));
+    bDemonstrativoProdutor->setToolTip(tr("Demonstrativo de abate do produtor"));
+    mnEtiquetaCarcaca->setText(tr("Imprimir &etiquetas da carcaça"));
+    mnEtiquetasLote->setText(tr("Imprimir etiquetas do &lote"));
+    mnConfigurarBalanca->setText(tr("Configurar a &balança da estação..."));
+    Label_Linha->setText(tr("Linha de Produção"));
+    Label_DataAbate->setText(tr("Data do Abate"));
+    Label_Lote->setText(tr("Lote"));
+    Label_HorarioInicio->setText(tr("Horário de Início"));
+    Label_HorarioTermino->setText(tr("Horário de Término"));
+    Label_TotalCabecas->setText(tr("Total de Cabeças"));
+    Label_PesoTotal->setText(tr("Peso Total"));
+    Label_MediaPeso->setText(tr("Média (Peso)"));
+    // The captions that tell the lot's state follow the lot.
+    if (m_loteCarregado != 0 && MainTable->active()) {
+        mostraSituacaoLote();
+        AtualizaBotaoImportacao();
+    } else {
+        SpeedButton3->setText(tr("&Encerrar"));
+        bImportarCarcaca->setText(tr("&Importar Carcaças"));
+    }
+    for (ui::ToolButton* b : {SpeedButton3, bGerarCarcacas, bImportarCarcaca, bConfigurarImportacao,
+                              bResumoLote, bDemonstrativoProdutor})
+        b->setMinimumWidth(b->sizeHint().width());
+    for (int c = 0; c < DBGrid1->columnCount() && c < int(std::size(kColunas)); ++c)
+        DBGrid1->column(c).title = titulo(kColunas[c].title);
+    ajustaColunas();
 }
 
 void TF_CarcacaPesagem::buildQueries() {
@@ -335,7 +367,18 @@ void TF_CarcacaPesagem::buildQueries() {
         q.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(lote());
     };
     MainTable->beforeInsert = [this](db::Query& q) { MainTableBeforeInsert(q); };
-    MainTable->beforePost = [this](db::Query& q) { MainTableBeforePost(q); };
+    MainTable->beforePost = [this](db::Query& q) {
+        // A correction of the list (not the detail screen's save, which has a transaction of its
+        // own) whose weight class cannot be read stays typed in the row as one that was not stored.
+        const bool daLista = !sharedConnection().inTransaction();
+        try {
+            MainTableBeforePost(q);
+        } catch (const db::DbError& falha) {
+            if (!daLista)
+                throw;
+            correcaoNaoGravada(falha);
+        }
+    };
     MainTable->beforeDelete = [this](db::Query& q) { MainTableBeforeDelete(q); };
     UPD_MainTable->modifySql = pesagem::modificaCarcaca();
     UPD_MainTable->deleteSql = pesagem::excluiCarcaca();
@@ -593,8 +636,8 @@ void TF_CarcacaPesagem::recusaLoteDeOutraEmpresa(double lote, const db::Variant&
         const double c = codigo.toDouble();
         return db::Variant::formatNumber(c) + QStringLiteral(" - ") + NomeEmpresa(c);
     };
-    ui::messageBox(QStringLiteral("Operação não permitida!\nO lote %1 é da empresa %2, e a linha de produção "
-                                  "escolhida é da empresa %3.")
+    ui::messageBox(tr("Operação não permitida!\nO lote %1 é da empresa %2, e a linha de produção "
+                      "escolhida é da empresa %3.")
                        .arg(db::Variant::formatNumber(lote), empresa(empresaLote), empresa(empresaDaTela())),
                    ui::MessageKind::Warning);
 }
@@ -822,10 +865,9 @@ void TF_CarcacaPesagem::MainTableBeforePost(db::Query& dataSet) {
     if (pesosImportados())
         for (const char* name : {"PESO1", "PESO2"})
             if (alterado(dataSet.fieldByName(QLatin1String(name)))) {
-                ui::messageBox(
-                    QStringLiteral("Os pesos das carcaças deste lote foram importados do arquivo da "
-                                   "balança e não podem ser alterados."),
-                    ui::MessageKind::Warning);
+                ui::messageBox(tr("Os pesos das carcaças deste lote foram importados do arquivo da "
+                                  "balança e não podem ser alterados."),
+                               ui::MessageKind::Warning);
                 throw db::Abort();
             }
     // A half weight is a number of 0 or more (generated carcasses start at 0).
@@ -1018,9 +1060,9 @@ void TF_CarcacaPesagem::imprimeEtiquetaAutomatica(double idCarcaca, const std::v
         if (!etiquetas.empty())
             TF_EtiquetaCarcaca(std::move(etiquetas)).imprimeNaEstacao();
     } catch (const std::exception& e) {
-        ui::messageBox(QStringLiteral("O peso foi gravado, mas a etiqueta não foi impressa:\n%1")
-                           .arg(QString::fromUtf8(e.what())),
-                       ui::MessageKind::Warning);
+        ui::messageBox(
+            tr("O peso foi gravado, mas a etiqueta não foi impressa:\n%1").arg(QString::fromUtf8(e.what())),
+            ui::MessageKind::Warning);
     }
 }
 
@@ -1123,12 +1165,11 @@ void TF_CarcacaPesagem::quarteioLote(const QStringList& block) {
 
 void TF_CarcacaPesagem::desfazImportacao() {
     if (!Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull())
-        throw db::AppError(
-            QStringLiteral("Atenção! Lote Encerrado, não é possível desfazer a importação do arquivo"));
+        throw db::AppError(tr("Atenção! Lote Encerrado, não é possível desfazer a importação do arquivo"));
     if (ui::messageBox(tr("Confirma a exclusão das Carcaças Importadas? "), ui::MessageKind::Confirmation,
                        ui::MessageButtons::YesNo) != QMessageBox::Yes)
         return;
-    acaoNoLote(textoTela("A importação do lote %1 não foi desfeita: nenhuma carcaça foi excluída.")
+    acaoNoLote(tr("A importação do lote %1 não foi desfeita: nenhuma carcaça foi excluída.")
                    .arg(db::Variant::formatNumber(m_loteCarregado)),
                [this]() { DesfazImportacao(sharedConnection(), m_loteCarregado, m_situacaoLida); });
     B_LocalizaClick(B_Localiza);
@@ -1240,8 +1281,7 @@ void TF_CarcacaPesagem::iniciaBalanca(QBoxLayout* layout) {
         // The screen works without its scale; the operator learns why once it is shown.
         QTimer::singleShot(0, this, [this, mensagem = e.message()]() {
             if (isVisible())
-                ui::messageBox(mensagem + QStringLiteral("\nA pesagem segue sem a balança."),
-                               ui::MessageKind::Warning);
+                ui::messageBox(mensagem + tr("\nA pesagem segue sem a balança."), ui::MessageKind::Warning);
         });
         return;
     }
@@ -1277,8 +1317,8 @@ void TF_CarcacaPesagem::configuraBalanca() {
     TF_ConfiguracaoBalanca tela(this);
     if (tela.exec() != QDialog::Accepted)
         return;
-    ui::messageBox(QStringLiteral("A balança da estação foi configurada. Ela passa a valer quando a tela de "
-                                  "pesagem for aberta de novo."),
+    ui::messageBox(tr("A balança da estação foi configurada. Ela passa a valer quando a tela de "
+                      "pesagem for aberta de novo."),
                    ui::MessageKind::Information);
 }
 
@@ -1295,8 +1335,7 @@ void TF_CarcacaPesagem::imprimeEtiquetas(bool loteInteiro) {
         ids.push_back(MainTable->fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).asFloat());
     }
     if (ids.empty()) {
-        ui::messageBox(QStringLiteral("O lote não tem carcaças para etiquetar."),
-                       ui::MessageKind::Information);
+        ui::messageBox(tr("O lote não tem carcaças para etiquetar."), ui::MessageKind::Information);
         return;
     }
     TF_EtiquetaCarcaca etiquetas(pesagem::leEtiquetas(sharedConnection(), loteDaTela(), ids));
@@ -1354,8 +1393,8 @@ void TF_CarcacaPesagem::B_NovoClick(QObject* sender) {
             // A carcass read from a file goes with its import; one generated in the same lot may go.
             if (MainTable->hasCurrentRecord() &&
                 MainTable->fieldByName(QStringLiteral("IMPORTADA")).asFloat() > 0)
-                throw db::AppError(QStringLiteral("Atenção! Utilize a opção Desfazer Importação para Lotes "
-                                                  "com Pesagens de Abate Importadas "));
+                throw db::AppError(tr("Atenção! Utilize a opção Desfazer Importação para Lotes "
+                                      "com Pesagens de Abate Importadas "));
             detalhe->ExcluiRegistro(*MainTable, true, 0);
         } else {
             detalhe->AlteraRegistro(*MainTable);
@@ -1454,9 +1493,8 @@ void TF_CarcacaPesagem::liberaLote(double lote) {
                        ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
         return;
     // The reopening and the reversal of the quartering are one transaction.
-    acaoNoLote(
-        textoTela("O lote %1 não foi liberado: nada foi alterado.").arg(db::Variant::formatNumber(lote)),
-        [this, lote]() { LiberaLote(sharedConnection(), lote, m_situacaoLida, empresaDaTela()); });
+    acaoNoLote(tr("O lote %1 não foi liberado: nada foi alterado.").arg(db::Variant::formatNumber(lote)),
+               [this, lote]() { LiberaLote(sharedConnection(), lote, m_situacaoLida, empresaDaTela()); });
     B_LocalizaClick(B_Localiza);
 }
 
@@ -1468,10 +1506,9 @@ void TF_CarcacaPesagem::encerraLote(double lote) {
     if (const int semPeso = CarcacasSemPeso(sharedConnection(), lote); semPeso > 0) {
         const QString numero = db::Variant::formatNumber(lote);
         const QString texto =
-            semPeso == 1
-                ? textoTela("1 carcaça do lote %1 ainda está com peso 0.").arg(numero)
-                : textoTela("%1 carcaças do lote %2 ainda estão com peso 0.").arg(semPeso).arg(numero);
-        if (ui::messageBox(texto + QLatin1Char('\n') + textoTela("Deseja encerrar o lote assim mesmo?"),
+            semPeso == 1 ? tr("1 carcaça do lote %1 ainda está com peso 0.").arg(numero)
+                         : tr("%1 carcaças do lote %2 ainda estão com peso 0.").arg(semPeso).arg(numero);
+        if (ui::messageBox(texto + QLatin1Char('\n') + tr("Deseja encerrar o lote assim mesmo?"),
                            ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
             return;
     }
@@ -1479,7 +1516,7 @@ void TF_CarcacaPesagem::encerraLote(double lote) {
         !informaMortos(lote))
         return;
     // The closing and the quartering of the carcasses are one transaction.
-    acaoNoLote(textoTela("O lote %1 não foi encerrado: nada do encerramento foi gravado.")
+    acaoNoLote(tr("O lote %1 não foi encerrado: nada do encerramento foi gravado.")
                    .arg(db::Variant::formatNumber(lote)),
                [this, lote]() { EncerraLote(sharedConnection(), lote, m_situacaoLida, empresaDaTela()); });
     B_LocalizaClick(B_Localiza);
@@ -1570,8 +1607,8 @@ void TF_CarcacaPesagem::VerificaCamaraEndereco(double P_id_endereco_almoxarifado
     if (!camara.isEmpty()) {
         const QString tipo = camara.fieldByName(QStringLiteral("TIPO_CAMARA")).asString();
         if (tipo != QLatin1String("C") && tipo != QLatin1String("S"))
-            throw db::AppError(QStringLiteral("O Endereçamento só pode ser Tipo de Câmara \"Carcaça\" ou "
-                                              "\"Carcaça Sequestro\"! Por favor, verifique!"));
+            throw db::AppError(tr("O Endereçamento só pode ser Tipo de Câmara \"Carcaça\" ou "
+                                  "\"Carcaça Sequestro\"! Por favor, verifique!"));
     }
     db::Query bloqueio(&sharedConnection());
     bloqueio.setSql(endereco::bloqueioEndereco());
@@ -1579,8 +1616,8 @@ void TF_CarcacaPesagem::VerificaCamaraEndereco(double P_id_endereco_almoxarifado
     bloqueio.open();
     if (!bloqueio.isEmpty() && bloqueio.fieldByName(QStringLiteral("TIPO")).asString() == QLatin1String("B"))
         throw db::AppError(
-            QStringLiteral("Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: \"") +
-            bloqueio.fieldByName(QStringLiteral("DESCRICAO")).asString() + QStringLiteral("\" !"));
+            tr("Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: \"%1\" !")
+                .arg(bloqueio.fieldByName(QStringLiteral("DESCRICAO")).asString()));
 }
 
 bool TF_CarcacaPesagem::F_ValidarEndereco(double P_id_endereco_almoxarifado, double P_Id_Especie_Gado) {
@@ -1591,8 +1628,7 @@ bool TF_CarcacaPesagem::F_ValidarEndereco(double P_id_endereco_almoxarifado, dou
     situacao.paramByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).setAsFloat(P_id_endereco_almoxarifado);
     situacao.open();
     if (situacao.isEmpty())
-        throw db::AppError(
-            QStringLiteral("Operação não permitida! Endereço não encontrado ou não disponível!"));
+        throw db::AppError(tr("Operação não permitida! Endereço não encontrado ou não disponível!"));
     const auto field = [&situacao](const char* name) -> const db::Field& {
         return situacao.fieldByName(QLatin1String(name));
     };
@@ -1600,28 +1636,29 @@ bool TF_CarcacaPesagem::F_ValidarEndereco(double P_id_endereco_almoxarifado, dou
     const QString nome = field("ENDERECO").asString();
     const double enderecadas = field("QUANTIDADE_ENDERECADA").asFloat();
     if (field("MODO_ARMAZENAGEM").asString() != QLatin1String("C"))
-        throw db::AppError(QStringLiteral("Não é permitido endereçar Peças em Endereços configurados para "
-                                          "Armazenar Pallets! Por favor, verifique!"));
+        throw db::AppError(tr("Não é permitido endereçar Peças em Endereços configurados para "
+                              "Armazenar Pallets! Por favor, verifique!"));
     if (tipo == QLatin1String("U") && enderecadas >= 1)
-        throw db::AppError(QStringLiteral("Operação não permitida! O Endereço ") + nome +
-                           QStringLiteral(" é do tipo Único e já existe uma Carcaça endereçada!"));
+        throw db::AppError(
+            tr("Operação não permitida! O Endereço %1 é do tipo Único e já existe uma Carcaça endereçada!")
+                .arg(nome));
     if (field("ALOCADO").asFloat() == 1 && tipo == QLatin1String("U"))
-        throw db::AppError(QStringLiteral("Operação não permitida! Endereço informado já alocado!"));
+        throw db::AppError(tr("Operação não permitida! Endereço informado já alocado!"));
     if (tipo == QLatin1String("C") &&
         static_cast<long long>(field("NUMERO_POSICOES_DISPONIVEL").asFloat()) < 1)
-        throw db::AppError(QStringLiteral("Operação não permitida! O Endereço ") + nome +
-                           QStringLiteral(" é do tipo Coletivo com Capacidade para ") +
-                           field("NUMERO_POSICOES").asString() + QStringLiteral(" Peças, e já existem ") +
-                           field("QUANTIDADE_ENDERECADA").asString() + QStringLiteral(" Peças endereçadas!"));
+        throw db::AppError(
+            tr("Operação não permitida! O Endereço %1 é do tipo Coletivo com Capacidade para %2 "
+               "Peças, e já existem %3 Peças endereçadas!")
+                .arg(nome, field("NUMERO_POSICOES").asString(), field("QUANTIDADE_ENDERECADA").asString()));
 
     db::Query produto(&sharedConnection());
     produto.setSql(endereco::produtoEspecie());
     produto.paramByName(QStringLiteral("ID_ESPECIE_GADO")).setAsFloat(P_Id_Especie_Gado);
     produto.open();
     if (!produto.isEmpty() && produto.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).asFloat() == 0)
-        throw db::AppError(QStringLiteral("Produto não parametrizado na Espécie de Gado ") +
-                           produto.fieldByName(QStringLiteral("DESCRICAO_ESPECIE_GADO")).asString() +
-                           QStringLiteral("! Por favor, verifique!"));
+        throw db::AppError(
+            tr("Produto não parametrizado na Espécie de Gado %1! Por favor, verifique!")
+                .arg(produto.fieldByName(QStringLiteral("DESCRICAO_ESPECIE_GADO")).asString()));
 
     db::Query mistura(&sharedConnection());
     mistura.setSql(endereco::misturaProdutos());
@@ -1629,14 +1666,11 @@ bool TF_CarcacaPesagem::F_ValidarEndereco(double P_id_endereco_almoxarifado, dou
     mistura.paramByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).setAsFloat(P_id_endereco_almoxarifado);
     mistura.open();
     if (!mistura.isEmpty())
-        throw db::AppError(
-            QStringLiteral("Já existem ") +
-            mistura.fieldByName(QStringLiteral("QUANTIDADE_ENDERECADA")).asString() +
-            QStringLiteral(" Peças do Produto ") +
-            mistura.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString() + QStringLiteral(" - ") +
-            mistura.fieldByName(QStringLiteral("DESCRICAO")).asString() +
-            QStringLiteral("  endereçadas neste endereço, e não é permitido misturar Produtos! "
-                           "Por favor, verifique!"));
+        throw db::AppError(tr("Já existem %1 Peças do Produto %2 - %3  endereçadas neste endereço, e não é "
+                              "permitido misturar Produtos! Por favor, verifique!")
+                               .arg(mistura.fieldByName(QStringLiteral("QUANTIDADE_ENDERECADA")).asString(),
+                                    mistura.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString(),
+                                    mistura.fieldByName(QStringLiteral("DESCRICAO")).asString()));
     return true;
 }
 

@@ -403,10 +403,9 @@ void TF_CarcacaPesagemConfigurar::FormClose(QObject* sender, bool& canClose) {
             failure = std::current_exception();
         }
         if (failure) {
-            const QString question =
-                QStringLiteral("As alterações dos campos não puderam ser gravadas:\n%1\n\n"
-                               "Deseja descartá-las e sair?")
-                    .arg(ui::exceptionMessage(failure));
+            const QString question = tr("As alterações dos campos não puderam ser gravadas:\n%1\n\n"
+                                        "Deseja descartá-las e sair?")
+                                         .arg(ui::exceptionMessage(failure));
             if (ui::messageBox(question, ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) !=
                 QMessageBox::Yes) {
                 canClose = false;

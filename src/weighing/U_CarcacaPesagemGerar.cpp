@@ -500,8 +500,8 @@ void TF_CarcacaPesagemGerar::confereObrigatorios() {
         recusa(tr("É necessário informar o campo \"%1\".").arg(semAtalho(Label_Quantidade->text())),
                NumEdit3);
     if (NumEdit3->value() < 1)
-        recusa(QStringLiteral("A quantidade informada no campo \"%1\" (%2) não é válida.\n"
-                              "Informe uma quantidade de uma cabeça ou mais.")
+        recusa(tr("A quantidade informada no campo \"%1\" (%2) não é válida.\n"
+                  "Informe uma quantidade de uma cabeça ou mais.")
                    .arg(semAtalho(Label_Quantidade->text()), db::Variant::formatNumber(NumEdit3->value())),
                NumEdit3);
 
@@ -588,19 +588,17 @@ void TF_CarcacaPesagemGerar::SpeedButton6Click(QObject*) {
     for (const auto& [horario, campo] :
          {std::pair{inicio, m_owner->E_HorarioInicio}, std::pair{fim, m_owner->E_HorarioTermino}})
         if (!horario.isValid()) {
-            ui::messageBox(
-                QStringLiteral("Horário da pesagem inválido: %1\nInforme dia/mês/ano hora:minuto:segundo "
-                               "na tela de pesagem.")
-                    .arg(campo->text()),
-                ui::MessageKind::Warning);
+            ui::messageBox(tr("Horário da pesagem inválido: %1\nInforme dia/mês/ano hora:minuto:segundo "
+                              "na tela de pesagem.")
+                               .arg(campo->text()),
+                           ui::MessageKind::Warning);
             throw db::Abort();
         }
     if (fim < inicio) {
-        ui::messageBox(
-            QStringLiteral("O horário de término da pesagem (%1) é anterior ao horário de início (%2).\n"
-                           "Corrija os horários na tela de pesagem.")
-                .arg(m_owner->E_HorarioTermino->text(), m_owner->E_HorarioInicio->text()),
-            ui::MessageKind::Warning);
+        ui::messageBox(tr("O horário de término da pesagem (%1) é anterior ao horário de início (%2).\n"
+                          "Corrija os horários na tela de pesagem.")
+                           .arg(m_owner->E_HorarioTermino->text(), m_owner->E_HorarioInicio->text()),
+                       ui::MessageKind::Warning);
         throw db::Abort();
     }
     AtualizaTela();

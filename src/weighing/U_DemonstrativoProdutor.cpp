@@ -16,9 +16,8 @@ const QString kPeso = QStringLiteral("##,###,##0.00");
 TF_DemonstrativoProdutor::TF_DemonstrativoProdutor(db::Connection& connection, double lote, QObject* parent)
     : TF_Relatorio_Default5(parent), m_demonstrativo(pesagem::leDemonstrativoProdutor(connection, lote)) {
     setObjectName(QStringLiteral("F_DemonstrativoProdutor"));
-    QRLabel1->text =
-        QStringLiteral("Demonstrativo do Produtor - Lote %1").arg(ui::formatFloat(lote, QString()));
-    QRSysData2->text = QStringLiteral("%1 de %2");
+    QRLabel1->text = tr("Demonstrativo do Produtor - Lote %1").arg(ui::formatFloat(lote, QString()));
+    QRSysData2->text = tr("%1 de %2");
     const double width = bandWidth();
 
     // The lot, its producer, heads, dead and state under the title, on every page; an open lot's
@@ -44,19 +43,19 @@ TF_DemonstrativoProdutor::TF_DemonstrativoProdutor(db::Connection& connection, d
         double left;
         double width;
         Qt::Alignment alignment;
-    } columns[] = {{"CARCACA1", "Carcaça A", 1, 72, Qt::AlignRight},
-                   {"PESO1", "Peso A", 78, 64, Qt::AlignRight},
-                   {"CARCACA2", "Carcaça B", 148, 72, Qt::AlignRight},
-                   {"PESO2", "Peso B", 225, 64, Qt::AlignRight},
-                   {"TOTAL", "Total", 294, 70, Qt::AlignRight},
-                   {"CLASSE", "Classe", 376, 112, Qt::AlignLeft},
-                   {"DESTINO", "Destino", 492, 122, Qt::AlignLeft},
-                   {"TIPIFICACAO", "Tipificação", 618, 100, Qt::AlignLeft}};
+    } columns[] = {{"CARCACA1", QT_TR_NOOP("Carcaça A"), 1, 72, Qt::AlignRight},
+                   {"PESO1", QT_TR_NOOP("Peso A"), 78, 64, Qt::AlignRight},
+                   {"CARCACA2", QT_TR_NOOP("Carcaça B"), 148, 72, Qt::AlignRight},
+                   {"PESO2", QT_TR_NOOP("Peso B"), 225, 64, Qt::AlignRight},
+                   {"TOTAL", QT_TR_NOOP("Total"), 294, 70, Qt::AlignRight},
+                   {"CLASSE", QT_TR_NOOP("Classe"), 376, 112, Qt::AlignLeft},
+                   {"DESTINO", QT_TR_NOOP("Destino"), 492, 122, Qt::AlignLeft},
+                   {"TIPIFICACAO", QT_TR_NOOP("Tipificação"), 618, 100, Qt::AlignLeft}};
     for (const auto& c : columns) {
         ui::ReportItem* title = ColumnHeaderBand1->addItem(ui::ReportItemKind::Label,
                                                            QStringLiteral("QRLabel") + QLatin1String(c.field),
                                                            QRectF(c.left, 3, c.width, 15));
-        title->text = QString::fromUtf8(c.title);
+        title->text = tr(c.title);
         title->font.setBold(true);
         title->alignment = c.alignment | Qt::AlignVCenter;
         ui::ReportItem* data = DetailBand1->addItem(ui::ReportItemKind::DataText,

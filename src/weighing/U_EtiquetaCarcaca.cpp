@@ -13,7 +13,7 @@ namespace velko {
 TF_EtiquetaCarcaca::TF_EtiquetaCarcaca(std::vector<pesagem::EtiquetaMeiaCarcaca> etiquetas, QObject* parent)
     : ui::Report(parent), m_etiquetas(std::move(etiquetas)) {
     setObjectName(QStringLiteral("F_EtiquetaCarcaca"));
-    title = QStringLiteral("Etiquetas");
+    title = tr("Etiquetas");
     const auto config = pesagem::configuracaoEstacao();
     const double largura = config->value(QStringLiteral("etiqueta/largura_mm"), 100).toDouble();
     const double altura = config->value(QStringLiteral("etiqueta/altura_mm"), 70).toDouble();
@@ -89,10 +89,9 @@ void TF_EtiquetaCarcaca::imprimeNaEstacao() {
     const QPrinterInfo info =
         nome.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(nome);
     if (info.isNull())
-        throw db::AppError(
-            nome.isEmpty()
-                ? QStringLiteral("Esta estação não tem impressora de etiquetas.")
-                : QStringLiteral("A impressora de etiquetas \"%1\" não foi encontrada.").arg(nome));
+        throw db::AppError(nome.isEmpty()
+                               ? tr("Esta estação não tem impressora de etiquetas.")
+                               : tr("A impressora de etiquetas \"%1\" não foi encontrada.").arg(nome));
     QPrinter printer(info, QPrinter::HighResolution);
     print(printer);
 }

@@ -110,7 +110,7 @@ VerificacaoArquivo VerificaArquivoPesagem(db::Connection& connection, const Layo
     for (const CarcacaImportada& c : carcacas) {
         v.pesoTotal += c.peso1 + c.peso2;
         porClasse[c.id_classificacao_pesagem.isNullOrEmpty()
-                      ? QStringLiteral("(sem classe)")
+                      ? QCoreApplication::translate("velko::VerificacaoArquivo", "(sem classe)")
                       : classes.value(c.id_classificacao_pesagem.toDouble(),
                                       c.id_classificacao_pesagem.toString())] += 1;
         porDestino[destinos.value(c.id_tipificacao_gado.toDouble(), c.id_tipificacao_gado.toString())] += 1;

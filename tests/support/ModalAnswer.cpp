@@ -13,10 +13,12 @@ namespace velko::test {
 void whenModal(std::function<void(QWidget* modal)> answer) {
     auto* poll = new QTimer(qApp);
     auto tries = std::make_shared<int>(0);
-    QWidget* before = QApplication::activeModalWidget();
+    // Guarded: a box that follows a deleted one may be allocated at the very same address, and a
+    // plain pointer would then take the new box for the old one and never answer it.
+    QPointer<QWidget> before = QApplication::activeModalWidget();
     QObject::connect(poll, &QTimer::timeout, poll, [poll, tries, before, answer = std::move(answer)]() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != before && modal->isVisible()) {
+        if (modal && modal != before.data() && modal->isVisible()) {
             poll->stop();
             poll->deleteLater();
             // Keys reach shortcuts only in the active window; on a loaded machine the activation

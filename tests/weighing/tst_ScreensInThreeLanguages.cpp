@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMultiMap>
 #include <QtTest>
 
 using velko::TF_CarcacaPesagem;
@@ -42,6 +43,36 @@ QStringList cutTexts(QWidget* window) {
     return cut;
 }
 
+// Alt letters that more than one visible button or labelled field of the window answers: Alt then
+// only moves between them and none of them is pressed.
+QStringList clashingMnemonics(QWidget* window) {
+    QMultiMap<QChar, QString> owners;
+    const auto letter = [](const QString& text) {
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text.at(i) != QLatin1Char('&'))
+                continue;
+            if (text.at(i + 1) != QLatin1Char('&'))
+                return text.at(i + 1).toLower();
+            ++i; // "&&" is an ampersand
+        }
+        return QChar();
+    };
+    const auto add = [&](QWidget* w, const QString& text) {
+        if (const QChar c = letter(text); !c.isNull() && w->isVisibleTo(window))
+            owners.insert(c, QStringLiteral("%1 \"%2\"").arg(w->objectName(), text));
+    };
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        add(b, b->text());
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (l->buddy())
+            add(l, l->text());
+    QStringList clashes;
+    for (const QChar c : owners.uniqueKeys())
+        if (owners.count(c) > 1)
+            clashes << QStringLiteral("Alt+%1: %2").arg(c, owners.values(c).join(QStringLiteral(", ")));
+    return clashes;
+}
+
 // The pictures are kept next to the build, one per screen and language.
 void keepPicture(QWidget* window, int language, const QString& name) {
     const QString dir = QStringLiteral(VELKO_BINARY_DIR "/artefacts/languages");
@@ -51,8 +82,8 @@ void keepPicture(QWidget* window, int language, const QString& name) {
 
 } // namespace
 
-// Every screen of the weighing module in each language: its caption in that language, and no
-// caption of a button or a label cut.
+// Every screen of the weighing module in each language: its caption in that language, no caption
+// of a button or a label cut, and no Alt letter that two of its controls answer.
 class tst_ScreensInThreeLanguages : public QObject {
     Q_OBJECT
 private slots:
@@ -115,6 +146,7 @@ void tst_ScreensInThreeLanguages::screensInTheLanguage() {
 
     QStringList seenTitles{screen.windowTitle()};
     QStringList cut = cutTexts(&screen);
+    QStringList clashes = clashingMnemonics(&screen);
     keepPicture(&screen, language, QStringLiteral("F_CarcacaPesagem"));
 
     // Each companion screen, as the operator opens it.
@@ -122,6 +154,7 @@ void tst_ScreensInThreeLanguages::screensInTheLanguage() {
         velko::test::whenModal([&, name](QWidget* modal) {
             seenTitles << modal->windowTitle();
             cut << cutTexts(modal);
+            clashes << clashingMnemonics(modal);
             keepPicture(modal, language, name);
             modal->close();
         });
@@ -160,8 +193,22 @@ void tst_ScreensInThreeLanguages::screensInTheLanguage() {
     QTest::keyClick(screen.DBGrid1, Qt::Key_F, Qt::ControlModifier);
     QVERIFY(!screen.Panel_Filtro->isHidden());
     cut << cutTexts(&screen);
+    clashes << clashingMnemonics(&screen);
     keepPicture(&screen, language, QStringLiteral("F_CarcacaPesagem-filtro"));
+    // The captions that follow the lot: an imported lot's undo, a closed lot's reopening.
+    screen.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    for (const char* lot : {"3", "7"}) {
+        screen.NumEdit1->setFocus();
+        screen.NumEdit1->selectAll();
+        QTest::keyClicks(screen.NumEdit1, QLatin1String(lot));
+        screen.DBGrid1->setFocus();
+        QCOMPARE(screen.loteCarregado(), QByteArray(lot).toDouble());
+        clashes << clashingMnemonics(&screen);
+    }
+    clashes.removeDuplicates();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_ScreensInThreeLanguages)

@@ -4,6 +4,7 @@
 #include "platform/ui/Report.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -26,14 +27,16 @@ void previewReport(Report& report, QWidget* parent) {
     if (auto* view = dialog.findChild<QPrintPreviewWidget*>())
         view->setZoomMode(QPrintPreviewWidget::FitInView);
     if (auto* bar = dialog.findChild<QToolBar*>()) {
-        auto* pdf =
-            bar->addAction(QIcon::fromTheme(QStringLiteral("document-save")), QStringLiteral("Salvar PDF"));
+        auto* pdf = bar->addAction(QIcon::fromTheme(QStringLiteral("document-save")),
+                                   QCoreApplication::translate("velko::ui::ReportPreview", "Salvar PDF"));
         pdf->setObjectName(QStringLiteral("ExportaPDF"));
-        pdf->setToolTip(QStringLiteral("Salva o relatório em um arquivo PDF"));
+        pdf->setToolTip(
+            QCoreApplication::translate("velko::ui::ReportPreview", "Salva o relatório em um arquivo PDF"));
         QObject::connect(pdf, &QAction::triggered, &dialog, guarded(&dialog, [&report, &dialog]() {
                              const QString path = QFileDialog::getSaveFileName(
-                                 &dialog, QStringLiteral("Salvar PDF"), report.title + QStringLiteral(".pdf"),
-                                 QStringLiteral("PDF (*.pdf)"));
+                                 &dialog,
+                                 QCoreApplication::translate("velko::ui::ReportPreview", "Salvar PDF"),
+                                 report.title + QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"));
                              if (!path.isEmpty())
                                  report.exportPdf(path);
                          }));

@@ -536,14 +536,29 @@ CREATE TABLE IF NOT EXISTS velko_pec.idade_integra (
 );
 
 -- ---------------------------------------------------------------- triggers
+-- The last slaughter position taken on a line (production line of the lot's order) and day, so
+-- that the next one is found without going over the day's records. A row always holds the highest
+-- position of its line and day: whatever could lower that (a record removed or moved, a lot or an
+-- order that changes line) removes the row, and the next carcass of that line and day counts the
+-- day's records once more. Rows are written under the line and day's lock.
+CREATE TABLE IF NOT EXISTS velko_pec.sequencia_abate_linha (
+    DATA_ABATE TIMESTAMP(0),
+    ID_LINHA_PRODUCAO NUMERIC,
+    ULTIMA_SEQUENCIA NUMERIC NOT NULL
+);
+-- Either key may be null; the index and every lookup compare them through the same stand-ins, so
+-- that a null matches a null and the index still answers.
+CREATE UNIQUE INDEX IF NOT EXISTS sequencia_abate_linha_chave
+    ON velko_pec.sequencia_abate_linha (coalesce(DATA_ABATE, '-infinity'), coalesce(ID_LINHA_PRODUCAO, 'NaN'));
+
 -- Every inserted carcass gets its slaughter record in the same statement: the lot's slaughter
--- date and the next position in the slaughter line (production line of the lot's order) for that
--- date.
+-- date and the next position in the slaughter line for that date.
 CREATE OR REPLACE FUNCTION velko_pec.carcaca_pesagem_registro() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
     v_data timestamp(0);
     v_linha numeric;
+    v_sequencia numeric;
     v_now timestamp(0) := velko_sql.sysdate();
 BEGIN
     SELECT l.data, o.id_linha_producao INTO v_data, v_linha
@@ -554,6 +569,20 @@ BEGIN
     -- the same time by two stations wait for each other instead of taking the same position.
     PERFORM pg_advisory_xact_lock(hashtextextended(
         'velko_pec.registro_abate/' || coalesce(v_linha::text, '') || '/' || coalesce(v_data::text, ''), 0));
+    UPDATE velko_pec.sequencia_abate_linha s SET ultima_sequencia = s.ultima_sequencia + 1
+     WHERE coalesce(s.data_abate, '-infinity') = coalesce(v_data, '-infinity')
+       AND coalesce(s.id_linha_producao, 'NaN') = coalesce(v_linha, 'NaN')
+    RETURNING s.ultima_sequencia INTO v_sequencia;
+    IF NOT FOUND THEN
+        v_sequencia := 1 + coalesce((SELECT max(r.sequencia_abate)
+                                       FROM velko_pec.registro_abate r
+                                       JOIN velko_pec.lote_abate l2 ON l2.id_lote_abate = r.id_lote_abate
+                                       JOIN velko_pec.ordem_compra_gado o2 ON o2.id_ordem_compra_gado = l2.id_ordem_compra_gado
+                                      WHERE r.data_abate IS NOT DISTINCT FROM v_data
+                                        AND o2.id_linha_producao IS NOT DISTINCT FROM v_linha), 0);
+        INSERT INTO velko_pec.sequencia_abate_linha (data_abate, id_linha_producao, ultima_sequencia)
+        VALUES (v_data, v_linha, v_sequencia);
+    END IF;
     INSERT INTO velko_pec.registro_abate
         (id_registro_abate, id_lote_abate, id_carcaca_pesagem, sequencia_abate, data_abate,
          id_endereco_almoxarifado, id_endereco_almoxarifado_b, id_qualidade, id_tipificacao,
@@ -561,12 +590,7 @@ BEGIN
     VALUES (nextval('velko_pec.sq_registro_abate'),
             NEW.id_lote_abate,
             NEW.id_carcaca_pesagem,
-            1 + coalesce((SELECT max(r.sequencia_abate)
-                            FROM velko_pec.registro_abate r
-                            JOIN velko_pec.lote_abate l2 ON l2.id_lote_abate = r.id_lote_abate
-                            JOIN velko_pec.ordem_compra_gado o2 ON o2.id_ordem_compra_gado = l2.id_ordem_compra_gado
-                           WHERE r.data_abate IS NOT DISTINCT FROM v_data
-                             AND o2.id_linha_producao IS NOT DISTINCT FROM v_linha), 0),
+            v_sequencia,
             v_data,
             NEW.id_endereco_almoxarifado,
             NEW.id_endereco_almoxarifado_b,
@@ -595,3 +619,82 @@ END $$;
 CREATE OR REPLACE TRIGGER carcaca_pesagem_registro_del
 AFTER DELETE ON velko_pec.carcaca_pesagem
 FOR EACH ROW EXECUTE FUNCTION velko_pec.carcaca_pesagem_registro_del();
+
+-- Records written or moved by other statements keep the last positions true. A record counts on
+-- its line only while its lot and the lot's order exist.
+CREATE OR REPLACE FUNCTION velko_pec.registro_abate_sequencia() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF TG_OP IN ('UPDATE', 'DELETE') AND OLD.sequencia_abate IS NOT NULL THEN
+        DELETE FROM velko_pec.sequencia_abate_linha s
+         WHERE coalesce(s.data_abate, '-infinity') = coalesce(OLD.data_abate, '-infinity')
+           AND s.ultima_sequencia <= OLD.sequencia_abate
+           AND EXISTS (SELECT 1 FROM velko_pec.lote_abate l
+                         JOIN velko_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
+                        WHERE l.id_lote_abate = OLD.id_lote_abate
+                          AND o.id_linha_producao IS NOT DISTINCT FROM s.id_linha_producao);
+    END IF;
+    IF TG_OP IN ('UPDATE', 'INSERT') AND NEW.sequencia_abate IS NOT NULL THEN
+        UPDATE velko_pec.sequencia_abate_linha s SET ultima_sequencia = NEW.sequencia_abate
+         WHERE coalesce(s.data_abate, '-infinity') = coalesce(NEW.data_abate, '-infinity')
+           AND s.ultima_sequencia < NEW.sequencia_abate
+           AND EXISTS (SELECT 1 FROM velko_pec.lote_abate l
+                         JOIN velko_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
+                        WHERE l.id_lote_abate = NEW.id_lote_abate
+                          AND o.id_linha_producao IS NOT DISTINCT FROM s.id_linha_producao);
+    END IF;
+    RETURN NULL;
+END $$;
+CREATE OR REPLACE TRIGGER registro_abate_sequencia_ins
+AFTER INSERT ON velko_pec.registro_abate
+FOR EACH ROW WHEN (NEW.sequencia_abate IS NOT NULL) EXECUTE FUNCTION velko_pec.registro_abate_sequencia();
+CREATE OR REPLACE TRIGGER registro_abate_sequencia_del
+AFTER DELETE ON velko_pec.registro_abate
+FOR EACH ROW WHEN (OLD.sequencia_abate IS NOT NULL) EXECUTE FUNCTION velko_pec.registro_abate_sequencia();
+CREATE OR REPLACE TRIGGER registro_abate_sequencia_upd
+AFTER UPDATE OF sequencia_abate, data_abate, id_lote_abate ON velko_pec.registro_abate
+FOR EACH ROW EXECUTE FUNCTION velko_pec.registro_abate_sequencia();
+
+-- A lot or an order that brings records to a line or takes them away, or a table emptied at once:
+-- every line counts again (rare; the next carcass of each line and day pays one count).
+CREATE OR REPLACE FUNCTION velko_pec.sequencia_abate_recontar() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    DELETE FROM velko_pec.sequencia_abate_linha;
+    RETURN NULL;
+END $$;
+CREATE OR REPLACE FUNCTION velko_pec.lote_abate_sequencia() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF EXISTS (SELECT 1 FROM velko_pec.registro_abate r
+                WHERE (TG_OP <> 'INSERT' AND r.id_lote_abate = OLD.id_lote_abate)
+                   OR (TG_OP <> 'DELETE' AND r.id_lote_abate = NEW.id_lote_abate)) THEN
+        DELETE FROM velko_pec.sequencia_abate_linha;
+    END IF;
+    RETURN NULL;
+END $$;
+CREATE OR REPLACE FUNCTION velko_pec.ordem_compra_gado_sequencia() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF EXISTS (SELECT 1 FROM velko_pec.lote_abate l
+                WHERE (TG_OP <> 'INSERT' AND l.id_ordem_compra_gado = OLD.id_ordem_compra_gado)
+                   OR (TG_OP <> 'DELETE' AND l.id_ordem_compra_gado = NEW.id_ordem_compra_gado)) THEN
+        DELETE FROM velko_pec.sequencia_abate_linha;
+    END IF;
+    RETURN NULL;
+END $$;
+CREATE OR REPLACE TRIGGER lote_abate_sequencia
+AFTER INSERT OR DELETE OR UPDATE OF id_lote_abate, id_ordem_compra_gado ON velko_pec.lote_abate
+FOR EACH ROW EXECUTE FUNCTION velko_pec.lote_abate_sequencia();
+CREATE OR REPLACE TRIGGER ordem_compra_gado_sequencia
+AFTER INSERT OR DELETE OR UPDATE OF id_ordem_compra_gado, id_linha_producao ON velko_pec.ordem_compra_gado
+FOR EACH ROW EXECUTE FUNCTION velko_pec.ordem_compra_gado_sequencia();
+CREATE OR REPLACE TRIGGER registro_abate_sequencia_truncate
+AFTER TRUNCATE ON velko_pec.registro_abate
+FOR EACH STATEMENT EXECUTE FUNCTION velko_pec.sequencia_abate_recontar();
+CREATE OR REPLACE TRIGGER lote_abate_sequencia_truncate
+AFTER TRUNCATE ON velko_pec.lote_abate
+FOR EACH STATEMENT EXECUTE FUNCTION velko_pec.sequencia_abate_recontar();
+CREATE OR REPLACE TRIGGER ordem_compra_gado_sequencia_truncate
+AFTER TRUNCATE ON velko_pec.ordem_compra_gado
+FOR EACH STATEMENT EXECUTE FUNCTION velko_pec.sequencia_abate_recontar();

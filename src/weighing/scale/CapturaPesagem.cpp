@@ -31,7 +31,7 @@ QString quilos(double kg) {
 }
 
 QString nomeMeia(const CapturaPesagem::Meia& m) {
-    return QStringLiteral("Carcaça %1 — Banda %2")
+    return QCoreApplication::translate("velko::pesagem::CapturaPesagem", "Carcaça %1 — Banda %2")
         .arg(ui::formatFloat(m.numero, QStringLiteral("000")), QString(m.banda));
 }
 
@@ -96,8 +96,10 @@ CapturaPesagem::CapturaPesagem(TF_CarcacaPesagem& tela, const ConfiguracaoBalanc
             ui::guarded(&tela, [this](const LeituraBalanca& l) { leitura(l); }));
     connect(&m_conexao, &ConexaoBalanca::conexaoPerdida, this, [this]() { m_regra.reinicia(); });
     connect(&m_conexao, &ConexaoBalanca::estadoMudou, this, [this]() { atualizaPainel(); });
+    // Captions come back in the new language from the panel; the state's texts from here.
+    connect(&painel, &TPainelBalanca::idiomaMudou, this, [this]() { atualizaPainel(); });
     connect(&m_conexao, &ConexaoBalanca::erroIndicador, this,
-            [this](const QString& erro) { avisa(QStringLiteral("Balança: %1").arg(erro)); });
+            [this](const QString& erro) { avisa(tr("Balança: %1").arg(erro)); });
 }
 
 CapturaPesagem::~CapturaPesagem() = default;
@@ -152,14 +154,14 @@ std::optional<CapturaPesagem::Meia> CapturaPesagem::proxima() const {
 
 bool CapturaPesagem::podeCapturar(QString& motivo) const {
     if (m_pausada)
-        motivo = QStringLiteral("captura pausada");
+        motivo = tr("captura pausada");
     else if (m_tela.loteCarregado() == 0)
-        motivo = QStringLiteral("nenhum lote carregado");
+        motivo = tr("nenhum lote carregado");
     else if (!m_tela.Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull())
-        motivo = QStringLiteral("o lote está encerrado");
+        motivo = tr("o lote está encerrado");
     else if (m_tela.MainTable->state() == db::DatasetState::Edit ||
              m_tela.MainTable->state() == db::DatasetState::Insert || cellBeingTyped(*m_tela.DBGrid1))
-        motivo = QStringLiteral("um peso está sendo digitado");
+        motivo = tr("um peso está sendo digitado");
     return motivo.isEmpty();
 }
 
@@ -172,7 +174,7 @@ void CapturaPesagem::leitura(const LeituraBalanca& l) {
 bool CapturaPesagem::captura(const RegraCaptura::Captura& c) {
     QString motivo;
     if (!podeCapturar(motivo)) {
-        avisa(QStringLiteral("Peso de %1 não capturado: %2.").arg(quilos(c.pesoKg), motivo));
+        avisa(tr("Peso de %1 não capturado: %2.").arg(quilos(c.pesoKg), motivo));
         return false;
     }
     // Another station may have weighed the half meanwhile: the list is read again and the next
@@ -180,7 +182,7 @@ bool CapturaPesagem::captura(const RegraCaptura::Captura& c) {
     for (int tentativa = 0; tentativa < 5; ++tentativa) {
         const std::optional<Meia> alvo = proxima();
         if (!alvo) {
-            avisa(QStringLiteral("Peso de %1 não capturado: todas as meias-carcaças do lote estão pesadas.")
+            avisa(tr("Peso de %1 não capturado: todas as meias-carcaças do lote estão pesadas.")
                       .arg(quilos(c.pesoKg)));
             return false;
         }
@@ -188,7 +190,7 @@ bool CapturaPesagem::captura(const RegraCaptura::Captura& c) {
         Registro novo{c.pesoKg, c.texto.left(200), QDateTime(), ObtemNomeTerminal()};
         const Escrita e = grava(*alvo, c.pesoKg, novo, false);
         if (e == Escrita::Recusada) {
-            avisa(QStringLiteral("Peso de %1 recusado para a %2.").arg(quilos(c.pesoKg), nomeMeia(*alvo)));
+            avisa(tr("Peso de %1 recusado para a %2.").arg(quilos(c.pesoKg), nomeMeia(*alvo)));
             return false;
         }
         if (e == Escrita::Gravada) {
@@ -205,12 +207,12 @@ bool CapturaPesagem::captura(const RegraCaptura::Captura& c) {
         m_pesarNovamente.reset();
         m_tela.B_LocalizaClick(m_tela.B_Localiza);
         if (m_tela.Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull() == false) {
-            avisa(QStringLiteral("Peso de %1 não capturado: o lote foi encerrado em outra estação.")
-                      .arg(quilos(c.pesoKg)));
+            avisa(
+                tr("Peso de %1 não capturado: o lote foi encerrado em outra estação.").arg(quilos(c.pesoKg)));
             return false;
         }
     }
-    avisa(QStringLiteral("Peso de %1 não capturado: outras estações pesaram as meias-carcaças seguintes.")
+    avisa(tr("Peso de %1 não capturado: outras estações pesaram as meias-carcaças seguintes.")
               .arg(quilos(c.pesoKg)));
     return false;
 }
@@ -270,8 +272,7 @@ CapturaPesagem::Escrita CapturaPesagem::grava(const Meia& meia, double peso,
         if (lista.state() != db::DatasetState::Browse)
             lista.cancel();
         lista.cancelUpdates();
-        ui::messageBox(QStringLiteral("O peso capturado não foi gravado:\n%1").arg(e.message()),
-                       ui::MessageKind::Error);
+        ui::messageBox(tr("O peso capturado não foi gravado:\n%1").arg(e.message()), ui::MessageKind::Error);
         return Escrita::Recusada;
     }
     db::Query apagar(&conexao);
@@ -340,7 +341,7 @@ void CapturaPesagem::pesaNovamente() {
     if (!meia)
         return;
     if (meia->pesoLido != 0 &&
-        ui::messageBox(QStringLiteral("A próxima captura substitui o peso de %1 da %2.\nConfirma?")
+        ui::messageBox(tr("A próxima captura substitui o peso de %1 da %2.\nConfirma?")
                            .arg(quilos(meia->pesoLido), nomeMeia(*meia)),
                        ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
         return;
@@ -350,20 +351,19 @@ void CapturaPesagem::pesaNovamente() {
 
 void CapturaPesagem::desfazUltima() {
     if (!m_ultima) {
-        avisa(QStringLiteral("Não há captura a desfazer."));
+        avisa(tr("Não há captura a desfazer."));
         return;
     }
     const Ultima u = *m_ultima;
-    if (ui::messageBox(
-            QStringLiteral("Desfazer a captura de %1 da %2?").arg(quilos(u.peso), nomeMeia(u.meia)),
-            ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
+    if (ui::messageBox(tr("Desfazer a captura de %1 da %2?").arg(quilos(u.peso), nomeMeia(u.meia)),
+                       ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
         return;
     Meia atual = u.meia;
     atual.pesoLido = u.peso; // the half must still hold what was captured
     const Escrita e = grava(atual, u.meia.pesoLido, u.anterior, !u.anterior.has_value());
     if (e != Escrita::Gravada) {
         m_tela.B_LocalizaClick(m_tela.B_Localiza);
-        avisa(QStringLiteral("A captura não foi desfeita: a %1 mudou desde então.").arg(nomeMeia(u.meia)));
+        avisa(tr("A captura não foi desfeita: a %1 mudou desde então.").arg(nomeMeia(u.meia)));
         return;
     }
     m_ultima.reset();
@@ -380,36 +380,35 @@ void CapturaPesagem::avisa(const QString& aviso) {
 void CapturaPesagem::atualizaPainel() {
     switch (m_conexao.estado()) {
     case ConexaoBalanca::Estado::Conectada:
-        m_painel.mostraConexao(QStringLiteral("Balança conectada"), TPainelBalanca::Tom::Bom);
+        m_painel.mostraConexao(tr("Balança conectada"), TPainelBalanca::Tom::Bom);
         m_painel.lbConexao->setToolTip(m_conexao.endereco().texto());
         break;
     case ConexaoBalanca::Estado::Conectando:
-        m_painel.mostraConexao(QStringLiteral("Conectando à balança..."), TPainelBalanca::Tom::Normal);
+        m_painel.mostraConexao(tr("Conectando à balança..."), TPainelBalanca::Tom::Normal);
         break;
     case ConexaoBalanca::Estado::Perdida:
         m_painel.mostraPeso(QString(), false, false);
-        m_painel.mostraConexao(QStringLiteral("Sem conexão com a balança: %1").arg(m_conexao.motivo()),
+        m_painel.mostraConexao(tr("Sem conexão com a balança: %1").arg(m_conexao.motivo()),
                                TPainelBalanca::Tom::Alerta);
         break;
     case ConexaoBalanca::Estado::Parada:
-        m_painel.mostraConexao(QStringLiteral("Balança desligada"), TPainelBalanca::Tom::Normal);
+        m_painel.mostraConexao(tr("Balança desligada"), TPainelBalanca::Tom::Normal);
         break;
     }
     QString motivo;
     if (m_pausada)
-        m_painel.lbProxima->setText(QStringLiteral("Captura pausada (F9 retoma)"));
+        m_painel.lbProxima->setText(tr("Captura pausada (F9 retoma)"));
     else if (m_tela.loteCarregado() == 0)
-        m_painel.lbProxima->setText(QStringLiteral("Nenhum lote carregado"));
+        m_painel.lbProxima->setText(tr("Nenhum lote carregado"));
     else if (!m_tela.Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull())
-        m_painel.lbProxima->setText(QStringLiteral("Lote encerrado: nada é capturado"));
+        m_painel.lbProxima->setText(tr("Lote encerrado: nada é capturado"));
     else if (const auto p = proxima())
         m_painel.lbProxima->setText(
-            QStringLiteral("Próxima: %1%2")
-                .arg(nomeMeia(*p), m_pesarNovamente ? QStringLiteral(" (de novo)") : QString()));
+            tr("Próxima: %1%2").arg(nomeMeia(*p), m_pesarNovamente ? tr(" (de novo)") : QString()));
     else
-        m_painel.lbProxima->setText(QStringLiteral("Todas as meias-carcaças pesadas"));
-    m_painel.lbCapturas->setText(QStringLiteral("Capturas do lote: %1").arg(m_capturasDoLote));
-    m_painel.bPausa->setText(m_pausada ? QStringLiteral("Retomar F9") : QStringLiteral("Pausar F9"));
+        m_painel.lbProxima->setText(tr("Todas as meias-carcaças pesadas"));
+    m_painel.lbCapturas->setText(tr("Capturas do lote: %1").arg(m_capturasDoLote));
+    m_painel.bPausa->setText(m_pausada ? tr("Retomar F9") : tr("Pausar F9"));
     m_painel.bDesfazer->setEnabled(m_ultima.has_value());
 }
 

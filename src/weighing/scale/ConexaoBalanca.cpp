@@ -10,8 +10,7 @@ ConexaoBalanca::ConexaoBalanca(const EnderecoBalanca& endereco, std::unique_ptr<
     : QObject(parent), m_endereco(endereco), m_leitor(std::move(leitor)) {
     m_silencio.setSingleShot(true);
     m_silencio.setInterval(SilencioMs);
-    connect(&m_silencio, &QTimer::timeout, this,
-            [this]() { perde(QStringLiteral("a balança não responde")); });
+    connect(&m_silencio, &QTimer::timeout, this, [this]() { perde(tr("a balança não responde")); });
     m_pedido.setInterval(PedidoMs);
     connect(&m_pedido, &QTimer::timeout, this, [this]() { pede(); });
     m_religa.setSingleShot(true);
@@ -56,7 +55,7 @@ void ConexaoBalanca::conecta() {
         connect(socket, &QTcpSocket::connected, this, [this]() { conectada(); });
         connect(socket, &QTcpSocket::errorOccurred, this, [this, socket]() { perde(socket->errorString()); });
         connect(socket, &QTcpSocket::disconnected, this,
-                [this]() { perde(QStringLiteral("a conversora fechou a conexão")); });
+                [this]() { perde(tr("a conversora fechou a conexão")); });
         connect(socket, &QIODevice::readyRead, this, [this]() { chegaram(); });
         socket->connectToHost(m_endereco.host, m_endereco.porta);
         m_silencio.start(); // also bounds the wait for the connection

@@ -4,6 +4,7 @@
 #include "weighing/scale/LeitorContinuo.h"
 #include "weighing/scale/LeitorRegex.h"
 #include "weighing/scale/LeitorSics.h"
+#include <QCoreApplication>
 
 namespace velko::pesagem {
 
@@ -27,9 +28,10 @@ std::unique_ptr<LeitorBalanca> criaLeitorBalanca(const QString& formato) {
         return std::make_unique<LeitorContinuo>();
     if (formato.startsWith(QLatin1String("regex:")))
         return std::make_unique<LeitorRegex>(formato.mid(6));
-    throw db::AppError(
-        QStringLiteral("Formato de balança desconhecido: \"%1\" (use sics, continuous ou regex:PADRÃO).")
-            .arg(formato));
+    throw db::AppError(QCoreApplication::translate(
+                           "velko::pesagem::LeitorBalanca",
+                           "Formato de balança desconhecido: \"%1\" (use sics, continuous ou regex:PADRÃO).")
+                           .arg(formato));
 }
 
 } // namespace velko::pesagem

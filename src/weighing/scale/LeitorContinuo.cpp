@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace velko::pesagem {
@@ -54,7 +55,8 @@ EventoBalanca LeitorContinuo::interpreta(const QByteArray& quadro) const {
             return e; // not a reading
     if (b & 0x04) {
         e.tipo = EventoBalanca::Tipo::Erro;
-        e.erro = QStringLiteral("peso fora da faixa da balança");
+        e.erro =
+            QCoreApplication::translate("velko::pesagem::LeitorBalanca", "peso fora da faixa da balança");
         return e;
     }
     const unsigned posicao = a & 0x07;

@@ -2,17 +2,20 @@
 
 #include "platform/db/dataset/DbError.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace velko::pesagem {
 
 LeitorRegex::LeitorRegex(const QString& padrao) : m_padrao(padrao) {
     if (!m_padrao.isValid())
-        throw db::AppError(
-            QStringLiteral("Padrão de leitura da balança inválido: %1").arg(m_padrao.errorString()));
+        throw db::AppError(QCoreApplication::translate("velko::pesagem::LeitorBalanca",
+                                                       "Padrão de leitura da balança inválido: %1")
+                               .arg(m_padrao.errorString()));
     const QStringList grupos = m_padrao.namedCaptureGroups();
     if (!grupos.contains(QStringLiteral("weight")))
-        throw db::AppError(QStringLiteral("O padrão de leitura da balança não tem o grupo \"weight\"."));
+        throw db::AppError(QCoreApplication::translate(
+            "velko::pesagem::LeitorBalanca", "O padrão de leitura da balança não tem o grupo \"weight\"."));
     m_temEstavel = grupos.contains(QStringLiteral("stable"));
 }
 

@@ -1,5 +1,6 @@
 #include "weighing/scale/LeitorSics.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace velko::pesagem {
@@ -16,19 +17,24 @@ EventoBalanca LeitorSics::interpreta(const QByteArray& linha) {
     };
     if (partes.size() == 1) {
         if (partes[0] == QLatin1String("ES"))
-            return erro(QStringLiteral("a balança não reconheceu o comando"));
+            return erro(QCoreApplication::translate("velko::pesagem::LeitorBalanca",
+                                                    "a balança não reconheceu o comando"));
         if (partes[0] == QLatin1String("ET"))
-            return erro(QStringLiteral("erro de transmissão na balança"));
+            return erro(QCoreApplication::translate("velko::pesagem::LeitorBalanca",
+                                                    "erro de transmissão na balança"));
         if (partes[0] == QLatin1String("EL"))
-            return erro(QStringLiteral("erro lógico na balança"));
+            return erro(
+                QCoreApplication::translate("velko::pesagem::LeitorBalanca", "erro lógico na balança"));
     }
     if (partes.size() == 2 && partes[0] == QLatin1String("S")) {
         if (partes[1] == QLatin1String("I"))
-            return erro(QStringLiteral("balança ocupada"));
+            return erro(QCoreApplication::translate("velko::pesagem::LeitorBalanca", "balança ocupada"));
         if (partes[1] == QLatin1String("+"))
-            return erro(QStringLiteral("peso acima da capacidade da balança"));
+            return erro(QCoreApplication::translate("velko::pesagem::LeitorBalanca",
+                                                    "peso acima da capacidade da balança"));
         if (partes[1] == QLatin1String("-"))
-            return erro(QStringLiteral("peso abaixo da faixa da balança"));
+            return erro(QCoreApplication::translate("velko::pesagem::LeitorBalanca",
+                                                    "peso abaixo da faixa da balança"));
     }
     if (partes.size() == 4 && partes[0] == QLatin1String("S") &&
         (partes[1] == QLatin1String("S") || partes[1] == QLatin1String("D"))) {

@@ -10,6 +10,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cstdlib>
 
 namespace velko::pesagem {
@@ -41,7 +42,8 @@ int ServidorSimulador::conexoes() const {
 quint16 ServidorSimulador::escutaTcp(quint16 porta) {
     m_servidor = new QTcpServer(this);
     if (!m_servidor->listen(QHostAddress::LocalHost, porta))
-        throw db::AppError(QStringLiteral("O simulador não pode escutar na porta %1: %2")
+        throw db::AppError(QCoreApplication::translate("velko::pesagem::ServidorSimulador",
+                                                       "O simulador não pode escutar na porta %1: %2")
                                .arg(porta)
                                .arg(m_servidor->errorString()));
     connect(m_servidor, &QTcpServer::newConnection, this, [this]() {
@@ -60,7 +62,8 @@ quint16 ServidorSimulador::escutaTcp(quint16 porta) {
 QString ServidorSimulador::abrePty() {
     m_mestre = ::posix_openpt(O_RDWR | O_NOCTTY);
     if (m_mestre < 0 || ::grantpt(m_mestre) != 0 || ::unlockpt(m_mestre) != 0)
-        throw db::AppError(QStringLiteral("O simulador não pode abrir um pseudo-terminal."));
+        throw db::AppError(QCoreApplication::translate("velko::pesagem::ServidorSimulador",
+                                                       "O simulador não pode abrir um pseudo-terminal."));
     const QString caminho = QString::fromLocal8Bit(::ptsname(m_mestre));
     // Raw, without echo, before anyone opens it: what the simulator writes is never sent back.
     m_escravo = ::open(::ptsname(m_mestre), O_RDWR | O_NOCTTY);

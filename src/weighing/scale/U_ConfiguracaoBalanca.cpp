@@ -13,6 +13,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -26,93 +27,108 @@ namespace velko {
 
 TF_ConfiguracaoBalanca::TF_ConfiguracaoBalanca(QWidget* parent) : TF_Single_Form5(parent) {
     setObjectName(QStringLiteral("F_ConfiguracaoBalanca"));
-    setWindowTitle(QStringLiteral("Balança da Estação"));
-    bTestar = Panel_ToolBar->addButton(QStringLiteral("bTestar"), QStringLiteral("&Testar"),
-                                       QStringLiteral("Conecta e mostra as leituras"),
+    bTestar = Panel_ToolBar->addButton(QStringLiteral("bTestar"), QString(), QString(),
                                        ui::standardGlyph(QStyle::SP_MediaPlay));
-    bGravar = Panel_ToolBar->addButton(QStringLiteral("bGravar"), QStringLiteral("&Gravar"),
-                                       QStringLiteral("Grava nesta estação"),
+    bGravar = Panel_ToolBar->addButton(QStringLiteral("bGravar"), QString(), QString(),
                                        ui::standardGlyph(QStyle::SP_DialogSaveButton));
     QWidget* area = clientArea();
     auto* colunas = new QHBoxLayout(area);
     auto* esquerda = new QVBoxLayout;
     colunas->addLayout(esquerda, 1);
+    const auto rotulo = [](const char* nome, QWidget* pai) {
+        auto* l = new QLabel(pai);
+        l->setObjectName(QLatin1String(nome));
+        return l;
+    };
 
-    auto* ligacao = new QGroupBox(QStringLiteral("Conexão"), area);
-    auto* f1 = new QFormLayout(ligacao);
-    RB_Serial = new QRadioButton(QStringLiteral("Porta serial"), ligacao);
+    GB_Conexao = new QGroupBox(area);
+    GB_Conexao->setObjectName(QStringLiteral("GB_Conexao"));
+    auto* f1 = new QFormLayout(GB_Conexao);
+    RB_Serial = new QRadioButton(GB_Conexao);
     RB_Serial->setObjectName(QStringLiteral("RB_Serial"));
-    RB_Tcp = new QRadioButton(QStringLiteral("Conversora serial-rede (TCP)"), ligacao);
+    RB_Tcp = new QRadioButton(GB_Conexao);
     RB_Tcp->setObjectName(QStringLiteral("RB_Tcp"));
     f1->addRow(RB_Serial);
-    CB_Porta = new QComboBox(ligacao);
+    CB_Porta = new QComboBox(GB_Conexao);
     CB_Porta->setObjectName(QStringLiteral("CB_Porta"));
     CB_Porta->setEditable(true);
     for (const QSerialPortInfo& p : QSerialPortInfo::availablePorts())
         CB_Porta->addItem(p.systemLocation());
-    f1->addRow(QStringLiteral("Dispositivo"), CB_Porta);
-    CB_Velocidade = new QComboBox(ligacao);
+    Label_Dispositivo = rotulo("Label_Dispositivo", GB_Conexao);
+    f1->addRow(Label_Dispositivo, CB_Porta);
+    CB_Velocidade = new QComboBox(GB_Conexao);
     CB_Velocidade->setObjectName(QStringLiteral("CB_Velocidade"));
     CB_Velocidade->setEditable(true);
     for (int b : {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200})
         CB_Velocidade->addItem(QString::number(b));
-    f1->addRow(QStringLiteral("Velocidade"), CB_Velocidade);
-    ED_Quadro = new QLineEdit(ligacao);
+    Label_Velocidade = rotulo("Label_Velocidade", GB_Conexao);
+    f1->addRow(Label_Velocidade, CB_Velocidade);
+    ED_Quadro = new QLineEdit(GB_Conexao);
     ED_Quadro->setObjectName(QStringLiteral("ED_Quadro"));
     ED_Quadro->setMaxLength(3);
-    f1->addRow(QStringLiteral("Dados, paridade, parada"), ED_Quadro);
+    Label_Quadro = rotulo("Label_Quadro", GB_Conexao);
+    f1->addRow(Label_Quadro, ED_Quadro);
     f1->addRow(RB_Tcp);
-    ED_Host = new QLineEdit(ligacao);
+    ED_Host = new QLineEdit(GB_Conexao);
     ED_Host->setObjectName(QStringLiteral("ED_Host"));
-    f1->addRow(QStringLiteral("Endereço"), ED_Host);
-    SE_PortaTcp = new QSpinBox(ligacao);
+    Label_Host = rotulo("Label_Host", GB_Conexao);
+    f1->addRow(Label_Host, ED_Host);
+    SE_PortaTcp = new QSpinBox(GB_Conexao);
     SE_PortaTcp->setObjectName(QStringLiteral("SE_PortaTcp"));
     SE_PortaTcp->setRange(1, 65535);
-    f1->addRow(QStringLiteral("Porta"), SE_PortaTcp);
-    esquerda->addWidget(ligacao);
+    Label_PortaTcp = rotulo("Label_PortaTcp", GB_Conexao);
+    f1->addRow(Label_PortaTcp, SE_PortaTcp);
+    esquerda->addWidget(GB_Conexao);
 
-    auto* leitura = new QGroupBox(QStringLiteral("Indicador e captura"), area);
-    auto* f2 = new QFormLayout(leitura);
-    CB_Formato = new QComboBox(leitura);
+    GB_Leitura = new QGroupBox(area);
+    GB_Leitura->setObjectName(QStringLiteral("GB_Leitura"));
+    auto* f2 = new QFormLayout(GB_Leitura);
+    CB_Formato = new QComboBox(GB_Leitura);
     CB_Formato->setObjectName(QStringLiteral("CB_Formato"));
-    CB_Formato->addItem(QStringLiteral("Pedido SI (nível 0)"), QStringLiteral("sics"));
-    CB_Formato->addItem(QStringLiteral("Saída contínua"), QStringLiteral("continuous"));
-    CB_Formato->addItem(QStringLiteral("Linha (expressão regular)"), QStringLiteral("regex"));
-    f2->addRow(QStringLiteral("Formato"), CB_Formato);
-    ED_Padrao = new QLineEdit(leitura);
+    for (const char* formato : {"sics", "continuous", "regex"})
+        CB_Formato->addItem(QString(), QLatin1String(formato));
+    Label_Formato = rotulo("Label_Formato", GB_Leitura);
+    f2->addRow(Label_Formato, CB_Formato);
+    ED_Padrao = new QLineEdit(GB_Leitura);
     ED_Padrao->setObjectName(QStringLiteral("ED_Padrao"));
-    ED_Padrao->setToolTip(QStringLiteral("Grupos com nome: weight (obrigatório), unit e stable"));
-    f2->addRow(QStringLiteral("Expressão"), ED_Padrao);
-    SE_Leituras = new QSpinBox(leitura);
+    Label_Padrao = rotulo("Label_Padrao", GB_Leitura);
+    f2->addRow(Label_Padrao, ED_Padrao);
+    SE_Leituras = new QSpinBox(GB_Leitura);
     SE_Leituras->setObjectName(QStringLiteral("SE_Leituras"));
     SE_Leituras->setRange(1, 100);
-    f2->addRow(QStringLiteral("Leituras estáveis"), SE_Leituras);
-    SE_TempoMs = new QSpinBox(leitura);
+    Label_Leituras = rotulo("Label_Leituras", GB_Leitura);
+    f2->addRow(Label_Leituras, SE_Leituras);
+    SE_TempoMs = new QSpinBox(GB_Leitura);
     SE_TempoMs->setObjectName(QStringLiteral("SE_TempoMs"));
     SE_TempoMs->setRange(0, 10000);
     SE_TempoMs->setSuffix(QStringLiteral(" ms"));
-    f2->addRow(QStringLiteral("Tempo estável"), SE_TempoMs);
-    SE_Minimo = new QDoubleSpinBox(leitura);
+    Label_TempoMs = rotulo("Label_TempoMs", GB_Leitura);
+    f2->addRow(Label_TempoMs, SE_TempoMs);
+    SE_Minimo = new QDoubleSpinBox(GB_Leitura);
     SE_Minimo->setObjectName(QStringLiteral("SE_Minimo"));
     SE_Minimo->setRange(0, 1000);
     SE_Minimo->setSuffix(QStringLiteral(" kg"));
-    f2->addRow(QStringLiteral("Peso mínimo"), SE_Minimo);
-    SE_BandaZero = new QDoubleSpinBox(leitura);
+    Label_Minimo = rotulo("Label_Minimo", GB_Leitura);
+    f2->addRow(Label_Minimo, SE_Minimo);
+    SE_BandaZero = new QDoubleSpinBox(GB_Leitura);
     SE_BandaZero->setObjectName(QStringLiteral("SE_BandaZero"));
     SE_BandaZero->setRange(0, 100);
     SE_BandaZero->setSuffix(QStringLiteral(" kg"));
     // Kilograms with the decimal comma, as everywhere else on the weighing screens.
     for (QDoubleSpinBox* kg : {SE_Minimo, SE_BandaZero})
         kg->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    f2->addRow(QStringLiteral("Faixa do zero"), SE_BandaZero);
-    esquerda->addWidget(leitura);
+    Label_BandaZero = rotulo("Label_BandaZero", GB_Leitura);
+    f2->addRow(Label_BandaZero, SE_BandaZero);
+    esquerda->addWidget(GB_Leitura);
 
-    auto* teste = new QGroupBox(QStringLiteral("Leituras do teste"), area);
-    auto* v = new QVBoxLayout(teste);
-    LB_Leituras = new QListWidget(teste);
+    GB_Teste = new QGroupBox(area);
+    GB_Teste->setObjectName(QStringLiteral("GB_Teste"));
+    auto* v = new QVBoxLayout(GB_Teste);
+    LB_Leituras = new QListWidget(GB_Teste);
     LB_Leituras->setObjectName(QStringLiteral("LB_Leituras"));
     v->addWidget(LB_Leituras);
-    colunas->addWidget(teste, 1);
+    colunas->addWidget(GB_Teste, 1);
+    retranslateUi();
 
     connect(RB_Serial, &QRadioButton::toggled, this, [this]() { ajustaCampos(); });
     connect(CB_Formato, &QComboBox::currentIndexChanged, this, [this]() { ajustaCampos(); });
@@ -132,6 +148,35 @@ TF_ConfiguracaoBalanca::TF_ConfiguracaoBalanca(QWidget* parent) : TF_Single_Form
 }
 
 TF_ConfiguracaoBalanca::~TF_ConfiguracaoBalanca() = default;
+
+void TF_ConfiguracaoBalanca::retranslateUi() {
+    TF_Single_Form5::retranslateUi();
+    setWindowTitle(tr("Balança da Estação"));
+    bTestar->setText(tr("&Testar"));
+    bTestar->setToolTip(tr("Conecta e mostra as leituras"));
+    bGravar->setText(tr("&Gravar"));
+    bGravar->setToolTip(tr("Grava nesta estação"));
+    GB_Conexao->setTitle(tr("Conexão"));
+    RB_Serial->setText(tr("Porta serial"));
+    RB_Tcp->setText(tr("Conversora serial-rede (TCP)"));
+    Label_Dispositivo->setText(tr("Dispositivo"));
+    Label_Velocidade->setText(tr("Velocidade"));
+    Label_Quadro->setText(tr("Dados, paridade, parada"));
+    Label_Host->setText(tr("Endereço"));
+    Label_PortaTcp->setText(tr("Porta"));
+    GB_Leitura->setTitle(tr("Indicador e captura"));
+    CB_Formato->setItemText(0, tr("Pedido SI (nível 0)"));
+    CB_Formato->setItemText(1, tr("Saída contínua"));
+    CB_Formato->setItemText(2, tr("Linha (expressão regular)"));
+    Label_Formato->setText(tr("Formato"));
+    ED_Padrao->setToolTip(tr("Grupos com nome: weight (obrigatório), unit e stable"));
+    Label_Padrao->setText(tr("Expressão"));
+    Label_Leituras->setText(tr("Leituras estáveis"));
+    Label_TempoMs->setText(tr("Tempo estável"));
+    Label_Minimo->setText(tr("Peso mínimo"));
+    Label_BandaZero->setText(tr("Faixa do zero"));
+    GB_Teste->setTitle(tr("Leituras do teste"));
+}
 
 void TF_ConfiguracaoBalanca::mostra(const pesagem::ConfiguracaoBalanca& c) {
     pesagem::EnderecoBalanca e;
@@ -200,22 +245,22 @@ void TF_ConfiguracaoBalanca::bTestarClick() {
             delete LB_Leituras->takeItem(0);
         LB_Leituras->scrollToBottom();
     };
-    connect(
-        m_teste.get(), &pesagem::ConexaoBalanca::leitura, this, [linha](const pesagem::LeituraBalanca& l) {
-            linha(QStringLiteral("%1 kg %2   [%3]")
-                      .arg(QString::number(l.pesoKg, 'f', 2),
-                           l.estavel ? QStringLiteral("estável") : QStringLiteral("em movimento"), l.texto));
-        });
+    connect(m_teste.get(), &pesagem::ConexaoBalanca::leitura, this,
+            [linha](const pesagem::LeituraBalanca& l) {
+                linha(QStringLiteral("%1 kg %2   [%3]")
+                          .arg(QString::number(l.pesoKg, 'f', 2),
+                               l.estavel ? tr("estável") : tr("em movimento"), l.texto));
+            });
     connect(m_teste.get(), &pesagem::ConexaoBalanca::erroIndicador, this,
-            [linha](const QString& erro) { linha(QStringLiteral("indicador: %1").arg(erro)); });
+            [linha](const QString& erro) { linha(tr("indicador: %1").arg(erro)); });
     pesagem::ConexaoBalanca* teste = m_teste.get();
     connect(teste, &pesagem::ConexaoBalanca::estadoMudou, this, [linha, teste]() {
         switch (teste->estado()) {
         case pesagem::ConexaoBalanca::Estado::Conectada:
-            linha(QStringLiteral("conectada"));
+            linha(tr("conectada"));
             break;
         case pesagem::ConexaoBalanca::Estado::Perdida:
-            linha(QStringLiteral("sem conexão: ") + teste->motivo());
+            linha(tr("sem conexão: %1").arg(teste->motivo()));
             break;
         default:
             break;

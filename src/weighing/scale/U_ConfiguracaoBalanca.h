@@ -7,6 +7,8 @@
 
 class QComboBox;
 class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
@@ -47,11 +49,28 @@ public:
     QListWidget* LB_Leituras;
     ui::ToolButton* bTestar;
     ui::ToolButton* bGravar;
+    QGroupBox* GB_Conexao;
+    QGroupBox* GB_Leitura;
+    QGroupBox* GB_Teste;
+    QLabel* Label_Dispositivo;
+    QLabel* Label_Velocidade;
+    QLabel* Label_Quadro;
+    QLabel* Label_Host;
+    QLabel* Label_PortaTcp;
+    QLabel* Label_Formato;
+    QLabel* Label_Padrao;
+    QLabel* Label_Leituras;
+    QLabel* Label_TempoMs;
+    QLabel* Label_Minimo;
+    QLabel* Label_BandaZero;
 
     // What the screen holds; throws AppError when it cannot be read.
     pesagem::ConfiguracaoBalanca configuracao() const;
     void bTestarClick();
     void bGravarClick();
+
+protected:
+    void retranslateUi() override;
 
 private:
     void mostra(const pesagem::ConfiguracaoBalanca& c);

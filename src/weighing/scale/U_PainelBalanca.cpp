@@ -1,10 +1,13 @@
 #include "weighing/scale/U_PainelBalanca.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace velko {
 
@@ -68,7 +71,6 @@ TPainelBalanca::TPainelBalanca(QWidget* parent) : QFrame(parent) {
     proxima->addLayout(contagem);
     linha->addLayout(proxima, 2);
     // Long texts (a connection's reason, a warning) take the room there is: the screen keeps its width.
-    lbEstabilidade->setMinimumWidth(lbEstabilidade->fontMetrics().horizontalAdvance(tr("EM MOVIMENTO")) + 4);
     for (QLabel* l : {lbConexao, lbProxima, lbAviso}) {
         l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         l->setMinimumWidth(60);
@@ -93,7 +95,6 @@ TPainelBalanca::TPainelBalanca(QWidget* parent) : QFrame(parent) {
     botoes->addWidget(bConfigurar, 1, 1);
     linha->addLayout(botoes);
     retranslateUi();
-    mostraPeso(QString(), false, false);
 }
 
 void TPainelBalanca::retranslateUi() {
@@ -105,9 +106,25 @@ void TPainelBalanca::retranslateUi() {
     bDesfazer->setToolTip(tr("Desfaz a última captura (F11)"));
     bConfigurar->setText(tr("Balança..."));
     bConfigurar->setToolTip(tr("Balança desta estação"));
+    lbEstabilidade->setMinimumWidth(
+        std::max(lbEstabilidade->fontMetrics().horizontalAdvance(tr("EM MOVIMENTO")),
+                 lbEstabilidade->fontMetrics().horizontalAdvance(tr("ESTÁVEL"))) +
+        4);
+    mostraPeso(m_peso, m_estavel, m_valido);
+}
+
+void TPainelBalanca::changeEvent(QEvent* e) {
+    QFrame::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        emit idiomaMudou();
+    }
 }
 
 void TPainelBalanca::mostraPeso(const QString& peso, bool estavel, bool valido) {
+    m_peso = peso;
+    m_estavel = estavel;
+    m_valido = valido;
     lbPeso->setText(valido ? peso : QStringLiteral("----,-- kg"));
     lbEstabilidade->setText(!valido ? QString() : estavel ? tr("ESTÁVEL") : tr("EM MOVIMENTO"));
     lbEstabilidade->setStyleSheet(estavel ? cor(Tom::Bom) : cor(Tom::Alerta));

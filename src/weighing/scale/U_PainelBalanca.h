@@ -30,6 +30,19 @@ public:
     void mostraPeso(const QString& peso, bool estavel, bool valido);
     void mostraConexao(const QString& texto, Tom tom);
     void retranslateUi();
+
+signals:
+    // After the captions were set again in the new language: the texts of the capture's state
+    // (connection, next half, count) are written by their owner and follow it.
+    void idiomaMudou();
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    QString m_peso;
+    bool m_estavel = false;
+    bool m_valido = false;
 };
 
 } // namespace velko

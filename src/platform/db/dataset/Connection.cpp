@@ -320,9 +320,19 @@ std::unique_ptr<ResultSet> Connection::run(Engine& e, const QString& oracleSql, 
         runBlock(e, oracleSql, params);
         return std::make_unique<NoRows>();
     }
+    const EngineStatement statement = engineStatement(oracleSql, params);
+    return e.execute(statement.sql, statement.params);
+}
+
+EngineStatement Connection::engineStatement(const QString& oracleSql, const Params& params) const {
+    const Engine& e = engine();
+    if (isAnonymousBlock(oracleSql))
+        throw DbError(QStringLiteral("an anonymous block runs on its own, not as one statement"),
+                      DbError::Category::General, oracleSql);
     const auto translated = OracleTranslator::translate(oracleSql, e.kind());
-    std::vector<Variant> values;
-    values.reserve(translated->params.size());
+    EngineStatement statement;
+    std::vector<Variant>& values = statement.params;
+    values.reserve(translated->params.size() + translated->boundLiterals.size());
     for (const QString& name : translated->params) {
         const Param* p = params.find(name);
         if (!p)
@@ -331,13 +341,16 @@ std::unique_ptr<ResultSet> Connection::run(Engine& e, const QString& oracleSql, 
         values.push_back(p->boundValue());
     }
     values.insert(values.end(), translated->boundLiterals.begin(), translated->boundLiterals.end());
+    statement.sql = translated->sql;
     // A text bound where it meets a date or a number converts as Oracle converts it; that form of
     // the statement is only needed then.
     if (!translated->implicitSql.isEmpty())
         for (size_t i = 0; i < translated->meetsValue.size() && i < values.size(); ++i)
-            if (translated->meetsValue[i] && values[i].type() == Variant::Type::Text && !values[i].isNull())
-                return e.execute(translated->implicitSql, values);
-    return e.execute(translated->sql, values);
+            if (translated->meetsValue[i] && values[i].type() == Variant::Type::Text && !values[i].isNull()) {
+                statement.sql = translated->implicitSql;
+                break;
+            }
+    return statement;
 }
 
 std::unique_ptr<ResultSet> Connection::execute(const QString& oracleSql) {

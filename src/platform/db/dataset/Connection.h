@@ -77,6 +77,9 @@ public:
     // Runs an Oracle-dialect statement or anonymous block with named parameters. Throws DbError.
     std::unique_ptr<ResultSet> execute(const QString& oracleSql, const Params& params);
     std::unique_ptr<ResultSet> execute(const QString& oracleSql);
+    // The engine's form of an Oracle-dialect statement (not a block) with the values of its
+    // parameters in the engine's order, as execute runs it. Throws DbError.
+    EngineStatement engineStatement(const QString& oracleSql, const Params& params) const;
 
     // Datasets register themselves so that close() can close them all.
     void registerDataset(Query* q);

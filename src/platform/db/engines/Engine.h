@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,12 @@ public:
     virtual long long rowsAffected() const = 0;
 };
 
+// One statement of a batch in the engine's own dialect, with its positional parameters.
+struct EngineStatement {
+    QString sql;
+    std::vector<Variant> params;
+};
+
 // One open connection of a database engine, speaking the engine's own SQL with positional
 // parameters. This is the handle a host hands to the library: it stays owned by whoever opened it.
 class Engine {
@@ -43,6 +50,13 @@ public:
     // in the order the translator gave. Throws DbError.
     virtual std::unique_ptr<ResultSet> execute(const QString& sql,
                                                const std::vector<Variant>& params = {}) = 0;
+    // Runs the statements in order and returns their results. The first one that fails stops the
+    // batch: its DbError is thrown, the statements before it have run, those after it have not.
+    // An engine on a server sends them without waiting for each answer. done(i) is called once the
+    // result of statement i is in.
+    virtual std::vector<std::unique_ptr<ResultSet>>
+    executeBatch(const std::vector<EngineStatement>& statements,
+                 const std::function<void(size_t)>& done = {});
     // Runs a statement (or several separated by ';') without parameters and discards rows.
     virtual void executeScript(const QString& sql) = 0;
 
@@ -73,7 +87,9 @@ private:
 // Called by every engine after each statement it ran. A test that proves that work stopped at any
 // point leaves nothing half-written sets VELKO_TEST_KILL_AFTER_STATEMENTS=N in a child process's
 // environment: the process then kills itself (SIGKILL, no clean-up) right after its N-th
-// statement. Without the variable it costs one comparison.
+// statement. VELKO_TEST_STOP_AFTER_STATEMENTS=N stops it instead (SIGSTOP) right after its N-th
+// statement, for the test to stop the database server meanwhile and let it go on (SIGCONT).
+// Without the variables it costs one comparison.
 void statementRan();
 
 // Opens an engine connection from "sqlite:PATH" or "postgres:CONNINFO". Throws DbError.

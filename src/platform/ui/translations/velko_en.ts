@@ -179,8 +179,8 @@
         <translation>Report</translation>
     </message>
     <message>
-        <source>&amp;Remover filtro</source>
-        <translation>&amp;Remove filter</translation>
+        <source>Remover &amp;filtro</source>
+        <translation>Remo&amp;ve filter</translation>
     </message>
     <message>
         <source>Mostra todas as linhas da lista de novo</source>
@@ -302,10 +302,18 @@ Row %1: %2</translation>
     </message>
 </context>
 <context>
-    <name>velko</name>
+    <name>velko::AcoesLote</name>
     <message>
         <source>A pesagem do lote %1 não está encerrada.</source>
         <translation>The weighing of lot %1 is not closed.</translation>
+    </message>
+    <message>
+        <source>Atenção!
+Este Lote já foi liberado para o Faturamento, portanto não pode ser alterado.
+Para alterá-lo, é preciso Desfazer a Liberação da Ordem de Compra para o Faturamento.</source>
+        <translation>Attention!
+This lot was already released for invoicing, so it cannot be changed.
+To change it, undo the release of the purchase order for invoicing.</translation>
     </message>
     <message>
         <source>Atenção! O lote %1 pertence a um acerto encerrado e não pode ser liberado.</source>
@@ -314,6 +322,111 @@ Row %1: %2</translation>
     <message>
         <source>Atenção! O lote %1 ainda tem %2 quartos de carcaça em estoque; não é possível desfazer a importação antes de estorná-los. Nada foi excluído.</source>
         <translation>Attention! Lot %1 still has %2 carcass quarters in stock; the import cannot be undone before they are reversed. Nothing was deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>velko::GravacaoPesagem</name>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation>Sequence %1 does not exist!</translation>
+    </message>
+    <message>
+        <source>Atenção! O lote %1 não existe mais. Nada foi importado.</source>
+        <translation>Attention! Lot %1 no longer exists. Nothing was imported.</translation>
+    </message>
+    <message>
+        <source>
+Nada foi importado.</source>
+        <translation>
+Nothing was imported.</translation>
+    </message>
+    <message>
+        <source>Atenção! As pesagens do lote %1 já foram importadas (%2 carcaças gravadas), possivelmente por outra estação. Nada foi importado.</source>
+        <translation>Attention! The weighings of lot %1 were already imported (%2 carcasses stored), possibly by another station. Nothing was imported.</translation>
+    </message>
+</context>
+<context>
+    <name>velko::ImportacaoPesagem</name>
+    <message>
+        <source>Atenção! Campo %1 inválido</source>
+        <translation>Attention! Invalid field %1</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Quantidade de animais informada(%1) ultrapassou a quantidade restante do Lote (%2), (Recebidas = %3) - (Pesadas = %4)!</source>
+        <translation>Operation not allowed! The number of animals entered (%1) exceeds what is left of the lot (%2), (Received = %3) - (Weighed = %4)!</translation>
+    </message>
+    <message>
+        <source>Atenção! A configuração de importação não importa o campo Sequência Abate.
+Sem a sequência de abate as linhas do arquivo não podem ser agrupadas em carcaças. Verifique as configurações de importação.</source>
+        <translation>Attention! The import settings do not import the Slaughter Sequence field.
+Without the slaughter sequence the file&apos;s lines cannot be grouped into carcasses. Check the import settings.</translation>
+    </message>
+    <message>
+        <source>Atenção! Data de Abate não localizada no arquivo, verifique as configurações de importação</source>
+        <translation>Attention! Slaughter date not found in the file, check the import settings</translation>
+    </message>
+    <message>
+        <source>Atenção! Data Abate Importada %1 é diferente da Data de Abate do Lote selecioando %2</source>
+        <translation>Attention! The imported slaughter date %1 differs from the slaughter date of the selected lot %2</translation>
+    </message>
+    <message>
+        <source>Atenção! Lote de Abate não localizada no arquivo, verifique as configurações de importação</source>
+        <translation>Attention! Slaughter lot not found in the file, check the import settings</translation>
+    </message>
+    <message>
+        <source>Atenção! O número do lote importado %1 é diferente do Lote selecioando %2</source>
+        <translation>Attention! The imported lot number %1 differs from the selected lot %2</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário Configurar o &quot;de para&quot; %1%2 em Fornecedor Integração </source>
+        <translation>Attention! The code mapping %1%2 must be set up in Supplier Integration </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Quantidade de animais Importada(%1) é diferente da quantidade do Lote (%2)</source>
+        <translation>Operation not allowed! The number of animals imported (%1) differs from the lot&apos;s count (%2)</translation>
+    </message>
+    <message>
+        <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
+        <translation>No weight class registered for the selected company.</translation>
+    </message>
+    <message>
+        <source>Atenção! A Sequência Abate %1 da linha %2 já foi pesada nas duas bandas (linha %3 e seguinte). Verifique o arquivo.</source>
+        <translation>Attention! Slaughter sequence %1 on line %2 was already weighed on both halves (line %3 and the next). Check the file.</translation>
+    </message>
+    <message>
+        <source>Atenção! A carcaça da Sequência Abate %1 (linha %2) está sem %3: o arquivo não o informa e as configurações de importação não têm um valor padrão.</source>
+        <translation>Attention! The carcass of slaughter sequence %1 (line %2) has no %3: the file does not give it and the import settings have no default value.</translation>
+    </message>
+    <message>
+        <source>Atenção! O arquivo não contém nenhuma pesagem: todas as suas linhas estão em branco. Nada foi importado.</source>
+        <translation>Attention! The file holds no weighing: all of its lines are blank. Nothing was imported.</translation>
+    </message>
+    <message>
+        <source>para o Gênero/Espécie </source>
+        <translation>for the gender/species </translation>
+    </message>
+    <message>
+        <source>para o Destino </source>
+        <translation>for the destination </translation>
+    </message>
+    <message>
+        <source>para a Tipificação Carcaça </source>
+        <translation>for the carcass typification </translation>
+    </message>
+    <message>
+        <source>para a Qualidade </source>
+        <translation>for the quality </translation>
+    </message>
+    <message>
+        <source>para a Idade </source>
+        <translation>for the age </translation>
+    </message>
+</context>
+<context>
+    <name>velko::Library</name>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>The server&apos;s date and time differ too much from this computer&apos;s.</translation>
     </message>
 </context>
 <context>
@@ -326,6 +439,20 @@ Enter a weight of zero or more.</translation>
     </message>
 </context>
 <context>
+    <name>velko::RotinasBanco</name>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation>Sequence %1 does not exist!</translation>
+    </message>
+</context>
+<context>
+    <name>velko::TDataModule_Library</name>
+    <message>
+        <source>A conexão Data_Base não existe.</source>
+        <translation>The Data_Base connection does not exist.</translation>
+    </message>
+</context>
+<context>
     <name>velko::TF_CarcacaPesagem</name>
     <message>
         <source>Carcaça Pesagem</source>
@@ -333,7 +460,7 @@ Enter a weight of zero or more.</translation>
     </message>
     <message>
         <source>&amp;Encerrar</source>
-        <translation>&amp;Close Lot</translation>
+        <translation>C&amp;lose Lot</translation>
     </message>
     <message>
         <source>&amp;Gerar Carcaças</source>
@@ -349,7 +476,7 @@ Enter a weight of zero or more.</translation>
     </message>
     <message>
         <source>&amp;Resumo</source>
-        <translation>S&amp;ummary</translation>
+        <translation>&amp;Summary</translation>
     </message>
     <message>
         <source>Gênero</source>
@@ -594,6 +721,124 @@ The lot will only be closed once the count of dead animals is checked.
 Generate the carcasses anyway?</translation>
     </message>
     <message>
+        <source>Dem&amp;onstrativo</source>
+        <translation>&amp;Statement</translation>
+    </message>
+    <message>
+        <source>Demonstrativo de abate do produtor</source>
+        <translation>Producer&apos;s slaughter statement</translation>
+    </message>
+    <message>
+        <source>Imprimir &amp;etiquetas da carcaça</source>
+        <translation>Print carcass &amp;labels</translation>
+    </message>
+    <message>
+        <source>Imprimir etiquetas do &amp;lote</source>
+        <translation>Print labels of the l&amp;ot</translation>
+    </message>
+    <message>
+        <source>Configurar a &amp;balança da estação...</source>
+        <translation>Set up the station&apos;s &amp;scale...</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!
+O lote %1 é da empresa %2, e a linha de produção escolhida é da empresa %3.</source>
+        <translation>Operation not allowed!
+Lot %1 belongs to company %2, and the chosen production line belongs to company %3.</translation>
+    </message>
+    <message>
+        <source>Os pesos das carcaças deste lote foram importados do arquivo da balança e não podem ser alterados.</source>
+        <translation>The carcass weights of this lot were imported from the scale&apos;s file and cannot be changed.</translation>
+    </message>
+    <message>
+        <source>O peso foi gravado, mas a etiqueta não foi impressa:
+%1</source>
+        <translation>The weight was stored, but the label was not printed:
+%1</translation>
+    </message>
+    <message>
+        <source>Atenção! Lote Encerrado, não é possível desfazer a importação do arquivo</source>
+        <translation>Attention! The lot is closed; the file&apos;s import cannot be undone</translation>
+    </message>
+    <message>
+        <source>A importação do lote %1 não foi desfeita: nenhuma carcaça foi excluída.</source>
+        <translation>The import of lot %1 was not undone: no carcass was deleted.</translation>
+    </message>
+    <message>
+        <source>
+A pesagem segue sem a balança.</source>
+        <translation>
+Weighing goes on without the scale.</translation>
+    </message>
+    <message>
+        <source>A balança da estação foi configurada. Ela passa a valer quando a tela de pesagem for aberta de novo.</source>
+        <translation>The station&apos;s scale was set up. It takes effect when the weighing screen is opened again.</translation>
+    </message>
+    <message>
+        <source>O lote não tem carcaças para etiquetar.</source>
+        <translation>The lot has no carcasses to label.</translation>
+    </message>
+    <message>
+        <source>Atenção! Utilize a opção Desfazer Importação para Lotes com Pesagens de Abate Importadas </source>
+        <translation>Attention! Use Undo Import for lots with imported slaughter weighings </translation>
+    </message>
+    <message>
+        <source>O lote %1 não foi liberado: nada foi alterado.</source>
+        <translation>Lot %1 was not released: nothing was changed.</translation>
+    </message>
+    <message>
+        <source>1 carcaça do lote %1 ainda está com peso 0.</source>
+        <translation>1 carcass of lot %1 still weighs 0.</translation>
+    </message>
+    <message>
+        <source>%1 carcaças do lote %2 ainda estão com peso 0.</source>
+        <translation>%1 carcasses of lot %2 still weigh 0.</translation>
+    </message>
+    <message>
+        <source>Deseja encerrar o lote assim mesmo?</source>
+        <translation>Close the lot anyway?</translation>
+    </message>
+    <message>
+        <source>O lote %1 não foi encerrado: nada do encerramento foi gravado.</source>
+        <translation>Lot %1 was not closed: nothing of the closing was stored.</translation>
+    </message>
+    <message>
+        <source>O Endereçamento só pode ser Tipo de Câmara &quot;Carcaça&quot; ou &quot;Carcaça Sequestro&quot;! Por favor, verifique!</source>
+        <translation>The storage address must be in a room of type &quot;Carcass&quot; or &quot;Sequestered Carcass&quot;! Please check!</translation>
+    </message>
+    <message>
+        <source>Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: &quot;%1&quot; !</source>
+        <translation>The address cannot be used because it is blocked for the reason: &quot;%1&quot; !</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Endereço não encontrado ou não disponível!</source>
+        <translation>Operation not allowed! Address not found or not available!</translation>
+    </message>
+    <message>
+        <source>Não é permitido endereçar Peças em Endereços configurados para Armazenar Pallets! Por favor, verifique!</source>
+        <translation>Pieces may not be placed at addresses set up to store pallets! Please check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Endereço %1 é do tipo Único e já existe uma Carcaça endereçada!</source>
+        <translation>Operation not allowed! Address %1 is of the single type and already holds a carcass!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Endereço informado já alocado!</source>
+        <translation>Operation not allowed! The address entered is already taken!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Endereço %1 é do tipo Coletivo com Capacidade para %2 Peças, e já existem %3 Peças endereçadas!</source>
+        <translation>Operation not allowed! Address %1 is of the shared type with room for %2 pieces, and already holds %3 pieces!</translation>
+    </message>
+    <message>
+        <source>Produto não parametrizado na Espécie de Gado %1! Por favor, verifique!</source>
+        <translation>No product is set for the cattle species %1! Please check!</translation>
+    </message>
+    <message>
+        <source>Já existem %1 Peças do Produto %2 - %3  endereçadas neste endereço, e não é permitido misturar Produtos! Por favor, verifique!</source>
+        <translation>This address already holds %1 pieces of product %2 - %3 , and products may not be mixed! Please check!</translation>
+    </message>
+    <message>
         <source>A correção da carcaça %1 não foi gravada.</source>
         <translation>The correction of carcass %1 was not stored.</translation>
     </message>
@@ -757,6 +1002,16 @@ Yes stores it again, No drops the correction, Cancel stays on the screen.</trans
     <message>
         <source>Endereço Inválido!</source>
         <translation>Invalid Address!</translation>
+    </message>
+    <message>
+        <source>As alterações dos campos não puderam ser gravadas:
+%1
+
+Deseja descartá-las e sair?</source>
+        <translation>The changes to the fields could not be stored:
+%1
+
+Discard them and leave?</translation>
     </message>
 </context>
 <context>
@@ -942,6 +1197,24 @@ Register the workstation before going on!</translation>
         <source>Atenção! O Lote foi encerrado. Nenhuma carcaça foi gerada.</source>
         <translation>Attention! The lot was closed. No carcass was generated.</translation>
     </message>
+    <message>
+        <source>A quantidade informada no campo &quot;%1&quot; (%2) não é válida.
+Informe uma quantidade de uma cabeça ou mais.</source>
+        <translation>The quantity entered in the field &quot;%1&quot; (%2) is not valid.
+Enter a quantity of one head or more.</translation>
+    </message>
+    <message>
+        <source>Horário da pesagem inválido: %1
+Informe dia/mês/ano hora:minuto:segundo na tela de pesagem.</source>
+        <translation>Invalid weighing time: %1
+Enter day/month/year hour:minute:second on the weighing screen.</translation>
+    </message>
+    <message>
+        <source>O horário de término da pesagem (%1) é anterior ao horário de início (%2).
+Corrija os horários na tela de pesagem.</source>
+        <translation>The weighing&apos;s end time (%1) is before its start time (%2).
+Correct the times on the weighing screen.</translation>
+    </message>
 </context>
 <context>
     <name>velko::TF_CarcacaPesagemImportarArquivo</name>
@@ -1019,6 +1292,172 @@ Register the workstation before going on!</translation>
     </message>
 </context>
 <context>
+    <name>velko::TF_ConfiguracaoBalanca</name>
+    <message>
+        <source>Balança da Estação</source>
+        <translation>Station Scale</translation>
+    </message>
+    <message>
+        <source>&amp;Testar</source>
+        <translation>&amp;Test</translation>
+    </message>
+    <message>
+        <source>Conecta e mostra as leituras</source>
+        <translation>Connects and shows the readings</translation>
+    </message>
+    <message>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Grava nesta estação</source>
+        <translation>Saves on this station</translation>
+    </message>
+    <message>
+        <source>Conexão</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Porta serial</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>Conversora serial-rede (TCP)</source>
+        <translation>Serial-to-network converter (TCP)</translation>
+    </message>
+    <message>
+        <source>Dispositivo</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>Dados, paridade, parada</source>
+        <translation>Data, parity, stop</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Indicador e captura</source>
+        <translation>Indicator and capture</translation>
+    </message>
+    <message>
+        <source>Pedido SI (nível 0)</source>
+        <translation>SI request (level 0)</translation>
+    </message>
+    <message>
+        <source>Saída contínua</source>
+        <translation>Continuous output</translation>
+    </message>
+    <message>
+        <source>Linha (expressão regular)</source>
+        <translation>Line (regular expression)</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Grupos com nome: weight (obrigatório), unit e stable</source>
+        <translation>Named groups: weight (required), unit and stable</translation>
+    </message>
+    <message>
+        <source>Expressão</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>Leituras estáveis</source>
+        <translation>Stable readings</translation>
+    </message>
+    <message>
+        <source>Tempo estável</source>
+        <translation>Stable time</translation>
+    </message>
+    <message>
+        <source>Peso mínimo</source>
+        <translation>Minimum weight</translation>
+    </message>
+    <message>
+        <source>Faixa do zero</source>
+        <translation>Zero band</translation>
+    </message>
+    <message>
+        <source>Leituras do teste</source>
+        <translation>Test readings</translation>
+    </message>
+    <message>
+        <source>estável</source>
+        <translation>stable</translation>
+    </message>
+    <message>
+        <source>em movimento</source>
+        <translation>moving</translation>
+    </message>
+    <message>
+        <source>indicador: %1</source>
+        <translation>indicator: %1</translation>
+    </message>
+    <message>
+        <source>conectada</source>
+        <translation>connected</translation>
+    </message>
+    <message>
+        <source>sem conexão: %1</source>
+        <translation>not connected: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velko::TF_DemonstrativoProdutor</name>
+    <message>
+        <source>Demonstrativo do Produtor - Lote %1</source>
+        <translation>Producer Statement - Lot %1</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Carcaça A</source>
+        <translation>Carcass A</translation>
+    </message>
+    <message>
+        <source>Peso A</source>
+        <translation>Weight A</translation>
+    </message>
+    <message>
+        <source>Carcaça B</source>
+        <translation>Carcass B</translation>
+    </message>
+    <message>
+        <source>Peso B</source>
+        <translation>Weight B</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Typification</translation>
+    </message>
+</context>
+<context>
     <name>velko::TF_Erro</name>
     <message>
         <source>&amp;OK</source>
@@ -1035,6 +1474,21 @@ Register the workstation before going on!</translation>
     <message>
         <source>Mensagem</source>
         <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>velko::TF_EtiquetaCarcaca</name>
+    <message>
+        <source>Etiquetas</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Esta estação não tem impressora de etiquetas.</source>
+        <translation>This station has no label printer.</translation>
+    </message>
+    <message>
+        <source>A impressora de etiquetas &quot;%1&quot; não foi encontrada.</source>
+        <translation>The label printer &quot;%1&quot; was not found.</translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1572,18 @@ Register the workstation before going on!</translation>
         <source>&amp;Idêntico</source>
         <translation>&amp;Exact</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Find</translation>
+    </message>
 </context>
 <context>
     <name>velko::TF_Relatorio_Default5</name>
@@ -1132,6 +1598,10 @@ Register the workstation before going on!</translation>
     <message>
         <source>Página:</source>
         <translation>Page:</translation>
+    </message>
+    <message>
+        <source>Título do Relatório</source>
+        <translation>Report Title</translation>
     </message>
 </context>
 <context>
@@ -1267,6 +1737,21 @@ Register the workstation before going on!</translation>
         <source>Por destino: </source>
         <translation>By destination: </translation>
     </message>
+    <message>
+        <source>(sem classe)</source>
+        <translation>(no class)</translation>
+    </message>
+</context>
+<context>
+    <name>velko::codigos::CodigosCarcaca</name>
+    <message>
+        <source>É necessário informar o campo &quot;%1&quot;.</source>
+        <translation>The field &quot;%1&quot; must be entered.</translation>
+    </message>
+    <message>
+        <source>O código %1 informado no campo &quot;%2&quot; não está cadastrado.</source>
+        <translation>The code %1 entered in the field &quot;%2&quot; is not registered.</translation>
+    </message>
 </context>
 <context>
     <name>velko::db::Connection</name>
@@ -1309,6 +1794,402 @@ Register the workstation before going on!</translation>
     <message>
         <source>A conexão com o servidor foi perdida enquanto a gravação era confirmada; confira se ela foi feita.</source>
         <translation>The connection to the server was lost while the write was being committed; check whether it was done.</translation>
+    </message>
+</context>
+<context>
+    <name>velko::importacao::ArquivoPesagem</name>
+    <message>
+        <source>Atenção! Não foi possível ler o arquivo %1.
+%2</source>
+        <translation>Attention! The file %1 could not be read.
+%2</translation>
+    </message>
+    <message>
+        <source>Atenção! O arquivo %1 não é um arquivo de texto: não contém pesagens de uma balança.</source>
+        <translation>Attention! The file %1 is not a text file: it holds no weighings of a scale.</translation>
+    </message>
+    <message>
+        <source>Atenção! A linha %1 do arquivo tem %2 caracteres: o arquivo não é um arquivo de pesagens de uma balança.</source>
+        <translation>Attention! Line %1 of the file has %2 characters: the file is not a scale&apos;s weighing file.</translation>
+    </message>
+</context>
+<context>
+    <name>velko::importacao::CamposLinha</name>
+    <message>
+        <source>Atenção! Arquivo com linha sem informação</source>
+        <translation>Attention! The file has a line without data</translation>
+    </message>
+    <message>
+        <source>Atenção! Arquivo inválido! Esperado %1, localizado %2 colunas na linha.</source>
+        <translation>Attention! Invalid file! Expected %1, found %2 columns on the line.</translation>
+    </message>
+    <message>
+        <source>Atenção! Arquivo CSV inválido! Esperado %1, localizado %2 campos.</source>
+        <translation>Attention! Invalid CSV file! Expected %1, found %2 fields.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um número válido</source>
+        <translation>&apos;%1&apos; is not a valid number</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é uma data válida</source>
+        <translation>&apos;%1&apos; is not a valid date</translation>
+    </message>
+</context>
+<context>
+    <name>velko::importlayout::ImportLayoutCheck</name>
+    <message>
+        <source>O campo &quot;%1&quot; está marcado para importar, mas %2 não é um número inteiro a partir de 1.
+Informe a posição ou desmarque &quot;Importar&quot;.</source>
+        <translation>The field &quot;%1&quot; is marked for import, but %2 is not a whole number from 1 up.
+Enter the position or clear &quot;Import&quot;.</translation>
+    </message>
+    <message>
+        <source>Escolha o formato do arquivo: o campo &quot;%1&quot; está marcado para importar.</source>
+        <translation>Choose the file format: the field &quot;%1&quot; is marked for import.</translation>
+    </message>
+    <message>
+        <source>sua posição</source>
+        <translation>its position</translation>
+    </message>
+    <message>
+        <source>Os campos &quot;%1&quot; e &quot;%2&quot; estão na mesma posição (%3).
+Cada campo importado precisa de uma posição própria.</source>
+        <translation>The fields &quot;%1&quot; and &quot;%2&quot; are at the same position (%3).
+Each imported field needs a position of its own.</translation>
+    </message>
+    <message>
+        <source>a posição inicial</source>
+        <translation>the start position</translation>
+    </message>
+    <message>
+        <source>a posição final</source>
+        <translation>the end position</translation>
+    </message>
+    <message>
+        <source>O campo &quot;%1&quot; termina na posição %2, antes de começar (posição %3).</source>
+        <translation>The field &quot;%1&quot; ends at position %2, before it starts (position %3).</translation>
+    </message>
+</context>
+<context>
+    <name>velko::pesagem::CapturaPesagem</name>
+    <message>
+        <source>Carcaça %1 — Banda %2</source>
+        <translation>Carcass %1 — Half %2</translation>
+    </message>
+    <message>
+        <source>Balança: %1</source>
+        <translation>Scale: %1</translation>
+    </message>
+    <message>
+        <source>captura pausada</source>
+        <translation>capture paused</translation>
+    </message>
+    <message>
+        <source>nenhum lote carregado</source>
+        <translation>no lot loaded</translation>
+    </message>
+    <message>
+        <source>o lote está encerrado</source>
+        <translation>the lot is closed</translation>
+    </message>
+    <message>
+        <source>um peso está sendo digitado</source>
+        <translation>a weight is being typed</translation>
+    </message>
+    <message>
+        <source>Peso de %1 não capturado: %2.</source>
+        <translation>Weight of %1 not captured: %2.</translation>
+    </message>
+    <message>
+        <source>Peso de %1 não capturado: todas as meias-carcaças do lote estão pesadas.</source>
+        <translation>Weight of %1 not captured: every half-carcass of the lot is weighed.</translation>
+    </message>
+    <message>
+        <source>Peso de %1 recusado para a %2.</source>
+        <translation>Weight of %1 refused for %2.</translation>
+    </message>
+    <message>
+        <source>Peso de %1 não capturado: o lote foi encerrado em outra estação.</source>
+        <translation>Weight of %1 not captured: the lot was closed at another station.</translation>
+    </message>
+    <message>
+        <source>Peso de %1 não capturado: outras estações pesaram as meias-carcaças seguintes.</source>
+        <translation>Weight of %1 not captured: other stations weighed the next half-carcasses.</translation>
+    </message>
+    <message>
+        <source>O peso capturado não foi gravado:
+%1</source>
+        <translation>The captured weight was not stored:
+%1</translation>
+    </message>
+    <message>
+        <source>A próxima captura substitui o peso de %1 da %2.
+Confirma?</source>
+        <translation>The next capture replaces the weight of %1 of %2.
+Go ahead?</translation>
+    </message>
+    <message>
+        <source>Não há captura a desfazer.</source>
+        <translation>There is no capture to undo.</translation>
+    </message>
+    <message>
+        <source>Desfazer a captura de %1 da %2?</source>
+        <translation>Undo the capture of %1 of %2?</translation>
+    </message>
+    <message>
+        <source>A captura não foi desfeita: a %1 mudou desde então.</source>
+        <translation>The capture was not undone: %1 has changed since.</translation>
+    </message>
+    <message>
+        <source>Balança conectada</source>
+        <translation>Scale connected</translation>
+    </message>
+    <message>
+        <source>Conectando à balança...</source>
+        <translation>Connecting to the scale...</translation>
+    </message>
+    <message>
+        <source>Sem conexão com a balança: %1</source>
+        <translation>No connection to the scale: %1</translation>
+    </message>
+    <message>
+        <source>Balança desligada</source>
+        <translation>Scale off</translation>
+    </message>
+    <message>
+        <source>Captura pausada (F9 retoma)</source>
+        <translation>Capture paused (F9 resumes)</translation>
+    </message>
+    <message>
+        <source>Nenhum lote carregado</source>
+        <translation>No lot loaded</translation>
+    </message>
+    <message>
+        <source>Lote encerrado: nada é capturado</source>
+        <translation>Lot closed: nothing is captured</translation>
+    </message>
+    <message>
+        <source>Próxima: %1%2</source>
+        <translation>Next: %1%2</translation>
+    </message>
+    <message>
+        <source> (de novo)</source>
+        <translation> (again)</translation>
+    </message>
+    <message>
+        <source>Todas as meias-carcaças pesadas</source>
+        <translation>Every half-carcass weighed</translation>
+    </message>
+    <message>
+        <source>Capturas do lote: %1</source>
+        <translation>Captures in the lot: %1</translation>
+    </message>
+    <message>
+        <source>Retomar F9</source>
+        <translation>Resume F9</translation>
+    </message>
+    <message>
+        <source>Pausar F9</source>
+        <translation>Pause F9</translation>
+    </message>
+</context>
+<context>
+    <name>velko::pesagem::CodigoBarras</name>
+    <message>
+        <source>Não foi possível criar o código de barras.</source>
+        <translation>The barcode could not be created.</translation>
+    </message>
+    <message>
+        <source>Código de barras inválido (%1): %2</source>
+        <translation>Invalid barcode (%1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>velko::pesagem::ConexaoBalanca</name>
+    <message>
+        <source>a balança não responde</source>
+        <translation>the scale does not answer</translation>
+    </message>
+    <message>
+        <source>a conversora fechou a conexão</source>
+        <translation>the converter closed the connection</translation>
+    </message>
+</context>
+<context>
+    <name>velko::pesagem::DemonstrativoProdutor</name>
+    <message>
+        <source>de %1 a %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Produtor: %1</source>
+        <translation>Producer: %1</translation>
+    </message>
+    <message>
+        <source>Lote %1 (sequência %2), abate de %3</source>
+        <translation>Lot %1 (sequence %2), slaughtered on %3</translation>
+    </message>
+    <message>
+        <source>Cabeças recebidas: %1   Mortos na viagem: %2   Mortos nos currais: %3</source>
+        <translation>Heads received: %1   Dead in transit: %2   Dead in the pens: %3</translation>
+    </message>
+    <message>
+        <source>Lote encerrado em %1 por %2</source>
+        <translation>Lot closed on %1 by %2</translation>
+    </message>
+    <message>
+        <source>PROVISÓRIO: lote aberto, os valores ainda podem mudar</source>
+        <translation>PROVISIONAL: the lot is open, the figures may still change</translation>
+    </message>
+    <message>
+        <source>Carcaças: %1</source>
+        <translation>Carcasses: %1</translation>
+    </message>
+    <message>
+        <source>Peso total: %1 kg (%2 @)</source>
+        <translation>Total weight: %1 kg (%2 @)</translation>
+    </message>
+    <message>
+        <source>Média por cabeça: %1 kg (%2 @)</source>
+        <translation>Mean per head: %1 kg (%2 @)</translation>
+    </message>
+    <message>
+        <source>carcaça</source>
+        <translation>carcass</translation>
+    </message>
+    <message>
+        <source>carcaças</source>
+        <translation>carcasses</translation>
+    </message>
+    <message>
+        <source>Por classe de peso:</source>
+        <translation>By weight class:</translation>
+    </message>
+    <message>
+        <source>Por destino:</source>
+        <translation>By destination:</translation>
+    </message>
+    <message>
+        <source>Tara aplicada: %1 kg por carcaça</source>
+        <translation>Tare applied: %1 kg per carcass</translation>
+    </message>
+    <message>
+        <source>Desconto de peso: %1 %</source>
+        <translation>Weight discount: %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>velko::pesagem::EnderecoBalanca</name>
+    <message>
+        <source>Conexão da balança inválida: &quot;%1&quot; (%2). Use tcp:HOST:PORTA ou serial:DISPOSITIVO[,BAUD[,8N1]].</source>
+        <translation>Invalid scale connection: &quot;%1&quot; (%2). Use tcp:HOST:PORT or serial:DEVICE[,BAUD[,8N1]].</translation>
+    </message>
+    <message>
+        <source>falta a porta</source>
+        <translation>the port is missing</translation>
+    </message>
+    <message>
+        <source>porta inválida</source>
+        <translation>invalid port</translation>
+    </message>
+    <message>
+        <source>falta o dispositivo</source>
+        <translation>the device is missing</translation>
+    </message>
+    <message>
+        <source>velocidade inválida</source>
+        <translation>invalid baud rate</translation>
+    </message>
+    <message>
+        <source>quadro inválido</source>
+        <translation>invalid frame</translation>
+    </message>
+    <message>
+        <source>partes demais</source>
+        <translation>too many parts</translation>
+    </message>
+    <message>
+        <source>tipo desconhecido</source>
+        <translation>unknown type</translation>
+    </message>
+</context>
+<context>
+    <name>velko::pesagem::EtiquetaCarcaca</name>
+    <message>
+        <source>O lote %1 não existe.</source>
+        <translation>Lot %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>O peso %1 da carcaça %2 não cabe no código de barras.</source>
+        <translation>The weight %1 of carcass %2 does not fit in the barcode.</translation>
+    </message>
+    <message>
+        <source>Linha: %1</source>
+        <translation>Line: %1</translation>
+    </message>
+    <message>
+        <source>Abate: %1   Lote: %2 (seq. %3)</source>
+        <translation>Slaughter: %1   Lot: %2 (seq. %3)</translation>
+    </message>
+    <message>
+        <source>Carcaça %1 — Banda %2</source>
+        <translation>Carcass %1 — Half %2</translation>
+    </message>
+    <message>
+        <source>Classe: %1</source>
+        <translation>Class: %1</translation>
+    </message>
+    <message>
+        <source>Destino: %1   Qualidade: %2</source>
+        <translation>Destination: %1   Quality: %2</translation>
+    </message>
+    <message>
+        <source>Tipificação: %1</source>
+        <translation>Typification: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velko::pesagem::LeitorBalanca</name>
+    <message>
+        <source>Formato de balança desconhecido: &quot;%1&quot; (use sics, continuous ou regex:PADRÃO).</source>
+        <translation>Unknown scale format: &quot;%1&quot; (use sics, continuous or regex:PATTERN).</translation>
+    </message>
+    <message>
+        <source>peso fora da faixa da balança</source>
+        <translation>weight outside the scale&apos;s range</translation>
+    </message>
+    <message>
+        <source>Padrão de leitura da balança inválido: %1</source>
+        <translation>Invalid scale reading pattern: %1</translation>
+    </message>
+    <message>
+        <source>O padrão de leitura da balança não tem o grupo &quot;weight&quot;.</source>
+        <translation>The scale reading pattern has no &quot;weight&quot; group.</translation>
+    </message>
+    <message>
+        <source>a balança não reconheceu o comando</source>
+        <translation>the scale did not recognise the command</translation>
+    </message>
+    <message>
+        <source>erro de transmissão na balança</source>
+        <translation>transmission error at the scale</translation>
+    </message>
+    <message>
+        <source>erro lógico na balança</source>
+        <translation>logical error at the scale</translation>
+    </message>
+    <message>
+        <source>balança ocupada</source>
+        <translation>scale busy</translation>
+    </message>
+    <message>
+        <source>peso acima da capacidade da balança</source>
+        <translation>weight above the scale&apos;s capacity</translation>
+    </message>
+    <message>
+        <source>peso abaixo da faixa da balança</source>
+        <translation>weight below the scale&apos;s range</translation>
     </message>
 </context>
 <context>
@@ -1376,6 +2257,21 @@ Register the workstation before going on!</translation>
     <message>
         <source>Por destino:</source>
         <translation>By destination:</translation>
+    </message>
+    <message>
+        <source>O lote %1 não existe.</source>
+        <translation>Lot %1 does not exist.</translation>
+    </message>
+</context>
+<context>
+    <name>velko::pesagem::ServidorSimulador</name>
+    <message>
+        <source>O simulador não pode escutar na porta %1: %2</source>
+        <translation>The simulator cannot listen on port %1: %2</translation>
+    </message>
+    <message>
+        <source>O simulador não pode abrir um pseudo-terminal.</source>
+        <translation>The simulator cannot open a pseudo-terminal.</translation>
     </message>
 </context>
 <context>
@@ -1453,6 +2349,17 @@ Register the workstation before going on!</translation>
     <message>
         <source>Confirmação</source>
         <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>velko::ui::ReportPreview</name>
+    <message>
+        <source>Salvar PDF</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>Salva o relatório em um arquivo PDF</source>
+        <translation>Saves the report to a PDF file</translation>
     </message>
 </context>
 </TS>

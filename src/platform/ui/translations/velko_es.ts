@@ -179,7 +179,7 @@
         <translation>Listado</translation>
     </message>
     <message>
-        <source>&amp;Remover filtro</source>
+        <source>Remover &amp;filtro</source>
         <translation>&amp;Quitar filtro</translation>
     </message>
     <message>
@@ -302,10 +302,18 @@ Fila %1: %2</translation>
     </message>
 </context>
 <context>
-    <name>velko</name>
+    <name>velko::AcoesLote</name>
     <message>
         <source>A pesagem do lote %1 não está encerrada.</source>
         <translation>El pesaje del lote %1 no está cerrado.</translation>
+    </message>
+    <message>
+        <source>Atenção!
+Este Lote já foi liberado para o Faturamento, portanto não pode ser alterado.
+Para alterá-lo, é preciso Desfazer a Liberação da Ordem de Compra para o Faturamento.</source>
+        <translation>¡Atención!
+Este Lote ya fue liberado para la Facturación, por lo tanto no puede ser modificado.
+Para modificarlo, es necesario Deshacer la Liberación de la Orden de Compra para la Facturación.</translation>
     </message>
     <message>
         <source>Atenção! O lote %1 pertence a um acerto encerrado e não pode ser liberado.</source>
@@ -314,6 +322,111 @@ Fila %1: %2</translation>
     <message>
         <source>Atenção! O lote %1 ainda tem %2 quartos de carcaça em estoque; não é possível desfazer a importação antes de estorná-los. Nada foi excluído.</source>
         <translation>¡Atención! El lote %1 todavía tiene %2 cuartos de canal en stock; no es posible deshacer la importación antes de revertirlos. No se eliminó nada.</translation>
+    </message>
+</context>
+<context>
+    <name>velko::GravacaoPesagem</name>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation>¡La secuencia %1 no existe!</translation>
+    </message>
+    <message>
+        <source>Atenção! O lote %1 não existe mais. Nada foi importado.</source>
+        <translation>¡Atención! El lote %1 ya no existe. No se importó nada.</translation>
+    </message>
+    <message>
+        <source>
+Nada foi importado.</source>
+        <translation>
+No se importó nada.</translation>
+    </message>
+    <message>
+        <source>Atenção! As pesagens do lote %1 já foram importadas (%2 carcaças gravadas), possivelmente por outra estação. Nada foi importado.</source>
+        <translation>¡Atención! Los pesajes del lote %1 ya fueron importados (%2 canales grabadas), posiblemente por otra estación. No se importó nada.</translation>
+    </message>
+</context>
+<context>
+    <name>velko::ImportacaoPesagem</name>
+    <message>
+        <source>Atenção! Campo %1 inválido</source>
+        <translation>¡Atención! Campo %1 inválido</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Quantidade de animais informada(%1) ultrapassou a quantidade restante do Lote (%2), (Recebidas = %3) - (Pesadas = %4)!</source>
+        <translation>¡Operación no permitida! La cantidad de animales informada (%1) superó la cantidad restante del Lote (%2), (Recibidas = %3) - (Pesadas = %4)!</translation>
+    </message>
+    <message>
+        <source>Atenção! A configuração de importação não importa o campo Sequência Abate.
+Sem a sequência de abate as linhas do arquivo não podem ser agrupadas em carcaças. Verifique as configurações de importação.</source>
+        <translation>¡Atención! La configuración de importación no importa el campo Secuencia Faena.
+Sin la secuencia de faena las líneas del archivo no pueden agruparse en canales. Verifique las configuraciones de importación.</translation>
+    </message>
+    <message>
+        <source>Atenção! Data de Abate não localizada no arquivo, verifique as configurações de importação</source>
+        <translation>¡Atención! Fecha de Faena no encontrada en el archivo, verifique las configuraciones de importación</translation>
+    </message>
+    <message>
+        <source>Atenção! Data Abate Importada %1 é diferente da Data de Abate do Lote selecioando %2</source>
+        <translation>¡Atención! La Fecha de Faena importada %1 es diferente de la Fecha de Faena del Lote seleccionado %2</translation>
+    </message>
+    <message>
+        <source>Atenção! Lote de Abate não localizada no arquivo, verifique as configurações de importação</source>
+        <translation>¡Atención! Lote de Faena no encontrado en el archivo, verifique las configuraciones de importación</translation>
+    </message>
+    <message>
+        <source>Atenção! O número do lote importado %1 é diferente do Lote selecioando %2</source>
+        <translation>¡Atención! El número del lote importado %1 es diferente del Lote seleccionado %2</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário Configurar o &quot;de para&quot; %1%2 em Fornecedor Integração </source>
+        <translation>¡Atención! Es necesario Configurar la equivalencia %1%2 en Proveedor Integración </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Quantidade de animais Importada(%1) é diferente da quantidade do Lote (%2)</source>
+        <translation>¡Operación no permitida! La cantidad de animales importada (%1) es diferente de la cantidad del Lote (%2)</translation>
+    </message>
+    <message>
+        <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
+        <translation>Clasificación de Pesaje no registrada para la empresa seleccionada.</translation>
+    </message>
+    <message>
+        <source>Atenção! A Sequência Abate %1 da linha %2 já foi pesada nas duas bandas (linha %3 e seguinte). Verifique o arquivo.</source>
+        <translation>¡Atención! La Secuencia Faena %1 de la línea %2 ya fue pesada en las dos medias canales (línea %3 y siguiente). Verifique el archivo.</translation>
+    </message>
+    <message>
+        <source>Atenção! A carcaça da Sequência Abate %1 (linha %2) está sem %3: o arquivo não o informa e as configurações de importação não têm um valor padrão.</source>
+        <translation>¡Atención! La canal de la Secuencia Faena %1 (línea %2) no tiene %3: el archivo no lo informa y las configuraciones de importación no tienen un valor predeterminado.</translation>
+    </message>
+    <message>
+        <source>Atenção! O arquivo não contém nenhuma pesagem: todas as suas linhas estão em branco. Nada foi importado.</source>
+        <translation>¡Atención! El archivo no contiene ningún pesaje: todas sus líneas están en blanco. No se importó nada.</translation>
+    </message>
+    <message>
+        <source>para o Gênero/Espécie </source>
+        <translation>para el Género/Especie </translation>
+    </message>
+    <message>
+        <source>para o Destino </source>
+        <translation>para el Destino </translation>
+    </message>
+    <message>
+        <source>para a Tipificação Carcaça </source>
+        <translation>para la Tipificación Canal </translation>
+    </message>
+    <message>
+        <source>para a Qualidade </source>
+        <translation>para la Calidad </translation>
+    </message>
+    <message>
+        <source>para a Idade </source>
+        <translation>para la Edad </translation>
+    </message>
+</context>
+<context>
+    <name>velko::Library</name>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>La fecha/hora del servidor es muy diferente de la del ordenador local.</translation>
     </message>
 </context>
 <context>
@@ -326,6 +439,20 @@ Informe un peso igual o mayor que cero.</translation>
     </message>
 </context>
 <context>
+    <name>velko::RotinasBanco</name>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation>¡La secuencia %1 no existe!</translation>
+    </message>
+</context>
+<context>
+    <name>velko::TDataModule_Library</name>
+    <message>
+        <source>A conexão Data_Base não existe.</source>
+        <translation>La conexión Data_Base no existe.</translation>
+    </message>
+</context>
+<context>
     <name>velko::TF_CarcacaPesagem</name>
     <message>
         <source>Carcaça Pesagem</source>
@@ -333,7 +460,7 @@ Informe un peso igual o mayor que cero.</translation>
     </message>
     <message>
         <source>&amp;Encerrar</source>
-        <translation>&amp;Cerrar Lote</translation>
+        <translation>Cerrar Lo&amp;te</translation>
     </message>
     <message>
         <source>&amp;Gerar Carcaças</source>
@@ -345,7 +472,7 @@ Informe un peso igual o mayor que cero.</translation>
     </message>
     <message>
         <source>&amp;Configurar Importação</source>
-        <translation>&amp;Configurar Importación</translation>
+        <translation>Con&amp;figurar Importación</translation>
     </message>
     <message>
         <source>&amp;Resumo</source>
@@ -457,7 +584,7 @@ Es necesario hacer la programación de faena antes del pesaje.</translation>
     </message>
     <message>
         <source>Li&amp;berar</source>
-        <translation>&amp;Liberar</translation>
+        <translation>Li&amp;berar</translation>
     </message>
     <message>
         <source>Lote aberto</source>
@@ -592,6 +719,124 @@ Deseja gerar as carcaças assim mesmo?</source>
         <translation>¡Atención! La cantidad de animales informada (%1) supera la cantidad restante del Lote (%2), (Recibidas = %3) - (Pesadas = %4).
 El lote solo se cerrará con el conteo de los animales muertos verificado.
 ¿Desea generar las canales de todos modos?</translation>
+    </message>
+    <message>
+        <source>Dem&amp;onstrativo</source>
+        <translation>Dem&amp;ostrativo</translation>
+    </message>
+    <message>
+        <source>Demonstrativo de abate do produtor</source>
+        <translation>Demostrativo de faena del productor</translation>
+    </message>
+    <message>
+        <source>Imprimir &amp;etiquetas da carcaça</source>
+        <translation>Imprimir &amp;etiquetas de la canal</translation>
+    </message>
+    <message>
+        <source>Imprimir etiquetas do &amp;lote</source>
+        <translation>Imprimir etiquetas del &amp;lote</translation>
+    </message>
+    <message>
+        <source>Configurar a &amp;balança da estação...</source>
+        <translation>Configurar la &amp;balanza de la estación...</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!
+O lote %1 é da empresa %2, e a linha de produção escolhida é da empresa %3.</source>
+        <translation>¡Operación no permitida!
+El lote %1 es de la empresa %2, y la línea de producción elegida es de la empresa %3.</translation>
+    </message>
+    <message>
+        <source>Os pesos das carcaças deste lote foram importados do arquivo da balança e não podem ser alterados.</source>
+        <translation>Los pesos de las canales de este lote fueron importados del archivo de la balanza y no pueden ser modificados.</translation>
+    </message>
+    <message>
+        <source>O peso foi gravado, mas a etiqueta não foi impressa:
+%1</source>
+        <translation>El peso fue grabado, pero la etiqueta no fue impresa:
+%1</translation>
+    </message>
+    <message>
+        <source>Atenção! Lote Encerrado, não é possível desfazer a importação do arquivo</source>
+        <translation>¡Atención! Lote Cerrado, no es posible deshacer la importación del archivo</translation>
+    </message>
+    <message>
+        <source>A importação do lote %1 não foi desfeita: nenhuma carcaça foi excluída.</source>
+        <translation>La importación del lote %1 no fue deshecha: no se eliminó ninguna canal.</translation>
+    </message>
+    <message>
+        <source>
+A pesagem segue sem a balança.</source>
+        <translation>
+El pesaje sigue sin la balanza.</translation>
+    </message>
+    <message>
+        <source>A balança da estação foi configurada. Ela passa a valer quando a tela de pesagem for aberta de novo.</source>
+        <translation>La balanza de la estación fue configurada. Vale a partir de la próxima vez que se abra la pantalla de pesaje.</translation>
+    </message>
+    <message>
+        <source>O lote não tem carcaças para etiquetar.</source>
+        <translation>El lote no tiene canales para etiquetar.</translation>
+    </message>
+    <message>
+        <source>Atenção! Utilize a opção Desfazer Importação para Lotes com Pesagens de Abate Importadas </source>
+        <translation>¡Atención! Utilice la opción Deshacer Importación para Lotes con Pesajes de Faena Importados </translation>
+    </message>
+    <message>
+        <source>O lote %1 não foi liberado: nada foi alterado.</source>
+        <translation>El lote %1 no fue liberado: no se modificó nada.</translation>
+    </message>
+    <message>
+        <source>1 carcaça do lote %1 ainda está com peso 0.</source>
+        <translation>1 canal del lote %1 todavía tiene peso 0.</translation>
+    </message>
+    <message>
+        <source>%1 carcaças do lote %2 ainda estão com peso 0.</source>
+        <translation>%1 canales del lote %2 todavía tienen peso 0.</translation>
+    </message>
+    <message>
+        <source>Deseja encerrar o lote assim mesmo?</source>
+        <translation>¿Desea cerrar el lote de todos modos?</translation>
+    </message>
+    <message>
+        <source>O lote %1 não foi encerrado: nada do encerramento foi gravado.</source>
+        <translation>El lote %1 no fue cerrado: no se grabó nada del cierre.</translation>
+    </message>
+    <message>
+        <source>O Endereçamento só pode ser Tipo de Câmara &quot;Carcaça&quot; ou &quot;Carcaça Sequestro&quot;! Por favor, verifique!</source>
+        <translation>¡La Ubicación solo puede ser de Tipo de Cámara &quot;Canal&quot; o &quot;Canal Secuestro&quot;! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: &quot;%1&quot; !</source>
+        <translation>¡La Ubicación no puede ser utilizada porque está bloqueada por el Motivo: &quot;%1&quot; !</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Endereço não encontrado ou não disponível!</source>
+        <translation>¡Operación no permitida! ¡Ubicación no encontrada o no disponible!</translation>
+    </message>
+    <message>
+        <source>Não é permitido endereçar Peças em Endereços configurados para Armazenar Pallets! Por favor, verifique!</source>
+        <translation>¡No está permitido ubicar Piezas en Ubicaciones configuradas para Almacenar Pallets! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Endereço %1 é do tipo Único e já existe uma Carcaça endereçada!</source>
+        <translation>¡Operación no permitida! ¡La Ubicación %1 es de tipo Única y ya existe una Canal ubicada!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Endereço informado já alocado!</source>
+        <translation>¡Operación no permitida! ¡La Ubicación informada ya está asignada!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Endereço %1 é do tipo Coletivo com Capacidade para %2 Peças, e já existem %3 Peças endereçadas!</source>
+        <translation>¡Operación no permitida! ¡La Ubicación %1 es de tipo Colectiva con Capacidad para %2 Piezas, y ya existen %3 Piezas ubicadas!</translation>
+    </message>
+    <message>
+        <source>Produto não parametrizado na Espécie de Gado %1! Por favor, verifique!</source>
+        <translation>¡Producto no parametrizado en la Especie de Ganado %1! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Já existem %1 Peças do Produto %2 - %3  endereçadas neste endereço, e não é permitido misturar Produtos! Por favor, verifique!</source>
+        <translation>¡Ya existen %1 Piezas del Producto %2 - %3  ubicadas en esta ubicación, y no está permitido mezclar Productos! ¡Por favor, verifique!</translation>
     </message>
     <message>
         <source>A correção da carcaça %1 não foi gravada.</source>
@@ -757,6 +1002,16 @@ Sí graba de nuevo, No descarta la corrección, Cancelar sigue en la pantalla.</
     <message>
         <source>Endereço Inválido!</source>
         <translation>¡Ubicación Inválida!</translation>
+    </message>
+    <message>
+        <source>As alterações dos campos não puderam ser gravadas:
+%1
+
+Deseja descartá-las e sair?</source>
+        <translation>Las modificaciones de los campos no pudieron ser grabadas:
+%1
+
+¿Desea descartarlas y salir?</translation>
     </message>
 </context>
 <context>
@@ -942,6 +1197,24 @@ Estación de Trabajo no registrada.
         <source>Atenção! O Lote foi encerrado. Nenhuma carcaça foi gerada.</source>
         <translation>¡Atención! El Lote fue cerrado. No se generó ninguna canal.</translation>
     </message>
+    <message>
+        <source>A quantidade informada no campo &quot;%1&quot; (%2) não é válida.
+Informe uma quantidade de uma cabeça ou mais.</source>
+        <translation>La cantidad informada en el campo &quot;%1&quot; (%2) no es válida.
+Informe una cantidad de una cabeza o más.</translation>
+    </message>
+    <message>
+        <source>Horário da pesagem inválido: %1
+Informe dia/mês/ano hora:minuto:segundo na tela de pesagem.</source>
+        <translation>Horario del pesaje inválido: %1
+Informe día/mes/año hora:minuto:segundo en la pantalla de pesaje.</translation>
+    </message>
+    <message>
+        <source>O horário de término da pesagem (%1) é anterior ao horário de início (%2).
+Corrija os horários na tela de pesagem.</source>
+        <translation>El horario de término del pesaje (%1) es anterior al horario de inicio (%2).
+Corrija los horarios en la pantalla de pesaje.</translation>
+    </message>
 </context>
 <context>
     <name>velko::TF_CarcacaPesagemImportarArquivo</name>
@@ -1019,6 +1292,172 @@ Estación de Trabajo no registrada.
     </message>
 </context>
 <context>
+    <name>velko::TF_ConfiguracaoBalanca</name>
+    <message>
+        <source>Balança da Estação</source>
+        <translation>Balanza de la Estación</translation>
+    </message>
+    <message>
+        <source>&amp;Testar</source>
+        <translation>&amp;Probar</translation>
+    </message>
+    <message>
+        <source>Conecta e mostra as leituras</source>
+        <translation>Conecta y muestra las lecturas</translation>
+    </message>
+    <message>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Grabar</translation>
+    </message>
+    <message>
+        <source>Grava nesta estação</source>
+        <translation>Graba en esta estación</translation>
+    </message>
+    <message>
+        <source>Conexão</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>Porta serial</source>
+        <translation>Puerto serie</translation>
+    </message>
+    <message>
+        <source>Conversora serial-rede (TCP)</source>
+        <translation>Conversor serie-red (TCP)</translation>
+    </message>
+    <message>
+        <source>Dispositivo</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Dados, paridade, parada</source>
+        <translation>Datos, paridad, parada</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Indicador e captura</source>
+        <translation>Indicador y captura</translation>
+    </message>
+    <message>
+        <source>Pedido SI (nível 0)</source>
+        <translation>Pedido SI (nivel 0)</translation>
+    </message>
+    <message>
+        <source>Saída contínua</source>
+        <translation>Salida continua</translation>
+    </message>
+    <message>
+        <source>Linha (expressão regular)</source>
+        <translation>Línea (expresión regular)</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Grupos com nome: weight (obrigatório), unit e stable</source>
+        <translation>Grupos con nombre: weight (obligatorio), unit y stable</translation>
+    </message>
+    <message>
+        <source>Expressão</source>
+        <translation>Expresión</translation>
+    </message>
+    <message>
+        <source>Leituras estáveis</source>
+        <translation>Lecturas estables</translation>
+    </message>
+    <message>
+        <source>Tempo estável</source>
+        <translation>Tiempo estable</translation>
+    </message>
+    <message>
+        <source>Peso mínimo</source>
+        <translation>Peso mínimo</translation>
+    </message>
+    <message>
+        <source>Faixa do zero</source>
+        <translation>Banda del cero</translation>
+    </message>
+    <message>
+        <source>Leituras do teste</source>
+        <translation>Lecturas de la prueba</translation>
+    </message>
+    <message>
+        <source>estável</source>
+        <translation>estable</translation>
+    </message>
+    <message>
+        <source>em movimento</source>
+        <translation>en movimiento</translation>
+    </message>
+    <message>
+        <source>indicador: %1</source>
+        <translation>indicador: %1</translation>
+    </message>
+    <message>
+        <source>conectada</source>
+        <translation>conectada</translation>
+    </message>
+    <message>
+        <source>sem conexão: %1</source>
+        <translation>sin conexión: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velko::TF_DemonstrativoProdutor</name>
+    <message>
+        <source>Demonstrativo do Produtor - Lote %1</source>
+        <translation>Demostrativo del Productor - Lote %1</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Carcaça A</source>
+        <translation>Canal A</translation>
+    </message>
+    <message>
+        <source>Peso A</source>
+        <translation>Peso A</translation>
+    </message>
+    <message>
+        <source>Carcaça B</source>
+        <translation>Canal B</translation>
+    </message>
+    <message>
+        <source>Peso B</source>
+        <translation>Peso B</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Tipificación</translation>
+    </message>
+</context>
+<context>
     <name>velko::TF_Erro</name>
     <message>
         <source>&amp;OK</source>
@@ -1035,6 +1474,21 @@ Estación de Trabajo no registrada.
     <message>
         <source>Mensagem</source>
         <translation>Mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>velko::TF_EtiquetaCarcaca</name>
+    <message>
+        <source>Etiquetas</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Esta estação não tem impressora de etiquetas.</source>
+        <translation>Esta estación no tiene impresora de etiquetas.</translation>
+    </message>
+    <message>
+        <source>A impressora de etiquetas &quot;%1&quot; não foi encontrada.</source>
+        <translation>La impresora de etiquetas &quot;%1&quot; no fue encontrada.</translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1572,18 @@ Estación de Trabajo no registrada.
         <source>&amp;Idêntico</source>
         <translation>&amp;Idéntico</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancela</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Buscar</translation>
+    </message>
 </context>
 <context>
     <name>velko::TF_Relatorio_Default5</name>
@@ -1132,6 +1598,10 @@ Estación de Trabajo no registrada.
     <message>
         <source>Página:</source>
         <translation>Página:</translation>
+    </message>
+    <message>
+        <source>Título do Relatório</source>
+        <translation>Título del Informe</translation>
     </message>
 </context>
 <context>
@@ -1267,6 +1737,21 @@ Estación de Trabajo no registrada.
         <source>Por destino: </source>
         <translation>Por destino: </translation>
     </message>
+    <message>
+        <source>(sem classe)</source>
+        <translation>(sin clase)</translation>
+    </message>
+</context>
+<context>
+    <name>velko::codigos::CodigosCarcaca</name>
+    <message>
+        <source>É necessário informar o campo &quot;%1&quot;.</source>
+        <translation>Es necesario informar el campo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>O código %1 informado no campo &quot;%2&quot; não está cadastrado.</source>
+        <translation>El código %1 informado en el campo &quot;%2&quot; no está registrado.</translation>
+    </message>
 </context>
 <context>
     <name>velko::db::Connection</name>
@@ -1309,6 +1794,402 @@ Estación de Trabajo no registrada.
     <message>
         <source>A conexão com o servidor foi perdida enquanto a gravação era confirmada; confira se ela foi feita.</source>
         <translation>Se perdió la conexión con el servidor mientras se confirmaba la grabación; verifique si se hizo.</translation>
+    </message>
+</context>
+<context>
+    <name>velko::importacao::ArquivoPesagem</name>
+    <message>
+        <source>Atenção! Não foi possível ler o arquivo %1.
+%2</source>
+        <translation>¡Atención! No fue posible leer el archivo %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Atenção! O arquivo %1 não é um arquivo de texto: não contém pesagens de uma balança.</source>
+        <translation>¡Atención! El archivo %1 no es un archivo de texto: no contiene pesajes de una balanza.</translation>
+    </message>
+    <message>
+        <source>Atenção! A linha %1 do arquivo tem %2 caracteres: o arquivo não é um arquivo de pesagens de uma balança.</source>
+        <translation>¡Atención! La línea %1 del archivo tiene %2 caracteres: el archivo no es un archivo de pesajes de una balanza.</translation>
+    </message>
+</context>
+<context>
+    <name>velko::importacao::CamposLinha</name>
+    <message>
+        <source>Atenção! Arquivo com linha sem informação</source>
+        <translation>¡Atención! Archivo con línea sin información</translation>
+    </message>
+    <message>
+        <source>Atenção! Arquivo inválido! Esperado %1, localizado %2 colunas na linha.</source>
+        <translation>¡Atención! ¡Archivo inválido! Esperado %1, encontradas %2 columnas en la línea.</translation>
+    </message>
+    <message>
+        <source>Atenção! Arquivo CSV inválido! Esperado %1, localizado %2 campos.</source>
+        <translation>¡Atención! ¡Archivo CSV inválido! Esperado %1, encontrados %2 campos.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um número válido</source>
+        <translation>&apos;%1&apos; no es un número válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é uma data válida</source>
+        <translation>&apos;%1&apos; no es una fecha válida</translation>
+    </message>
+</context>
+<context>
+    <name>velko::importlayout::ImportLayoutCheck</name>
+    <message>
+        <source>O campo &quot;%1&quot; está marcado para importar, mas %2 não é um número inteiro a partir de 1.
+Informe a posição ou desmarque &quot;Importar&quot;.</source>
+        <translation>El campo &quot;%1&quot; está marcado para importar, pero %2 no es un número entero a partir de 1.
+Informe la posición o desmarque &quot;Importar&quot;.</translation>
+    </message>
+    <message>
+        <source>Escolha o formato do arquivo: o campo &quot;%1&quot; está marcado para importar.</source>
+        <translation>Elija el formato del archivo: el campo &quot;%1&quot; está marcado para importar.</translation>
+    </message>
+    <message>
+        <source>sua posição</source>
+        <translation>su posición</translation>
+    </message>
+    <message>
+        <source>Os campos &quot;%1&quot; e &quot;%2&quot; estão na mesma posição (%3).
+Cada campo importado precisa de uma posição própria.</source>
+        <translation>Los campos &quot;%1&quot; y &quot;%2&quot; están en la misma posición (%3).
+Cada campo importado necesita una posición propia.</translation>
+    </message>
+    <message>
+        <source>a posição inicial</source>
+        <translation>la posición inicial</translation>
+    </message>
+    <message>
+        <source>a posição final</source>
+        <translation>la posición final</translation>
+    </message>
+    <message>
+        <source>O campo &quot;%1&quot; termina na posição %2, antes de começar (posição %3).</source>
+        <translation>El campo &quot;%1&quot; termina en la posición %2, antes de comenzar (posición %3).</translation>
+    </message>
+</context>
+<context>
+    <name>velko::pesagem::CapturaPesagem</name>
+    <message>
+        <source>Carcaça %1 — Banda %2</source>
+        <translation>Canal %1 — Media %2</translation>
+    </message>
+    <message>
+        <source>Balança: %1</source>
+        <translation>Balanza: %1</translation>
+    </message>
+    <message>
+        <source>captura pausada</source>
+        <translation>captura en pausa</translation>
+    </message>
+    <message>
+        <source>nenhum lote carregado</source>
+        <translation>ningún lote cargado</translation>
+    </message>
+    <message>
+        <source>o lote está encerrado</source>
+        <translation>el lote está cerrado</translation>
+    </message>
+    <message>
+        <source>um peso está sendo digitado</source>
+        <translation>se está digitando un peso</translation>
+    </message>
+    <message>
+        <source>Peso de %1 não capturado: %2.</source>
+        <translation>Peso de %1 no capturado: %2.</translation>
+    </message>
+    <message>
+        <source>Peso de %1 não capturado: todas as meias-carcaças do lote estão pesadas.</source>
+        <translation>Peso de %1 no capturado: todas las medias canales del lote están pesadas.</translation>
+    </message>
+    <message>
+        <source>Peso de %1 recusado para a %2.</source>
+        <translation>Peso de %1 rechazado para la %2.</translation>
+    </message>
+    <message>
+        <source>Peso de %1 não capturado: o lote foi encerrado em outra estação.</source>
+        <translation>Peso de %1 no capturado: el lote fue cerrado en otra estación.</translation>
+    </message>
+    <message>
+        <source>Peso de %1 não capturado: outras estações pesaram as meias-carcaças seguintes.</source>
+        <translation>Peso de %1 no capturado: otras estaciones pesaron las medias canales siguientes.</translation>
+    </message>
+    <message>
+        <source>O peso capturado não foi gravado:
+%1</source>
+        <translation>El peso capturado no fue grabado:
+%1</translation>
+    </message>
+    <message>
+        <source>A próxima captura substitui o peso de %1 da %2.
+Confirma?</source>
+        <translation>La próxima captura sustituye el peso de %1 de la %2.
+¿Confirma?</translation>
+    </message>
+    <message>
+        <source>Não há captura a desfazer.</source>
+        <translation>No hay captura para deshacer.</translation>
+    </message>
+    <message>
+        <source>Desfazer a captura de %1 da %2?</source>
+        <translation>¿Deshacer la captura de %1 de la %2?</translation>
+    </message>
+    <message>
+        <source>A captura não foi desfeita: a %1 mudou desde então.</source>
+        <translation>La captura no fue deshecha: la %1 cambió desde entonces.</translation>
+    </message>
+    <message>
+        <source>Balança conectada</source>
+        <translation>Balanza conectada</translation>
+    </message>
+    <message>
+        <source>Conectando à balança...</source>
+        <translation>Conectando a la balanza...</translation>
+    </message>
+    <message>
+        <source>Sem conexão com a balança: %1</source>
+        <translation>Sin conexión con la balanza: %1</translation>
+    </message>
+    <message>
+        <source>Balança desligada</source>
+        <translation>Balanza apagada</translation>
+    </message>
+    <message>
+        <source>Captura pausada (F9 retoma)</source>
+        <translation>Captura en pausa (F9 reanuda)</translation>
+    </message>
+    <message>
+        <source>Nenhum lote carregado</source>
+        <translation>Ningún lote cargado</translation>
+    </message>
+    <message>
+        <source>Lote encerrado: nada é capturado</source>
+        <translation>Lote cerrado: no se captura nada</translation>
+    </message>
+    <message>
+        <source>Próxima: %1%2</source>
+        <translation>Próxima: %1%2</translation>
+    </message>
+    <message>
+        <source> (de novo)</source>
+        <translation> (de nuevo)</translation>
+    </message>
+    <message>
+        <source>Todas as meias-carcaças pesadas</source>
+        <translation>Todas las medias canales pesadas</translation>
+    </message>
+    <message>
+        <source>Capturas do lote: %1</source>
+        <translation>Capturas del lote: %1</translation>
+    </message>
+    <message>
+        <source>Retomar F9</source>
+        <translation>Reanudar F9</translation>
+    </message>
+    <message>
+        <source>Pausar F9</source>
+        <translation>Pausar F9</translation>
+    </message>
+</context>
+<context>
+    <name>velko::pesagem::CodigoBarras</name>
+    <message>
+        <source>Não foi possível criar o código de barras.</source>
+        <translation>No fue posible crear el código de barras.</translation>
+    </message>
+    <message>
+        <source>Código de barras inválido (%1): %2</source>
+        <translation>Código de barras inválido (%1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>velko::pesagem::ConexaoBalanca</name>
+    <message>
+        <source>a balança não responde</source>
+        <translation>la balanza no responde</translation>
+    </message>
+    <message>
+        <source>a conversora fechou a conexão</source>
+        <translation>el conversor cerró la conexión</translation>
+    </message>
+</context>
+<context>
+    <name>velko::pesagem::DemonstrativoProdutor</name>
+    <message>
+        <source>de %1 a %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Produtor: %1</source>
+        <translation>Productor: %1</translation>
+    </message>
+    <message>
+        <source>Lote %1 (sequência %2), abate de %3</source>
+        <translation>Lote %1 (secuencia %2), faena del %3</translation>
+    </message>
+    <message>
+        <source>Cabeças recebidas: %1   Mortos na viagem: %2   Mortos nos currais: %3</source>
+        <translation>Cabezas recibidas: %1   Muertos en el viaje: %2   Muertos en los corrales: %3</translation>
+    </message>
+    <message>
+        <source>Lote encerrado em %1 por %2</source>
+        <translation>Lote cerrado el %1 por %2</translation>
+    </message>
+    <message>
+        <source>PROVISÓRIO: lote aberto, os valores ainda podem mudar</source>
+        <translation>PROVISORIO: lote abierto, los valores todavía pueden cambiar</translation>
+    </message>
+    <message>
+        <source>Carcaças: %1</source>
+        <translation>Canales: %1</translation>
+    </message>
+    <message>
+        <source>Peso total: %1 kg (%2 @)</source>
+        <translation>Peso total: %1 kg (%2 @)</translation>
+    </message>
+    <message>
+        <source>Média por cabeça: %1 kg (%2 @)</source>
+        <translation>Promedio por cabeza: %1 kg (%2 @)</translation>
+    </message>
+    <message>
+        <source>carcaça</source>
+        <translation>canal</translation>
+    </message>
+    <message>
+        <source>carcaças</source>
+        <translation>canales</translation>
+    </message>
+    <message>
+        <source>Por classe de peso:</source>
+        <translation>Por clase de peso:</translation>
+    </message>
+    <message>
+        <source>Por destino:</source>
+        <translation>Por destino:</translation>
+    </message>
+    <message>
+        <source>Tara aplicada: %1 kg por carcaça</source>
+        <translation>Tara aplicada: %1 kg por canal</translation>
+    </message>
+    <message>
+        <source>Desconto de peso: %1 %</source>
+        <translation>Descuento de peso: %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>velko::pesagem::EnderecoBalanca</name>
+    <message>
+        <source>Conexão da balança inválida: &quot;%1&quot; (%2). Use tcp:HOST:PORTA ou serial:DISPOSITIVO[,BAUD[,8N1]].</source>
+        <translation>Conexión de la balanza inválida: &quot;%1&quot; (%2). Use tcp:HOST:PUERTO o serial:DISPOSITIVO[,BAUD[,8N1]].</translation>
+    </message>
+    <message>
+        <source>falta a porta</source>
+        <translation>falta el puerto</translation>
+    </message>
+    <message>
+        <source>porta inválida</source>
+        <translation>puerto inválido</translation>
+    </message>
+    <message>
+        <source>falta o dispositivo</source>
+        <translation>falta el dispositivo</translation>
+    </message>
+    <message>
+        <source>velocidade inválida</source>
+        <translation>velocidad inválida</translation>
+    </message>
+    <message>
+        <source>quadro inválido</source>
+        <translation>trama inválida</translation>
+    </message>
+    <message>
+        <source>partes demais</source>
+        <translation>demasiadas partes</translation>
+    </message>
+    <message>
+        <source>tipo desconhecido</source>
+        <translation>tipo desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>velko::pesagem::EtiquetaCarcaca</name>
+    <message>
+        <source>O lote %1 não existe.</source>
+        <translation>El lote %1 no existe.</translation>
+    </message>
+    <message>
+        <source>O peso %1 da carcaça %2 não cabe no código de barras.</source>
+        <translation>El peso %1 de la canal %2 no cabe en el código de barras.</translation>
+    </message>
+    <message>
+        <source>Linha: %1</source>
+        <translation>Línea: %1</translation>
+    </message>
+    <message>
+        <source>Abate: %1   Lote: %2 (seq. %3)</source>
+        <translation>Faena: %1   Lote: %2 (sec. %3)</translation>
+    </message>
+    <message>
+        <source>Carcaça %1 — Banda %2</source>
+        <translation>Canal %1 — Media %2</translation>
+    </message>
+    <message>
+        <source>Classe: %1</source>
+        <translation>Clase: %1</translation>
+    </message>
+    <message>
+        <source>Destino: %1   Qualidade: %2</source>
+        <translation>Destino: %1   Calidad: %2</translation>
+    </message>
+    <message>
+        <source>Tipificação: %1</source>
+        <translation>Tipificación: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velko::pesagem::LeitorBalanca</name>
+    <message>
+        <source>Formato de balança desconhecido: &quot;%1&quot; (use sics, continuous ou regex:PADRÃO).</source>
+        <translation>Formato de balanza desconocido: &quot;%1&quot; (use sics, continuous o regex:PATRÓN).</translation>
+    </message>
+    <message>
+        <source>peso fora da faixa da balança</source>
+        <translation>peso fuera del rango de la balanza</translation>
+    </message>
+    <message>
+        <source>Padrão de leitura da balança inválido: %1</source>
+        <translation>Patrón de lectura de la balanza inválido: %1</translation>
+    </message>
+    <message>
+        <source>O padrão de leitura da balança não tem o grupo &quot;weight&quot;.</source>
+        <translation>El patrón de lectura de la balanza no tiene el grupo &quot;weight&quot;.</translation>
+    </message>
+    <message>
+        <source>a balança não reconheceu o comando</source>
+        <translation>la balanza no reconoció el comando</translation>
+    </message>
+    <message>
+        <source>erro de transmissão na balança</source>
+        <translation>error de transmisión en la balanza</translation>
+    </message>
+    <message>
+        <source>erro lógico na balança</source>
+        <translation>error lógico en la balanza</translation>
+    </message>
+    <message>
+        <source>balança ocupada</source>
+        <translation>balanza ocupada</translation>
+    </message>
+    <message>
+        <source>peso acima da capacidade da balança</source>
+        <translation>peso por encima de la capacidad de la balanza</translation>
+    </message>
+    <message>
+        <source>peso abaixo da faixa da balança</source>
+        <translation>peso por debajo del rango de la balanza</translation>
     </message>
 </context>
 <context>
@@ -1376,6 +2257,21 @@ Estación de Trabajo no registrada.
     <message>
         <source>Por destino:</source>
         <translation>Por destino:</translation>
+    </message>
+    <message>
+        <source>O lote %1 não existe.</source>
+        <translation>El lote %1 no existe.</translation>
+    </message>
+</context>
+<context>
+    <name>velko::pesagem::ServidorSimulador</name>
+    <message>
+        <source>O simulador não pode escutar na porta %1: %2</source>
+        <translation>El simulador no puede escuchar en el puerto %1: %2</translation>
+    </message>
+    <message>
+        <source>O simulador não pode abrir um pseudo-terminal.</source>
+        <translation>El simulador no puede abrir un pseudoterminal.</translation>
     </message>
 </context>
 <context>
@@ -1453,6 +2349,17 @@ Estación de Trabajo no registrada.
     <message>
         <source>Confirmação</source>
         <translation>Confirmación</translation>
+    </message>
+</context>
+<context>
+    <name>velko::ui::ReportPreview</name>
+    <message>
+        <source>Salvar PDF</source>
+        <translation>Guardar PDF</translation>
+    </message>
+    <message>
+        <source>Salva o relatório em um arquivo PDF</source>
+        <translation>Guarda el informe en un archivo PDF</translation>
     </message>
 </context>
 </TS>

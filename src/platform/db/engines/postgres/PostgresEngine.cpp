@@ -4,7 +4,10 @@
 #include "platform/db/dialect/OracleFormats.h"
 
 #include <libpq-fe.h>
+
 #include <poll.h>
+
+#include <optional>
 
 namespace velko::db {
 
@@ -215,10 +218,9 @@ void PostgresEngine::prepareSession() {
 bool PostgresEngine::alive() {
     if (PQstatus(m_conn.get()) != CONNECTION_OK)
         return false;
-    // Reads what already came in without waiting: a server that went away has closed the socket,
-    // and libpq marks the connection bad when it finds that.
-    // A server that stops says so first (a message no statement asked for), then closes: both are
-    // read, as long as something is there to read.
+    // Reads what already came in, without waiting: a server that stops says so first (a message no
+    // statement asked for), then closes the socket, and libpq marks the connection bad when it
+    // finds that. Both are read, as long as something is there to read.
     if (PQtransactionStatus(m_conn.get()) == PQTRANS_IDLE) {
         pollfd socket{PQsocket(m_conn.get()), POLLIN, 0};
         for (int i = 0; i < 4 && ::poll(&socket, 1, 0) > 0 && PQconsumeInput(m_conn.get()) == 1; ++i)
@@ -237,6 +239,10 @@ void PostgresEngine::reconnect() {
 }
 
 void PostgresEngine::fail(pg_result* result, const QString& sql) const {
+    throw errorOf(result, sql);
+}
+
+DbError PostgresEngine::errorOf(pg_result* result, const QString& sql) const {
     QString state;
     QString message;
     if (result) {
@@ -251,55 +257,177 @@ void PostgresEngine::fail(pg_result* result, const QString& sql) const {
     error.code = state;
     error.fault = faultOf(state);
     error.engineMessage = message;
-    throw error;
+    return error;
 }
 
-std::unique_ptr<ResultSet> PostgresEngine::execute(const QString& sql, const std::vector<Variant>& params) {
-    const size_t n = params.size();
-    std::vector<QByteArray> storage(n);
-    std::vector<const char*> values(n, nullptr);
-    std::vector<int> lengths(n, 0);
-    std::vector<int> formats(n, 0);
-    std::vector<Oid> types(n, 0); // 0: let the server infer the type
-    for (size_t i = 0; i < n; ++i) {
-        const Variant& v = params[i];
-        switch (v.type()) {
-        case Variant::Type::Empty:
-        case Variant::Type::Null:
-            continue;
-        case Variant::Type::Number:
-            storage[i] = Variant::formatNumber(v.toDouble()).toLatin1();
-            break;
-        case Variant::Type::DateTime:
-            storage[i] = oracle::storedDate(v.toDateTime()).toLatin1();
-            // a date travels as a date, as Oracle binds it: read alone it would be a text
-            types[i] = kTimestamp;
-            break;
-        case Variant::Type::Boolean:
-            storage[i] = v.toBool() ? "1" : "0";
-            break;
-        case Variant::Type::Bytes:
-            storage[i] = v.toBytes();
-            formats[i] = 1;
-            types[i] = kBytea;
-            break;
-        case Variant::Type::Text:
-            storage[i] = v.toString().toUtf8();
-            if (storage[i].isEmpty())
-                continue; // Oracle: the empty text is Null
-            break;
+namespace {
+
+// Parameters as libpq takes them: text, or binary for large objects; Null as a null pointer.
+struct BoundParams {
+    explicit BoundParams(const std::vector<Variant>& params) {
+        const size_t n = params.size();
+        storage.resize(n);
+        values.assign(n, nullptr);
+        lengths.assign(n, 0);
+        formats.assign(n, 0);
+        types.assign(n, 0); // 0: let the server infer the type
+        for (size_t i = 0; i < n; ++i) {
+            const Variant& v = params[i];
+            switch (v.type()) {
+            case Variant::Type::Empty:
+            case Variant::Type::Null:
+                continue;
+            case Variant::Type::Number:
+                storage[i] = Variant::formatNumber(v.toDouble()).toLatin1();
+                break;
+            case Variant::Type::DateTime:
+                storage[i] = oracle::storedDate(v.toDateTime()).toLatin1();
+                // a date travels as a date, as Oracle binds it: read alone it would be a text
+                types[i] = kTimestamp;
+                break;
+            case Variant::Type::Boolean:
+                storage[i] = v.toBool() ? "1" : "0";
+                break;
+            case Variant::Type::Bytes:
+                storage[i] = v.toBytes();
+                formats[i] = 1;
+                types[i] = kBytea;
+                break;
+            case Variant::Type::Text:
+                storage[i] = v.toString().toUtf8();
+                if (storage[i].isEmpty())
+                    continue; // Oracle: the empty text is Null
+                break;
+            }
+            values[i] = storage[i].constData();
+            lengths[i] = static_cast<int>(storage[i].size());
         }
-        values[i] = storage[i].constData();
-        lengths[i] = static_cast<int>(storage[i].size());
     }
+    int count() const { return static_cast<int>(values.size()); }
+
+    std::vector<QByteArray> storage;
+    std::vector<const char*> values;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+    std::vector<Oid> types;
+};
+
+bool succeeded(const PGresult* result) {
+    const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    return status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK;
+}
+
+} // namespace
+
+std::unique_ptr<ResultSet> PostgresEngine::execute(const QString& sql, const std::vector<Variant>& params) {
+    const BoundParams bound(params);
     const QByteArray text = sql.toUtf8();
-    ResultPtr result(PQexecParams(m_conn.get(), text.constData(), static_cast<int>(n), types.data(),
-                                  values.data(), lengths.data(), formats.data(), 0));
-    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
-    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
+    ResultPtr result(PQexecParams(m_conn.get(), text.constData(), bound.count(), bound.types.data(),
+                                  bound.values.data(), bound.lengths.data(), bound.formats.data(), 0));
+    if (!succeeded(result.get()))
         fail(result.get(), sql);
     statementRan();
     return std::make_unique<PostgresResultSet>(std::move(result));
+}
+
+bool PostgresEngine::flushPipeline() {
+    pg_conn* c = m_conn.get();
+    for (;;) {
+        const int pending = PQflush(c);
+        if (pending == 0)
+            return true;
+        if (pending < 0)
+            return false;
+        pollfd fd{PQsocket(c), POLLIN | POLLOUT, 0};
+        if (poll(&fd, 1, -1) < 0 && errno != EINTR)
+            return false;
+        if ((fd.revents & POLLIN) && PQconsumeInput(c) == 0)
+            return false;
+    }
+}
+
+std::vector<std::unique_ptr<ResultSet>>
+PostgresEngine::executeBatch(const std::vector<EngineStatement>& statements,
+                             const std::function<void(size_t)>& done) {
+    if (statements.size() < 2 || PQpipelineStatus(m_conn.get()) != PQ_PIPELINE_OFF)
+        return Engine::executeBatch(statements, done);
+    pg_conn* c = m_conn.get();
+    if (PQenterPipelineMode(c) != 1)
+        fail(nullptr, statements.front().sql);
+    // A window's answers are small next to the socket's buffers, so the server never waits for
+    // this side to read while this side writes the window.
+    constexpr size_t kWindow = 200;
+    const size_t n = statements.size();
+    std::vector<std::unique_ptr<ResultSet>> results;
+    results.reserve(n);
+    std::optional<DbError> error;
+    bool synced = false;
+    size_t sent = 0;
+    PQsetnonblocking(c, 1);
+    while (!error && results.size() < n) {
+        const size_t end = std::min(n, sent + kWindow);
+        for (; sent < end; ++sent) {
+            const BoundParams bound(statements[sent].params);
+            const QByteArray text = statements[sent].sql.toUtf8();
+            if (PQsendQueryParams(c, text.constData(), bound.count(), bound.types.data(), bound.values.data(),
+                                  bound.lengths.data(), bound.formats.data(), 0) != 1) {
+                error = errorOf(nullptr, statements[sent].sql);
+                break;
+            }
+        }
+        if (error)
+            break;
+        if (sent == n) {
+            synced = PQpipelineSync(c) == 1;
+            if (!synced) {
+                error = errorOf(nullptr, statements[sent - 1].sql);
+                break;
+            }
+        } else if (PQsendFlushRequest(c) != 1) {
+            error = errorOf(nullptr, statements[sent - 1].sql);
+            break;
+        }
+        if (!flushPipeline()) {
+            error = errorOf(nullptr, statements[sent - 1].sql);
+            break;
+        }
+        PQsetnonblocking(c, 0);
+        while (results.size() < sent) {
+            const size_t i = results.size();
+            ResultPtr result(PQgetResult(c));
+            if (!succeeded(result.get())) {
+                error = errorOf(result.get(), statements[i].sql);
+                break;
+            }
+            ResultPtr end(PQgetResult(c)); // the null that ends each statement's answers
+            statementRan();
+            results.push_back(std::make_unique<PostgresResultSet>(std::move(result)));
+            if (done)
+                done(i);
+        }
+        PQsetnonblocking(c, 1);
+    }
+    PQsetnonblocking(c, 0);
+    // What was sent after a failure is skipped by the server up to the sync; it is read and dropped.
+    if (!synced && PQstatus(c) == CONNECTION_OK && PQpipelineSync(c) == 1)
+        synced = true;
+    if (synced) {
+        int nulls = 0;
+        while (PQstatus(c) == CONNECTION_OK && nulls < 2) {
+            ResultPtr result(PQgetResult(c));
+            if (!result) {
+                ++nulls;
+                continue;
+            }
+            nulls = 0;
+            if (PQresultStatus(result.get()) == PGRES_PIPELINE_SYNC)
+                break;
+        }
+    }
+    PQexitPipelineMode(c);
+    if (error)
+        throw *error;
+    return results;
 }
 
 void PostgresEngine::executeScript(const QString& sql) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/dataset/DbError.h"
 #include "platform/db/engines/Engine.h"
 
 #include <memory>
@@ -19,6 +20,11 @@ public:
 
     EngineKind kind() const override { return EngineKind::Postgres; }
     std::unique_ptr<ResultSet> execute(const QString& sql, const std::vector<Variant>& params = {}) override;
+    // In libpq's pipeline mode: a window of statements goes out at once and its answers come back
+    // together, one round trip per window instead of one per statement.
+    std::vector<std::unique_ptr<ResultSet>>
+    executeBatch(const std::vector<EngineStatement>& statements,
+                 const std::function<void(size_t)>& done = {}) override;
     void executeScript(const QString& sql) override;
     void begin() override;
     void commit() override;
@@ -35,8 +41,12 @@ private:
         void operator()(pg_conn* c) const;
     };
     [[noreturn]] void fail(pg_result* result, const QString& sql) const;
+    DbError errorOf(pg_result* result, const QString& sql) const;
     // Session settings every connection starts with.
     void prepareSession();
+    // Writes what libpq holds for the server, reading answers meanwhile so that neither side waits
+    // on the other's full buffer. False when the connection failed.
+    bool flushPipeline();
 
     std::unique_ptr<pg_conn, ConnCloser> m_conn;
     QString m_location;
