@@ -7,9 +7,9 @@
 
 #include "data/U_Datamodule_Library.h"
 #include "framework/NumEdit.h"
+#include "platform/db/core/Engine.h"
 #include "platform/db/dataset/Connection.h"
 #include "platform/db/dataset/Query.h"
-#include "platform/db/engines/Engine.h"
 #include "support/LibraryDatabase.h"
 #include "weighing/U_CarcacaPesagem.h"
 

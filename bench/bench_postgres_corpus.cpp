@@ -2,10 +2,11 @@
 // on embedded SQLite and on the PostgreSQL server in one run: the median time of one statement on
 // each engine (each statement's own time is the median of its runs), as "NAME VALUE UNIT" lines.
 // PostgreSQL needs VELKO_TEST_PG (libpq keywords of a server where databases may be created).
+#include "platform/db/core/DbError.h"
+#include "platform/db/core/Params.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
-#include "platform/db/dataset/Params.h"
 #include "platform/db/dataset/Query.h"
+#include "platform/db/engines/OpenEngine.h"
 #include "server/Server.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // only. Past the nesting limit the statement is refused, which costs no more than reading it.
 #include "LineReporter.h"
 
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/dialect/OracleTranslator.h"
 
 namespace {

@@ -36,27 +36,41 @@ class CountingEngine final : public velko::db::Engine {
 public:
     explicit CountingEngine(velko::db::Engine& inner) : m_inner(inner) {}
     long long statements = 0;
+    long long roundTrips = 0; // statements sent one by one, plus one per window of a batch
 
     EngineKind kind() const override { return m_inner.kind(); }
+    std::vector<std::unique_ptr<velko::db::ResultSet>>
+    executeBatch(const std::vector<velko::db::EngineStatement>& batch,
+                 const std::function<void(size_t)>& done) override {
+        statements += static_cast<long long>(batch.size());
+        roundTrips += kind() == EngineKind::Postgres ? static_cast<long long>((batch.size() + 199) / 200)
+                                                     : static_cast<long long>(batch.size());
+        return m_inner.executeBatch(batch, done);
+    }
     std::unique_ptr<velko::db::ResultSet> execute(const QString& sql,
                                                   const std::vector<velko::db::Variant>& params) override {
         ++statements;
+        ++roundTrips;
         return m_inner.execute(sql, params);
     }
     void executeScript(const QString& sql) override {
         ++statements;
+        ++roundTrips;
         m_inner.executeScript(sql);
     }
     void begin() override {
         ++statements;
+        ++roundTrips;
         m_inner.begin();
     }
     void commit() override {
         ++statements;
+        ++roundTrips;
         m_inner.commit();
     }
     void rollback() override {
         ++statements;
+        ++roundTrips;
         m_inner.rollback();
     }
     bool inTransaction() const override { return m_inner.inTransaction(); }
@@ -128,6 +142,11 @@ struct Plant {
             QStringLiteral("DELETE FROM VELKO_PEC.REGISTRO_ABATE WHERE ID_LOTE_ABATE = %1").arg(kLot));
         library.database().exec(
             QStringLiteral("DELETE FROM VELKO_PEC.CARCACA_PESAGEM WHERE ID_LOTE_ABATE = %1").arg(kLot));
+        // The same tables for every series, as the server's autovacuum keeps them.
+        if (library.engine().kind() == EngineKind::Postgres)
+            library.engine().executeScript(
+                QStringLiteral("VACUUM velko_pec.carcaca_pesagem, velko_pec.registro_abate, "
+                               "velko_pec.sequencia_abate_linha"));
     }
 };
 
@@ -147,19 +166,23 @@ void BM_Generate200(benchmark::State& state, EngineKind kind) {
     }
     Plant& p = plant(kind);
     long long statements = 0;
+    long long roundTrips = 0;
     for (auto _ : state) {
         state.PauseTiming();
         p.empty();
         p.counting->statements = 0;
+        p.counting->roundTrips = 0;
         state.ResumeTiming();
         p.gerar->SpeedButton6->click();
         statements = p.counting->statements;
+        roundTrips = p.counting->roundTrips;
     }
     if (p.carcasses() != kCarcasses) {
         state.SkipWithError("the series was not written whole");
         return;
     }
     state.counters["statements_per_carcass"] = double(statements) / kCarcasses;
+    state.counters["round_trips_per_carcass"] = double(roundTrips) / kCarcasses;
 }
 
 } // namespace

@@ -11,10 +11,9 @@
 #include "platform/db/engines/postgres/PostgresEngine.h"
 #include "platform/db/engines/sqlite/SqliteEngine.h"
 #include "support/LibraryDatabase.h"
-#include "weighing/ArquivoPesagem.h"
-#include "weighing/ImportacaoArquivo.h"
-#include "weighing/ImportacaoStatements.h"
-#include "weighing/PesagemStatements.h"
+#include "weighing/import/ArquivoPesagem.h"
+#include "weighing/import/ImportacaoArquivo.h"
+#include "weighing/import/ImportacaoStatements.h"
 
 #include <QApplication>
 #include <QFile>
@@ -85,16 +84,24 @@ struct Plant {
         return l;
     }
 
-    // The lot empty again, as after the import is undone.
+    // The lot empty again, as after the import is undone: no carcass, slaughter or import record,
+    // file copy or import mark.
     void esvazia() {
         auto& db = library.database();
         db.exec(QStringLiteral(
             "delete from velko_pec.carcaca_pesagem_importacao where id_carcaca_pesagem in "
             "(select id_carcaca_pesagem from velko_pec.carcaca_pesagem where id_lote_abate = 1)"));
-        velko::db::Query undo(&connection());
-        undo.setSql(velko::pesagem::desfazImportacao());
-        undo.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(kLot);
-        undo.execSql();
+        db.exec(QStringLiteral("delete from velko_pec.carcaca_pesagem where id_lote_abate = 1"));
+        db.exec(QStringLiteral("delete from velko_pec.lote_abate_arquivo where id_lote_abate = 1"));
+        db.exec(QStringLiteral(
+            "update velko_pec.lote_abate set pesagens_importadas = 0 where id_lote_abate = 1"));
+        // Every iteration starts from the same tables: what the deletes left behind goes, as the
+        // server's autovacuum would do between two imports.
+        if (library.engine().kind() == EngineKind::Postgres)
+            library.engine().executeScript(
+                QStringLiteral("VACUUM velko_pec.carcaca_pesagem, velko_pec.registro_abate, "
+                               "velko_pec.carcaca_pesagem_importacao, velko_pec.lote_abate_arquivo, "
+                               "velko_pec.lote_abate, velko_pec.sequencia_abate_linha"));
     }
 };
 
@@ -342,6 +349,155 @@ void BM_Import_FloorPostgres(benchmark::State& state) {
              .constData());
 }
 
+// The engine's fastest way to write the same rows: a few multi-row inserts on SQLite, COPY on
+// PostgreSQL (the slaughter records still come from the server's trigger, row by row).
+std::vector<QString> columnsOf(const std::map<QString, velko::db::Variant>& row) {
+    std::vector<QString> names;
+    for (const auto& [name, value] : row)
+        names.push_back(name);
+    return names;
+}
+
+void withOrigin(std::vector<Linha>& rows) {
+    for (Linha& l : rows)
+        l.carcaca[QStringLiteral("ORIGEM")] = QStringLiteral("M");
+}
+
+void BM_Import_MultiRowSqlite(benchmark::State& state) {
+    Plant& p = plant(EngineKind::Sqlite);
+    const int n = int(state.range(0));
+    std::vector<Linha> rows = linhasDoArquivo(p, n);
+    withOrigin(rows);
+    sqlite3* db = static_cast<velko::db::SqliteEngine&>(p.library.engine()).handle();
+    constexpr int kRows = 100; // rows per statement
+    struct Insert {
+        QString table;
+        std::vector<QString> columns;
+        std::map<int, sqlite3_stmt*> byRows;
+    };
+    Insert carcaca{QStringLiteral("VELKO_PEC__CARCACA_PESAGEM"), columnsOf(rows.front().carcaca), {}};
+    Insert registro{
+        QStringLiteral("VELKO_PEC__CARCACA_PESAGEM_IMPORTACAO"), columnsOf(rows.front().registro), {}};
+    const auto statement = [db](Insert& in, int count) {
+        sqlite3_stmt*& s = in.byRows[count];
+        if (s)
+            return s;
+        QStringList names;
+        for (const QString& c : in.columns)
+            names << c;
+        const QString one =
+            QStringLiteral("(") + QStringList(int(in.columns.size()), QStringLiteral("?")).join(',') + ')';
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                                .arg(in.table, names.join(','), QStringList(count, one).join(','));
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v3(db, text.constData(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK)
+            qFatal("multi-row prepare failed: %s", sqlite3_errmsg(db));
+        return s;
+    };
+    const auto write = [&statement](Insert& in, const std::vector<Linha>& all, bool carcass) {
+        for (size_t from = 0; from < all.size(); from += kRows) {
+            const int count = int(std::min<size_t>(kRows, all.size() - from));
+            sqlite3_stmt* s = statement(in, count);
+            sqlite3_reset(s);
+            int at = 0;
+            for (int r = 0; r < count; ++r) {
+                const auto& row = carcass ? all[from + r].carcaca : all[from + r].registro;
+                for (const QString& c : in.columns) {
+                    const velko::db::Variant& v = row.at(c);
+                    ++at;
+                    if (v.isNullOrEmpty())
+                        sqlite3_bind_null(s, at);
+                    else if (v.isNumber())
+                        sqlite3_bind_double(s, at, v.toDouble());
+                    else {
+                        const QByteArray text = v.toString().toUtf8();
+                        sqlite3_bind_text(s, at, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+                    }
+                }
+            }
+            if (sqlite3_step(s) != SQLITE_DONE)
+                qFatal("multi-row insert failed: %s", sqlite3_errmsg(sqlite3_db_handle(s)));
+        }
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.esvazia();
+        state.ResumeTiming();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        write(carcaca, rows, true);
+        write(registro, rows, false);
+        sqlite3_exec(db, "UPDATE VELKO_PEC__LOTE_ABATE SET PESAGENS_IMPORTADAS = 1 WHERE ID_LOTE_ABATE = 1",
+                     nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    for (Insert* in : {&carcaca, &registro})
+        for (auto& [count, s] : in->byRows)
+            sqlite3_finalize(s);
+}
+
+QByteArray copyField(const velko::db::Variant& v) {
+    if (v.isNullOrEmpty())
+        return "\\N";
+    if (v.isNumber())
+        return QByteArray::number(v.toDouble(), 'g', 17);
+    QByteArray text = v.toString().toUtf8();
+    text.replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n").replace("\r", "\\r");
+    return text;
+}
+
+void BM_Import_CopyPostgres(benchmark::State& state) {
+    if (!available(EngineKind::Postgres)) {
+        state.SkipWithError("no PostgreSQL server (VELKO_TEST_PG)");
+        return;
+    }
+    Plant& p = plant(EngineKind::Postgres);
+    const int n = int(state.range(0));
+    std::vector<Linha> rows = linhasDoArquivo(p, n);
+    withOrigin(rows);
+    PGconn* conn = static_cast<velko::db::PostgresEngine&>(p.library.engine()).handle();
+    const auto copy = [conn](const char* table, const std::vector<Linha>& all, bool carcass) {
+        const std::vector<QString> columns = columnsOf(carcass ? all.front().carcaca : all.front().registro);
+        QStringList names;
+        for (const QString& c : columns)
+            names << c.toLower();
+        const QByteArray sql =
+            QStringLiteral("COPY %1 (%2) FROM STDIN").arg(QLatin1String(table), names.join(',')).toUtf8();
+        PGresult* r = PQexec(conn, sql.constData());
+        if (PQresultStatus(r) != PGRES_COPY_IN)
+            qFatal("COPY failed: %s", PQerrorMessage(conn));
+        PQclear(r);
+        QByteArray data;
+        for (const Linha& l : all) {
+            const auto& row = carcass ? l.carcaca : l.registro;
+            for (size_t i = 0; i < columns.size(); ++i) {
+                if (i)
+                    data += '\t';
+                data += copyField(row.at(columns[i]));
+            }
+            data += '\n';
+        }
+        if (PQputCopyData(conn, data.constData(), int(data.size())) != 1 || PQputCopyEnd(conn, nullptr) != 1)
+            qFatal("COPY data failed: %s", PQerrorMessage(conn));
+        r = PQgetResult(conn);
+        if (PQresultStatus(r) != PGRES_COMMAND_OK)
+            qFatal("COPY failed: %s", PQerrorMessage(conn));
+        PQclear(r);
+        while ((r = PQgetResult(conn)))
+            PQclear(r);
+    };
+    const auto exec = [conn](const char* sql) { PQclear(PQexec(conn, sql)); };
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.esvazia();
+        state.ResumeTiming();
+        exec("BEGIN");
+        copy("velko_pec.carcaca_pesagem", rows, true);
+        copy("velko_pec.carcaca_pesagem_importacao", rows, false);
+        exec("UPDATE velko_pec.lote_abate SET pesagens_importadas = 1 WHERE id_lote_abate = 1");
+        exec("COMMIT");
+    }
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(BM_Import_Screen, sqlite, EngineKind::Sqlite)
@@ -353,6 +509,7 @@ BENCHMARK_CAPTURE(BM_Import_Reading, sqlite, EngineKind::Sqlite)
     ->Arg(2000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Import_FloorSqlite)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Import_MultiRowSqlite)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Import_Screen, postgres, EngineKind::Postgres)
     ->Arg(200)
     ->Arg(2000)
@@ -362,6 +519,7 @@ BENCHMARK_CAPTURE(BM_Import_Reading, postgres, EngineKind::Postgres)
     ->Arg(2000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Import_FloorPostgres)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Import_CopyPostgres)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -1,5 +1,5 @@
-// Opening a lot of 1,000 carcasses on the weighing screen (list, totals, header and the company's
-// import layout, as a refresh loads them), against the bare engine running the same translated
+// Opening a lot of 1,000 and of 10,000 carcasses on the weighing screen (list, totals, header and the
+// company's import layout, as a refresh loads them), against the bare engine running the same translated
 // statements and reading every value, on SQLite and on PostgreSQL (when VELKO_TEST_PG names one).
 #include "LineReporter.h"
 
@@ -8,15 +8,17 @@
 #include "framework/NumEdit.h"
 #include "platform/db/dataset/Connection.h"
 #include "platform/db/dataset/Query.h"
+#include "platform/db/dataset/StatementBatch.h"
 #include "platform/db/dialect/OracleTranslator.h"
 #include "platform/db/engines/postgres/PostgresEngine.h"
 #include "platform/db/engines/sqlite/SqliteEngine.h"
+#include "platform/ui/ToolBarStrip.h"
 #include "support/LibraryDatabase.h"
 #include "weighing/PesagemStatements.h"
-#include "platform/ui/ToolBarStrip.h"
 #include "weighing/U_CarcacaPesagem.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMap>
 
 #include <libpq-fe.h>
@@ -29,23 +31,23 @@ namespace {
 
 using velko::db::EngineKind;
 
-constexpr int kCarcasses = 1000;
 constexpr int kLot = 1;
 
 bool available(EngineKind kind) {
     return kind == EngineKind::Sqlite || !qEnvironmentVariableIsEmpty("VELKO_TEST_PG");
 }
 
-// A demo database whose lot 1 holds 1,000 carcasses, the library attached to it, and the weighing
-// screen shown with that lot in its lot field.
+// A demo database whose lot 1 holds `carcasses` carcasses, the library attached to it, and the
+// weighing screen shown with that lot in its lot field.
 struct Plant {
     velko::test::LibraryDatabase library;
     std::unique_ptr<velko::TF_PesquisaGlobal5> search;
     std::unique_ptr<velko::TF_CarcacaPesagem> screen;
+    int carcasses;
 
-    explicit Plant(EngineKind kind) : library(kind) {
+    Plant(EngineKind kind, int count) : library(kind), carcasses(count) {
         velko::db::Connection& c = library.database().connection();
-        velko::db::Transaction transaction(c);
+        velko::db::StatementBatch batch(c);
         velko::db::Query insert(&c);
         insert.setSql(QStringLiteral(
             "INSERT INTO VELKO_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, ID_ESPECIE_GADO, "
@@ -53,15 +55,15 @@ struct Plant {
             " CARCACA2, PESO1, PESO2, ID_CLASSIFICACAO_PESAGEM, ID_QUALIDADE_CARCACA, ID_TIPIFICACAO_GADO,"
             " ID_TIPIFICACAO_CARCACA, ORIGEM, MODIFICADO, TARA, NOME_TERMINAL, LIBERADO_ENTRADA)"
             " VALUES (:ID, 1, 1, :C1, :C2, :P1, :P2, 112, 1, 1, 1, 'M', 0, 1.5, 'BALANCA01', 0)"));
-        for (int i = 1; i <= kCarcasses; ++i) {
+        for (int i = 1; i <= carcasses; ++i) {
             insert.paramByName(QStringLiteral("ID")).setAsFloat(1000 + i);
             insert.paramByName(QStringLiteral("C1")).setAsFloat(2 * i - 1);
             insert.paramByName(QStringLiteral("C2")).setAsFloat(2 * i);
             insert.paramByName(QStringLiteral("P1")).setAsFloat(120 + (i % 40) * 0.5);
             insert.paramByName(QStringLiteral("P2")).setAsFloat(119 + (i % 40) * 0.5);
-            insert.execSql();
+            batch.add(insert.sqlText(), insert.params());
         }
-        transaction.commit();
+        batch.run();
         // As the server's own statistics daemon would have done by the time an operator opens the lot.
         if (kind == EngineKind::Postgres)
             library.engine().executeScript(QStringLiteral("ANALYZE"));
@@ -77,13 +79,24 @@ struct Plant {
 };
 
 // Kept until the benchmarks end; the screens must go before the application object.
-std::map<EngineKind, std::unique_ptr<Plant>> plants;
+std::map<std::pair<EngineKind, int>, std::unique_ptr<Plant>> plants;
 
-Plant& plant(EngineKind kind) {
-    auto& p = plants[kind];
+Plant& plant(EngineKind kind, int carcasses) {
+    auto& p = plants[{kind, carcasses}];
     if (!p)
-        p = std::make_unique<Plant>(kind);
+        p = std::make_unique<Plant>(kind, carcasses);
     return *p;
+}
+
+// Kilobytes of a line of /proc/self/status ("VmHWM", "VmRSS").
+double statusKb(const char* key) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key)) + 1).trimmed().split(' ').front().toDouble();
+    return 0;
 }
 
 // What a refresh runs, with the values it binds.
@@ -99,20 +112,29 @@ std::vector<Statement> refreshStatements() {
             {velko::pesagem::importacaoCarcaca(), {{QStringLiteral("CODIGO_EMPRESA"), 1}}}};
 }
 
-void BM_OpenLot1000_Screen(benchmark::State& state, EngineKind kind) {
+void BM_OpenLot_Screen(benchmark::State& state, EngineKind kind) {
     if (!available(kind)) {
         state.SkipWithError("no PostgreSQL server (VELKO_TEST_PG)");
         return;
     }
-    Plant& p = plant(kind);
+    Plant& p = plant(kind, int(state.range(0)));
+    // The memory the screen takes for the lot: the peak from here on, against what the process
+    // held before the first opening (the kernel's high-water mark starts again at the current size).
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+    clear.close();
+    const double before = statusKb("VmRSS:");
     for (auto _ : state)
         p.screen->B_LocalizaClick(p.screen->B_Localiza);
-    if (p.screen->MainTable->recordCount() != kCarcasses)
+    if (p.screen->MainTable->recordCount() != p.carcasses)
         state.SkipWithError("the lot did not load whole");
+    state.counters["peak_rss_mb"] = statusKb("VmHWM:") / 1024;
+    state.counters["rss_growth_mb"] = (statusKb("VmHWM:") - before) / 1024;
 }
 
-void BM_OpenLot1000_BareSqlite(benchmark::State& state) {
-    Plant& p = plant(EngineKind::Sqlite);
+void BM_OpenLot_BareSqlite(benchmark::State& state) {
+    Plant& p = plant(EngineKind::Sqlite, int(state.range(0)));
     sqlite3* db = static_cast<velko::db::SqliteEngine&>(p.library.engine()).handle();
     struct Prepared {
         sqlite3_stmt* stmt;
@@ -155,16 +177,16 @@ void BM_OpenLot1000_BareSqlite(benchmark::State& state) {
     for (Prepared& pr : prepared)
         sqlite3_finalize(pr.stmt);
     benchmark::DoNotOptimize(sum);
-    if (rows < kCarcasses)
+    if (rows < p.carcasses)
         state.SkipWithError("the bare statements did not read the lot");
 }
 
-void BM_OpenLot1000_BarePostgres(benchmark::State& state) {
+void BM_OpenLot_BarePostgres(benchmark::State& state) {
     if (!available(EngineKind::Postgres)) {
         state.SkipWithError("no PostgreSQL server (VELKO_TEST_PG)");
         return;
     }
-    Plant& p = plant(EngineKind::Postgres);
+    Plant& p = plant(EngineKind::Postgres, int(state.range(0)));
     PGconn* conn = static_cast<velko::db::PostgresEngine&>(p.library.engine()).handle();
     struct Prepared {
         QByteArray sql;
@@ -197,16 +219,22 @@ void BM_OpenLot1000_BarePostgres(benchmark::State& state) {
         }
     }
     benchmark::DoNotOptimize(sum);
-    if (rows < kCarcasses)
+    if (rows < p.carcasses)
         state.SkipWithError("the bare statements did not read the lot");
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_OpenLot1000_Screen, sqlite, EngineKind::Sqlite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenLot1000_BareSqlite)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenLot1000_Screen, postgres, EngineKind::Postgres)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenLot1000_BarePostgres)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenLot_Screen, sqlite, EngineKind::Sqlite)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenLot_BareSqlite)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenLot_Screen, postgres, EngineKind::Postgres)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenLot_BarePostgres)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

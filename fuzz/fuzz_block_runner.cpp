@@ -1,9 +1,9 @@
 // Statements and anonymous blocks run on an in-memory SQLite database with the demo plant: each
 // input runs inside a transaction that is rolled back, with every parameter bound to 1. A
 // statement may fail with a DbError; nothing else may happen.
+#include "platform/db/core/DbError.h"
+#include "platform/db/core/Params.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
-#include "platform/db/dataset/Params.h"
 #include "platform/db/dialect/SqlTokenizer.h"
 #include "platform/db/engines/sqlite/SqliteEngine.h"
 #include "server/Server.h"

@@ -2,9 +2,9 @@
 // AppError; cutting a line into fields, the line checks and reading numbers and dates from any
 // text either give a value or refuse with an AppError. Nothing else may happen (no crash, no other
 // exception, no undefined behaviour, no unbounded time or memory).
-#include "platform/db/dataset/DbError.h"
-#include "weighing/ArquivoPesagem.h"
-#include "weighing/CamposLinha.h"
+#include "platform/db/core/DbError.h"
+#include "weighing/import/ArquivoPesagem.h"
+#include "weighing/import/CamposLinha.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // Tokenizer and translator for both engines: any text either translates or is refused with a
 // DbError, the same way every time; nothing else may happen (no crash, no other exception, no
 // undefined behaviour, no unbounded time or memory).
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/dialect/OracleTranslator.h"
 #include "platform/db/dialect/SqlTokenizer.h"
 

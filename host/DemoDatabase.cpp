@@ -1,7 +1,7 @@
 #include "DemoDatabase.h"
 
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "server/Server.h"
 
 #include <QDir>

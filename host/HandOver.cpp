@@ -1,8 +1,8 @@
 #include "HandOver.h"
 
+#include "platform/db/core/Engine.h"
 #include "platform/db/dataset/Connection.h"
 #include "platform/db/dataset/Query.h"
-#include "platform/db/engines/Engine.h"
 
 namespace velko::host {
 

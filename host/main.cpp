@@ -9,7 +9,7 @@
 #include "ModuleLoader.h"
 #include "Screenshot.h"
 
-#include "platform/db/engines/Engine.h"
+#include "platform/db/engines/OpenEngine.h"
 #include "server/Server.h"
 
 #include <QApplication>

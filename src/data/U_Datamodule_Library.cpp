@@ -1,8 +1,8 @@
 #include "data/U_Datamodule_Library.h"
 
 #include "data/Localizer.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/ui/LanguageDispatcher.h"
 

@@ -1,8 +1,8 @@
 #include "data/U_RotinasBanco.h"
 
 #include "data/U_Datamodule_Library.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Query.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/dataset/Variant.h"
+#include "platform/db/core/Variant.h"
 
 #include <QDateTime>
 #include <QImage>

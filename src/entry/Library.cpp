@@ -10,7 +10,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/C_PesquisaGlobal5Report.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DisplayFormat.h"
 #include "platform/ui/ExceptionGuard.h"

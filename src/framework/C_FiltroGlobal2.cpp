@@ -2,7 +2,7 @@
 
 #include "data/U_Datamodule_Library.h"
 #include "framework/FiltroCriterios.h"
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/db/dataset/UpdateSql.h"

@@ -2,7 +2,7 @@
 
 #include "framework/C_EntryGrid5.h"
 #include "framework/C_Global_Form5.h"
-#include "platform/db/dataset/Params.h"
+#include "platform/db/core/Params.h"
 
 #include <QString>
 #include <QStringList>

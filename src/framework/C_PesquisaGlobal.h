@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/C_Global_Form5.h"
-#include "platform/db/dataset/Variant.h"
+#include "platform/db/core/Variant.h"
 
 #include <QPointer>
 

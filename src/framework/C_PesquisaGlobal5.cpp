@@ -41,9 +41,20 @@ int lastLineWith(const QStringList& lines, const QString& text) {
     return -1;
 }
 
+// What an item of the column or operator lists stands for: its data, or its text when it has none.
+QString chosen(const QComboBox* list) {
+    const QVariant data = list->currentData();
+    return data.isValid() ? data.toString() : list->currentText();
+}
+
 } // namespace
 
 const QString TF_PesquisaGlobal5::searchParameter = QStringLiteral("PESQUISA");
+
+QString TF_PesquisaGlobal5::columnTitle(const QString& column) {
+    // The screens mark their statements' column names for this context; others show as named.
+    return QCoreApplication::translate("velko::TF_PesquisaGlobal5", column.toUtf8().constData());
+}
 
 QStringList TF_PesquisaGlobal5::operatorNames() {
     return {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
@@ -193,6 +204,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
 
     // The keyboard table: the dialog sees the keys before the focused control does.
     qApp->installEventFilter(this);
+    retranslateUi();
 }
 
 TF_PesquisaGlobal5::~TF_PesquisaGlobal5() {
@@ -226,12 +238,39 @@ void TF_PesquisaGlobal5::retranslateUi() {
     B_OK->setText(tr("&OK"));
     B_Cancela->setText(tr("&Cancela"));
     B_Localiza->setText(tr("&Localizar"));
+    Pesquisar1->setText(tr("&Localizar"));
+    // The operators that are words; each item keeps its operator, which is what the search reads.
+    static const char* const words[] = {QT_TR_NOOP("Iniciado"), QT_TR_NOOP("Finalizado"),
+                                        QT_TR_NOOP("Contendo")};
+    for (int i = 0; i < ComboBox2->count(); ++i) {
+        if (!ComboBox2->itemData(i).isValid())
+            ComboBox2->setItemData(i, ComboBox2->itemText(i));
+        const QString op = ComboBox2->itemData(i).toString();
+        for (const char* w : words)
+            if (op == QLatin1String(w))
+                ComboBox2->setItemText(i, tr(w));
+    }
+    for (int i = 0; i < ComboBox1->count(); ++i)
+        if (ComboBox1->itemData(i).isValid())
+            ComboBox1->setItemText(i, columnTitle(ComboBox1->itemData(i).toString()));
+    titulaColunas();
     OK1->setText(tr("OK"));
     Cancela1->setText(tr("Cancela"));
     Localizar1->setText(tr("Localizar"));
     RadioMaiuscula->setText(tr("&Maiúsculas"));
     RadioMinuscula->setText(tr("Mi&núsculas"));
     RadioIdentico->setText(tr("&Idêntico"));
+}
+
+void TF_PesquisaGlobal5::titulaColunas() {
+    if (!Query->active())
+        return;
+    for (int i = 0; i < Query->fieldCount(); ++i) {
+        db::Field& f = Query->field(i);
+        f.displayLabel = columnTitle(f.fieldName());
+    }
+    if (DBGrid1->model())
+        DBGrid1->model()->headerDataChanged(Qt::Horizontal, 0, std::max(0, Query->fieldCount() - 1));
 }
 
 int TF_PesquisaGlobal5::caseMode() const {
@@ -252,6 +291,7 @@ db::Variant TF_PesquisaGlobal5::Open(const QString& sql, int resultField, int de
         lines << QStringLiteral("ORDER BY ") + quotedIdentifier(orderField.trimmed());
     Query->setSql(lines);
     Query->open();
+    titulaColunas();
     m_resultField = resultField;
     m_result = db::Variant::null();
     m_wordSearch = style == pgWordSearch;
@@ -261,7 +301,8 @@ db::Variant TF_PesquisaGlobal5::Open(const QString& sql, int resultField, int de
         Pesquisar1->setEnabled(true);
         const QStringList names = Query->fieldNames();
         ComboBox1->clear();
-        ComboBox1->addItems(names);
+        for (const QString& name : names)
+            ComboBox1->addItem(columnTitle(name), name);
         int rowid = -1;
         for (int i = 0; i < names.size(); ++i)
             if (names[i].toUpper() == QLatin1String("ROWID"))
@@ -325,9 +366,8 @@ void TF_PesquisaGlobal5::runSearch(const QStringList& extraLines) {
     if (whereAt < 0 || orderAt < whereAt)
         return;
     lines.erase(lines.begin() + whereAt, lines.begin() + orderAt);
-    const Condition condition =
-        searchCondition(ComboBox1->currentText(), operatorNames().indexOf(ComboBox2->currentText()),
-                        caseMode(), Word_Search->text());
+    const Condition condition = searchCondition(chosen(ComboBox1), operatorNames().indexOf(chosen(ComboBox2)),
+                                                caseMode(), Word_Search->text());
     for (auto it = extraLines.rbegin(); it != extraLines.rend(); ++it)
         lines.insert(whereAt, *it);
     lines.insert(whereAt, condition.line);
@@ -337,6 +377,7 @@ void TF_PesquisaGlobal5::runSearch(const QStringList& extraLines) {
     Query->paramByName(searchParameter).setDataType(db::FieldType::Text);
     Query->paramByName(searchParameter).setAsString(condition.value);
     Query->open();
+    titulaColunas();
     if (m_autoConfirm && Query->recordCount() == 1)
         B_OKClick(nullptr);
     else
@@ -364,6 +405,7 @@ void TF_PesquisaGlobal5::DBGrid1TitleClick(int column) {
         return;
     replaceOrderBy(*Query, field->fieldName());
     Query->open();
+    titulaColunas();
 }
 
 bool TF_PesquisaGlobal5::eventFilter(QObject* watched, QEvent* event) {

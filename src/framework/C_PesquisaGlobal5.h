@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/C_Global_Form5.h"
-#include "platform/db/dataset/Variant.h"
+#include "platform/db/core/Variant.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -40,6 +40,8 @@ public:
 
     // The operators of ComboBox2, in list order.
     static QStringList operatorNames();
+    // A result column's title in the active language (its name when it has none).
+    static QString columnTitle(const QString& column);
     // The condition line of a search: "WHERE <column expression> <comparison> :<parameter>", and the value
     // bound to the parameter. caseMode: 0 upper, 1 lower, 2 as typed.
     struct Condition {
@@ -82,6 +84,7 @@ protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     int caseMode() const;
+    void titulaColunas();
     // After every open of Query: the ROWID column stays out of sight.
     virtual void QueryAfterOpen();
     // Last touches before the dialog shows; the earlier generations differ here.

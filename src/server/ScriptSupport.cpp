@@ -1,6 +1,6 @@
 #include "server/ScriptSupport.h"
 
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 
 #include <QFile>
 #include <QFileInfo>

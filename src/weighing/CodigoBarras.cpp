@@ -1,6 +1,6 @@
 #include "weighing/CodigoBarras.h"
 
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 
 #include <QCoreApplication>
 

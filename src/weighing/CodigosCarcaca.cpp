@@ -1,9 +1,9 @@
 #include "weighing/CodigosCarcaca.h"
 
+#include "platform/db/core/Variant.h"
 #include "platform/db/dataset/Connection.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
-#include "platform/db/dataset/Variant.h"
 
 #include <QCoreApplication>
 

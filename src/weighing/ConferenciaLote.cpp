@@ -2,7 +2,7 @@
 
 #include "platform/db/dataset/Connection.h"
 #include "platform/db/dataset/Query.h"
-#include "weighing/ImportacaoStatements.h"
+#include "weighing/import/ImportacaoStatements.h"
 
 #include <QCoreApplication>
 

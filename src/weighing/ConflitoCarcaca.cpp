@@ -1,7 +1,7 @@
 #include "weighing/ConflitoCarcaca.h"
 
+#include "platform/db/core/Variant.h"
 #include "platform/db/dataset/RowConflict.h"
-#include "platform/db/dataset/Variant.h"
 
 #include <QCoreApplication>
 

@@ -112,14 +112,13 @@ QStringList DemonstrativoProdutor::totais() const {
     const auto grupos = [&l](const QString& titulo, const std::vector<ResumoLote::Grupo>& lista) {
         l << titulo;
         for (const ResumoLote::Grupo& g : lista)
-            l << QStringLiteral("  %1: %2 %3, %4 kg (%5 @)")
-                     .arg(g.descricao)
-                     .arg(g.quantidade)
-                     .arg(g.quantidade == 1 ? QCoreApplication::translate(
-                                                  "velko::pesagem::DemonstrativoProdutor", "carcaça")
-                                            : QCoreApplication::translate(
-                                                  "velko::pesagem::DemonstrativoProdutor", "carcaças"),
-                          peso(g.peso), peso(emArrobas(g.peso)));
+            l << (g.quantidade == 1 ? QCoreApplication::translate("velko::pesagem::DemonstrativoProdutor",
+                                                                  "  %1: 1 carcaça, %2 kg (%3 @)")
+                                          .arg(g.descricao, peso(g.peso), peso(emArrobas(g.peso)))
+                                    : QCoreApplication::translate("velko::pesagem::DemonstrativoProdutor",
+                                                                  "  %1: %2 carcaças, %3 kg (%4 @)")
+                                          .arg(g.descricao, QString::number(g.quantidade), peso(g.peso),
+                                               peso(emArrobas(g.peso))));
     };
     grupos(QCoreApplication::translate("velko::pesagem::DemonstrativoProdutor", "Por classe de peso:"),
            r.porClasse);

@@ -1,6 +1,6 @@
 #include "weighing/EtiquetaCarcaca.h"
 
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/ui/DisplayFormat.h"

@@ -1,13 +1,15 @@
 #include "weighing/GeradorCarcacas.h"
 
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/db/dataset/StatementBatch.h"
 #include "weighing/EnderecoStatements.h"
-#include "weighing/ImportacaoStatements.h"
 #include "weighing/PesagemStatements.h"
+#include "weighing/import/ImportacaoStatements.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -156,7 +158,8 @@ GeradorCarcacas::Resultado GeradorCarcacas::gera(const SerieCarcacas& serie) {
         try {
             ids.run();
         } catch (...) {
-            throw db::AppError(QStringLiteral("Sequence VELKO_PEC.SQ_CARCACA_PESAGEM não existe!"));
+            throw db::AppError(QCoreApplication::translate("velko::RotinasBanco", "Sequence %1 não existe!")
+                                   .arg(QStringLiteral("VELKO_PEC.SQ_CARCACA_PESAGEM")));
         }
         escrita.clear();
         for (int i = 0; i < cabecas; ++i) {

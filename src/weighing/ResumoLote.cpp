@@ -1,11 +1,11 @@
 #include "weighing/ResumoLote.h"
 
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/ui/DisplayFormat.h"
-#include "weighing/ImportacaoPesagem.h"
+#include "weighing/import/ImportacaoPesagem.h"
 
 #include <QCoreApplication>
 

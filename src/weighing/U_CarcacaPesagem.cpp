@@ -4,8 +4,8 @@
 #include "data/U_RotinasBanco.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/NumEdit.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/db/dataset/RowConflict.h"
@@ -100,6 +100,20 @@ ui::GridColumn column(const char* field, const char* title, bool editable = fals
     c.readOnly = !editable;
     return c;
 }
+
+// The column names of the module's searches (lot, species, destination, typification, quality,
+// occurrence, address, supplier), which the search dialog titles in the active language.
+[[maybe_unused]] const char* const kTitulosPesquisa[] = {
+    QT_TRANSLATE_NOOP("velko::TF_PesquisaGlobal5", "Número"),
+    QT_TRANSLATE_NOOP("velko::TF_PesquisaGlobal5", "Ordem Compra"),
+    QT_TRANSLATE_NOOP("velko::TF_PesquisaGlobal5", "Lote"),
+    QT_TRANSLATE_NOOP("velko::TF_PesquisaGlobal5", "Sequência"),
+    QT_TRANSLATE_NOOP("velko::TF_PesquisaGlobal5", "Cabeças"),
+    QT_TRANSLATE_NOOP("velko::TF_PesquisaGlobal5", "Pecuarista"),
+    QT_TRANSLATE_NOOP("velko::TF_PesquisaGlobal5", "Código"),
+    QT_TRANSLATE_NOOP("velko::TF_PesquisaGlobal5", "Descrição"),
+    QT_TRANSLATE_NOOP("velko::TF_PesquisaGlobal5", "Razão Social"),
+};
 
 // The list's columns, in the order of Column.
 const struct ColunaLista {
@@ -1229,9 +1243,20 @@ bool TF_CarcacaPesagem::loteSelecionado() {
     return false;
 }
 
+void TF_CarcacaPesagem::avisaLoteEncerrado() {
+    ui::messageBox(tr("Atenção!\nEste Lote já está encerrado. Portanto não pode ser alterado.\n"
+                      "Para alterá-lo, clique no botão \"Liberar\"."),
+                   tr("Atenção"), QMessageBox::Warning);
+}
+
 void TF_CarcacaPesagem::bGerarCarcacasClick(QObject*) {
     if (!loteSelecionado())
         return;
+    // Nothing is generated into a closed lot: said before the operator fills the screen in.
+    if (m_situacaoLida.encerrado()) {
+        avisaLoteEncerrado();
+        return;
+    }
     // A new screen each time; it reloads this one itself.
     TF_CarcacaPesagemGerar gerar(this);
     gerar.exec();
@@ -1378,9 +1403,7 @@ void TF_CarcacaPesagem::B_NovoClick(QObject* sender) {
             // Closed by another station since the screen read it: the screen shows it as it is.
             if (!m_situacaoLida.encerrado())
                 B_LocalizaClick(B_Localiza);
-            ui::messageBox(tr("Atenção!\nEste Lote já está encerrado. Portanto não pode ser alterado.\n"
-                              "Para alterá-lo, clique no botão \"Liberar\"."),
-                           tr("Atenção"), QMessageBox::Warning);
+            avisaLoteEncerrado();
             return;
         }
     }

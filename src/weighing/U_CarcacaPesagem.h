@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/C_EntryGrid5.h"
-#include "platform/db/dataset/Variant.h"
+#include "platform/db/core/Variant.h"
 #include "weighing/AcoesLote.h"
 #include "weighing/ConferenciaLote.h"
 
@@ -188,6 +188,8 @@ public:
     // A carcass change that another station got ahead of (the change is dropped by the list): the
     // list shows the values now and the operator is told what changed and what was not stored.
     void conflitoCarcaca(const db::RowConflict& conflito, bool exclusao = false);
+    // Tells the operator that the loaded lot is closed, so nothing of it changes until it is reopened.
+    void avisaLoteEncerrado();
 
 protected:
     void retranslateUi() override;

@@ -3,8 +3,8 @@
 #include "data/U_Datamodule_Library.h"
 #include "data/U_RotinasBanco.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/db/dataset/UpdateSql.h"
@@ -18,9 +18,9 @@
 #include "platform/ui/GridBands.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBarStrip.h"
-#include "weighing/ImportLayoutCheck.h"
 #include "weighing/PesagemStatements.h"
 #include "weighing/U_CarcacaPesagem.h"
+#include "weighing/import/ImportLayoutCheck.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 #include "data/U_RotinasBanco.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/NumEdit.h"
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/ui/DbText.h"
@@ -560,8 +560,12 @@ void TF_CarcacaPesagemGerar::SpeedButton6Click(QObject*) {
     // Only into the lot loaded on the weighing screen (a number typed there is checked first),
     // and only while it is open.
     const double lote = m_owner->loteDaTela();
-    if (lote == 0 || !m_owner->Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull())
+    if (lote == 0)
         return;
+    if (!m_owner->Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull()) {
+        m_owner->avisaLoteEncerrado();
+        throw db::Abort();
+    }
     // A count no lot comes near; below one head is refused with the other values.
     const int quantidade = static_cast<int>(std::clamp(std::trunc(NumEdit3->value()), -1.0, 1e6));
     confereObrigatorios();

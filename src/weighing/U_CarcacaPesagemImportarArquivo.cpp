@@ -2,17 +2,17 @@
 
 #include "data/U_Datamodule_Library.h"
 #include "data/U_RotinasBanco.h"
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "platform/ui/WaitCursor.h"
-#include "weighing/ImportacaoArquivo.h"
-#include "weighing/ImportacaoStatements.h"
 #include "weighing/U_CarcacaPesagem.h"
-#include "weighing/U_VerificacaoArquivo.h"
+#include "weighing/import/ImportacaoArquivo.h"
+#include "weighing/import/ImportacaoStatements.h"
+#include "weighing/import/U_VerificacaoArquivo.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

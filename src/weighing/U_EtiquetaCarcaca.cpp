@@ -1,6 +1,6 @@
 #include "weighing/U_EtiquetaCarcaca.h"
 
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 #include "platform/ui/ReportPreview.h"
 #include "weighing/CodigoBarras.h"
 #include "weighing/ConfiguracaoEstacao.h"

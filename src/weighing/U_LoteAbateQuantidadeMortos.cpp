@@ -1,7 +1,7 @@
 #include "weighing/U_LoteAbateQuantidadeMortos.h"
 
 #include "data/U_Datamodule_Library.h"
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/db/dataset/UpdateSql.h"

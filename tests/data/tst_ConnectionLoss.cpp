@@ -4,9 +4,9 @@
 // the next action opens the connection again with the session as it was, then runs.
 #include "data/U_Datamodule_Library.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Query.h"
-#include "platform/db/engines/Engine.h"
+#include "platform/db/engines/OpenEngine.h"
 #include "server/Server.h"
 #include "support/OwnPgServer.h"
 #include "support/ScratchDatabase.h"

@@ -1,7 +1,7 @@
 #include "data/U_Datamodule_Library.h"
 #include "data/U_RotinasBanco.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Query.h"
 #include "support/LibraryDatabase.h"
 #include "support/ScratchDatabase.h"

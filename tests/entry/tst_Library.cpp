@@ -3,9 +3,9 @@
 
 #include "data/U_Datamodule_Library.h"
 #include "errors/U_Erro.h"
+#include "platform/db/core/DbError.h"
+#include "platform/db/core/Variant.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
-#include "platform/db/dataset/Variant.h"
 #include "platform/ui/ExceptionGuard.h"
 #include "support/ModalAnswer.h"
 #include "support/ScratchDatabase.h"

@@ -2,8 +2,8 @@
 #include "errors/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include "data/U_Datamodule_Library.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "platform/ui/DbGrid.h"
 #include "support/LibraryDatabase.h"
 #include "support/ModalAnswer.h"

@@ -1,7 +1,7 @@
 #include "framework/C_DetailGrid5.h"
 
 #include "data/U_Datamodule_Library.h"
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/db/dataset/UpdateSql.h"
 #include "platform/ui/Application.h"

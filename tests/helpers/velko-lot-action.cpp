@@ -4,14 +4,14 @@
 //   velko-lot-action URL import LOT FILE | series LOT COUNT | close LOT | reopen LOT | undo LOT
 //
 // Exit 0 when the action was done, 1 with the message on standard error when it failed.
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
 #include "server/Server.h"
 #include "weighing/AcoesLote.h"
 #include "weighing/GeradorCarcacas.h"
-#include "weighing/ImportacaoArquivo.h"
+#include "weighing/import/ImportacaoArquivo.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

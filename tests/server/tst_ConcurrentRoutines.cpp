@@ -1,8 +1,8 @@
 // Two workstations calling the quartering routines at the same moment, each on a connection and a
 // thread of its own: neither sees a lock or key error, and a carcass is entered once.
+#include "platform/db/core/DbError.h"
+#include "platform/db/core/Params.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
-#include "platform/db/dataset/Params.h"
 #include "server/Server.h"
 #include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"

@@ -2,8 +2,8 @@
 // line and day plus one, whatever happened to the day's records before: carcasses removed from the
 // top or the middle, records moved or written by hand, lots and orders that change line, another
 // day. Every carcass inserted here is compared with that rule counted over the records themselves.
+#include "platform/db/core/Params.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/Params.h"
 #include "server/Server.h"
 #include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"

@@ -1,6 +1,7 @@
 #include "support/ScratchDatabase.h"
 
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
+#include "platform/db/engines/OpenEngine.h"
 #include "server/postgres/PostgresSetup.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,7 @@
 #include "support/TestDatabase.h"
 
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
+#include "platform/db/engines/OpenEngine.h"
 #include "server/Server.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/db/core/Params.h"
+#include "platform/db/core/Variant.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/Params.h"
-#include "platform/db/dataset/Variant.h"
 
 #include <QDate>
 #include <QString>

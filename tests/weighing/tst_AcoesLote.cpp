@@ -1,11 +1,11 @@
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Query.h"
 #include "support/OwnPgServer.h"
 #include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"
 #include "weighing/AcoesLote.h"
-#include "weighing/ImportacaoArquivo.h"
+#include "weighing/import/ImportacaoArquivo.h"
 
 #include <QFile>
 #include <QProcess>

@@ -4,7 +4,7 @@
 #include "data/U_Datamodule_Library.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/NumEdit.h"
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 #include "platform/ui/Report.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "support/LibraryDatabase.h"

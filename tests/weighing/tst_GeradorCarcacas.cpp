@@ -1,5 +1,5 @@
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"
 #include "weighing/GeradorCarcacas.h"

@@ -9,13 +9,26 @@
 #include "support/LibraryDatabase.h"
 #include "support/ModalAnswer.h"
 #include "support/ScratchDatabase.h"
+#include "support/ScreenTexts.h"
+#include "weighing/EtiquetaCarcaca.h"
 #include "weighing/U_CarcacaPesagem.h"
+#include "weighing/U_DemonstrativoProdutor.h"
+#include "weighing/U_EtiquetaCarcaca.h"
+#include "weighing/scale/CapturaPesagem.h"
+#include "weighing/scale/ConexaoBalanca.h"
+#include "weighing/scale/ServidorSimulador.h"
+#include "weighing/scale/U_ConfiguracaoBalanca.h"
+#include "weighing/scale/U_PainelBalanca.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMultiMap>
+#include <QPrintPreviewDialog>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using velko::TF_CarcacaPesagem;
@@ -80,10 +93,37 @@ void keepPicture(QWidget* window, int language, const QString& name) {
     window->grab().save(QDir(dir).filePath(QStringLiteral("%1-%2.png").arg(language).arg(name)));
 }
 
+QString tablePath(int language) {
+    return QStringLiteral(VELKO_SOURCE_DIR "/src/translations/velko_%1.ts")
+        .arg(language == 2 ? QStringLiteral("es") : QStringLiteral("en"));
+}
+
+// The captions of a window that are not in its language: none in Portuguese, the sources' own.
+QStringList untranslatedIn(int language, QWidget* window, const QStringList& data = {}) {
+    if (language == velko::ui::LanguageDispatcher::Portuguese)
+        return {};
+    const velko::test::TranslationTable table(tablePath(language));
+    if (!table.error().isEmpty())
+        return {table.error()};
+    return velko::test::untranslated(table, velko::test::shownCaptions(window, data));
+}
+
+// After a language change: the new texts' layouts are worked out through posted events too.
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// What the scale panel shows as data: the weight.
+const QStringList kPanelData{QStringLiteral("lbPeso")};
+
 } // namespace
 
 // Every screen of the weighing module in each language: its caption in that language, no caption
-// of a button or a label cut, and no Alt letter that two of its controls answer.
+// left in Portuguese or outside the translators, no caption of a button or a label cut, and no
+// Alt letter that two of its controls answer.
 class tst_ScreensInThreeLanguages : public QObject {
     Q_OBJECT
 private slots:
@@ -94,8 +134,16 @@ private slots:
     void cleanup();
     void screensInTheLanguage_data();
     void screensInTheLanguage();
+    void reportsInTheLanguage_data();
+    void reportsInTheLanguage();
+    void languageChangedWhileOpen_data();
+    void languageChangedWhileOpen();
 
 private:
+    std::unique_ptr<TF_CarcacaPesagem> openLot2();
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<velko::pesagem::ServidorSimulador> m_scale;
     std::unique_ptr<velko::test::LibraryDatabase> m_library;
     std::unique_ptr<velko::TF_PesquisaGlobal5> m_search;
     std::unique_ptr<velko::ui::LanguageDispatcher> m_languages;
@@ -107,6 +155,18 @@ void tst_ScreensInThreeLanguages::init() {
     m_search = std::make_unique<velko::TF_PesquisaGlobal5>();
     velko::F_PesquisaGlobal5 = m_search.get();
     m_languages = std::make_unique<velko::ui::LanguageDispatcher>();
+    // A station with its scale, which reads zero: the panel shows, nothing is captured.
+    velko::pesagem::SimuladorBalanca::Opcoes zero;
+    zero.formato = QStringLiteral("continuous");
+    zero.zeroInicial = 1000000;
+    m_scale = std::make_unique<velko::pesagem::ServidorSimulador>(zero, 20);
+    const QString settings = m_dir.filePath(QStringLiteral("estacao.ini"));
+    QSettings s(settings, QSettings::IniFormat);
+    s.setValue(QStringLiteral("balanca/conexao"),
+               QStringLiteral("tcp:127.0.0.1:%1").arg(m_scale->escutaTcp()));
+    s.setValue(QStringLiteral("balanca/formato"), QStringLiteral("continuous"));
+    s.sync();
+    qputenv("VELKO_STATION_SETTINGS", settings.toUtf8());
 }
 
 void tst_ScreensInThreeLanguages::cleanup() {
@@ -114,6 +174,28 @@ void tst_ScreensInThreeLanguages::cleanup() {
     m_languages.reset();
     m_search.reset();
     m_library.reset();
+    m_scale.reset();
+    qunsetenv("VELKO_STATION_SETTINGS");
+}
+
+std::unique_ptr<TF_CarcacaPesagem> tst_ScreensInThreeLanguages::openLot2() {
+    m_library->dataModule().SetEmpresa(1);
+    auto screen = std::make_unique<TF_CarcacaPesagem>();
+    screen->show();
+    if (!QTest::qWaitForWindowActive(screen.get()))
+        return nullptr;
+    screen->NumEdit1->setFocus();
+    screen->NumEdit1->selectAll();
+    QTest::keyClicks(screen->NumEdit1, QStringLiteral("2"));
+    screen->DBGrid1->setFocus();
+    if (screen->loteCarregado() != 2 || !screen->Captura)
+        return nullptr;
+    // The panel as the operator sees it at work: the scale connected.
+    if (!QTest::qWaitFor([&screen]() {
+            return screen->Captura->conexao().estado() == velko::pesagem::ConexaoBalanca::Estado::Conectada;
+        }))
+        return nullptr;
+    return screen;
 }
 
 void tst_ScreensInThreeLanguages::screensInTheLanguage_data() {
@@ -134,18 +216,14 @@ void tst_ScreensInThreeLanguages::screensInTheLanguage() {
     QFETCH(int, language);
     QFETCH(QStringList, titles);
     m_languages->setActiveLanguage(language);
-    m_library->dataModule().SetEmpresa(1);
-    TF_CarcacaPesagem screen;
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowActive(&screen));
-    screen.NumEdit1->setFocus();
-    screen.NumEdit1->selectAll();
-    QTest::keyClicks(screen.NumEdit1, QStringLiteral("2"));
-    screen.DBGrid1->setFocus();
-    QCOMPARE(screen.loteCarregado(), 2.0);
+    const std::unique_ptr<TF_CarcacaPesagem> opened = openLot2();
+    QVERIFY(opened);
+    TF_CarcacaPesagem& screen = *opened;
+    QVERIFY(screen.PainelBalanca1->isVisible());
 
     QStringList seenTitles{screen.windowTitle()};
     QStringList cut = cutTexts(&screen);
+    QStringList untranslated = untranslatedIn(language, &screen, kPanelData);
     QStringList clashes = clashingMnemonics(&screen);
     keepPicture(&screen, language, QStringLiteral("F_CarcacaPesagem"));
 
@@ -154,6 +232,7 @@ void tst_ScreensInThreeLanguages::screensInTheLanguage() {
         velko::test::whenModal([&, name](QWidget* modal) {
             seenTitles << modal->windowTitle();
             cut << cutTexts(modal);
+            untranslated << untranslatedIn(language, modal);
             clashes << clashingMnemonics(modal);
             keepPicture(modal, language, name);
             modal->close();
@@ -171,7 +250,35 @@ void tst_ScreensInThreeLanguages::screensInTheLanguage() {
             QTest::keyClick(screen.DBGrid1, Qt::Key_Return, Qt::AltModifier);
         },
         QStringLiteral("F_CarcacaPesagemDetalhe"));
-    QCOMPARE(seenTitles, titles);
+    open([&] { screen.PainelBalanca1->bConfigurar->click(); }, QStringLiteral("F_ConfiguracaoBalanca"));
+    // The label and the statement in their preview, with the preview's own action.
+    const auto preview = [&](const std::function<void()>& how, const QString& name) {
+        velko::test::whenModal([&, name](QWidget* modal) {
+            seenTitles << modal->windowTitle();
+            QVERIFY(qobject_cast<QPrintPreviewDialog*>(modal));
+            QAction* pdf = modal->findChild<QAction*>(QStringLiteral("ExportaPDF"));
+            if (language == velko::ui::LanguageDispatcher::Portuguese)
+                ;
+            else if (pdf)
+                untranslated << velko::test::untranslated(velko::test::TranslationTable(tablePath(language)),
+                                                          {{pdf->objectName(), pdf->text()}});
+            else
+                untranslated << QStringLiteral("ExportaPDF: missing");
+            keepPicture(modal, language, name);
+            modal->close();
+        });
+        how();
+        screen.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+    };
+    screen.DBGrid1->setCurrentIndex(screen.DBGrid1->model()->index(0, 0));
+    preview([&] { screen.mnEtiquetaCarcaca->trigger(); }, QStringLiteral("F_EtiquetaCarcaca"));
+    preview([&] { screen.bDemonstrativoProdutor->click(); }, QStringLiteral("F_DemonstrativoProdutor"));
+    if (language != velko::ui::LanguageDispatcher::Portuguese)
+        for (int i = 0; i < seenTitles.size(); ++i)
+            untranslated << velko::test::untranslated(velko::test::TranslationTable(tablePath(language)),
+                                                      {{QStringLiteral("title %1").arg(i), seenTitles[i]}});
+    QCOMPARE(seenTitles.mid(0, 4), titles);
     open([&] { screen.SpeedButton1->click(); }, QStringLiteral("F_PesquisaGlobal5"));
 
     // The list filtered, with its mark.
@@ -182,6 +289,7 @@ void tst_ScreensInThreeLanguages::screensInTheLanguage() {
             return;
         }
         cut << cutTexts(dialog);
+        untranslated << untranslatedIn(language, dialog);
         dialog->Q_Criterio->append();
         dialog->Q_Criterio->fieldByName(QStringLiteral("CAMPO")).setAsString(QStringLiteral("PESO1"));
         dialog->Q_Criterio->fieldByName(QStringLiteral("OPERADOR")).setAsString(QStringLiteral("MAIOR"));
@@ -193,6 +301,8 @@ void tst_ScreensInThreeLanguages::screensInTheLanguage() {
     QTest::keyClick(screen.DBGrid1, Qt::Key_F, Qt::ControlModifier);
     QVERIFY(!screen.Panel_Filtro->isHidden());
     cut << cutTexts(&screen);
+    untranslated << untranslatedIn(language, &screen,
+                                   kPanelData + QStringList{QStringLiteral("Label_Filtro")});
     clashes << clashingMnemonics(&screen);
     keepPicture(&screen, language, QStringLiteral("F_CarcacaPesagem-filtro"));
     // The captions that follow the lot: an imported lot's undo, a closed lot's reopening.
@@ -205,10 +315,98 @@ void tst_ScreensInThreeLanguages::screensInTheLanguage() {
         screen.DBGrid1->setFocus();
         QCOMPARE(screen.loteCarregado(), QByteArray(lot).toDouble());
         clashes << clashingMnemonics(&screen);
+        // The lot's state reads its closing date and user.
+        untranslated << untranslatedIn(
+            language, &screen,
+            kPanelData + QStringList{QStringLiteral("Label_Filtro"), QStringLiteral("Label_SituacaoLote")});
     }
     clashes.removeDuplicates();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+}
+
+void tst_ScreensInThreeLanguages::reportsInTheLanguage_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("page"); // the page number's text on a one-page report
+    QTest::newRow("Portuguese") << 1 << QStringLiteral("1 de 1");
+    QTest::newRow("Spanish") << 2 << QStringLiteral("1 de 1");
+    QTest::newRow("English") << 3 << QStringLiteral("1 of 1");
+}
+
+// The half-carcass labels and the producer's statement of lot 2: their captions in the language,
+// every text within its item.
+void tst_ScreensInThreeLanguages::reportsInTheLanguage() {
+    QFETCH(int, language);
+    QFETCH(QString, page);
+    m_languages->setActiveLanguage(language);
+    m_library->dataModule().SetEmpresa(1);
+    velko::db::Connection& connection = *m_library->dataModule().Database1;
+    velko::TF_EtiquetaCarcaca labels(velko::pesagem::leEtiquetas(connection, 2));
+    QVERIFY(!labels.etiquetas().empty());
+    velko::TF_DemonstrativoProdutor statement(connection, 2);
+
+    QStringList problems = velko::test::cutReportTexts(labels) + velko::test::cutReportTexts(statement);
+    if (language != velko::ui::LanguageDispatcher::Portuguese) {
+        const velko::test::TranslationTable table(tablePath(language));
+        QVERIFY2(table.error().isEmpty(), qPrintable(table.error()));
+        // The plant's name heads the label; the suite's name signs every page.
+        problems << velko::test::untranslated(
+            table, velko::test::reportCaptions(labels, {QStringLiteral("QRLabelEtiqueta0")}));
+        problems << velko::test::untranslated(
+            table, velko::test::reportCaptions(statement, {QStringLiteral("QRLabel4")}));
+        problems << velko::test::untranslated(table, {{QStringLiteral("labels' title"), labels.title}});
+    }
+    QStringList pages;
+    for (const velko::ui::Report::Page& p : statement.layOut())
+        for (const velko::ui::Report::PlacedItem& item : p.items)
+            if (item.kind == velko::ui::ReportItemKind::PageNumber)
+                pages << item.text;
+    QCOMPARE(pages, QStringList{page});
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void tst_ScreensInThreeLanguages::languageChangedWhileOpen_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Portuguese to English") << 1 << 3 << QStringLiteral("Carcass Weighing");
+    QTest::newRow("English to Spanish") << 3 << 2 << QStringLiteral("Pesaje de Canales");
+    QTest::newRow("Spanish to Portuguese") << 2 << 1 << QStringLiteral("Carcaça Pesagem");
+}
+
+// A host that sets another language while the weighing screen is open: the screen, its scale panel
+// and the scale's settings screen say everything again in the new language.
+void tst_ScreensInThreeLanguages::languageChangedWhileOpen() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, title);
+    m_languages->setActiveLanguage(from);
+    const std::unique_ptr<TF_CarcacaPesagem> screen = openLot2();
+    QVERIFY(screen);
+    const QString before = screen->PainelBalanca1->lbProxima->text();
+    // The translators announce the change through posted events.
+    m_languages->setActiveLanguage(to);
+    QTRY_COMPARE(screen->windowTitle(), title);
+    settle();
+    QVERIFY(screen->PainelBalanca1->lbProxima->text() != before);
+    QStringList problems = untranslatedIn(to, screen.get(), kPanelData);
+    problems << cutTexts(screen.get());
+    keepPicture(screen.get(), to, QStringLiteral("F_CarcacaPesagem-changed"));
+
+    // The settings screen opened in the first language, and the language set while it is open.
+    m_languages->setActiveLanguage(from);
+    QString settingsTitle;
+    velko::test::whenModal([&](QWidget* modal) {
+        m_languages->setActiveLanguage(to);
+        settle();
+        settingsTitle = modal->windowTitle();
+        problems << untranslatedIn(to, modal) << cutTexts(modal);
+        modal->close();
+    });
+    screen->PainelBalanca1->bConfigurar->click();
+    QVERIFY(!settingsTitle.isEmpty());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_ScreensInThreeLanguages)

@@ -1,7 +1,7 @@
 #include "data/U_Datamodule_Library.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/ui/DbCheckBox.h"
 #include "platform/ui/DbEdit.h"
@@ -14,9 +14,9 @@
 #include "support/LibraryDatabase.h"
 #include "support/ModalAnswer.h"
 #include "support/ScratchDatabase.h"
-#include "weighing/ImportLayoutCheck.h"
 #include "weighing/U_CarcacaPesagem.h"
 #include "weighing/U_CarcacaPesagemConfigurar.h"
+#include "weighing/import/ImportLayoutCheck.h"
 
 #include <QComboBox>
 #include <QHeaderView>

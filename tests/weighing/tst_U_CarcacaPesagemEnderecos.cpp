@@ -1,6 +1,6 @@
 #include "data/U_Datamodule_Library.h"
 #include "framework/NumEdit.h"
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Query.h"
 #include "support/LibraryDatabase.h"
 #include "support/LotClosing.h"

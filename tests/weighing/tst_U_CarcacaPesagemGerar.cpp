@@ -50,6 +50,8 @@ private slots:
     void noWeightClass();
     void fullCollectiveAddressStopsTheSeries();
     void onlyTheLoadedLot();
+    void closedLotSaysWhy_data();
+    void closedLotSaysWhy();
     void weighingScreenOpensIt();
 
 private:
@@ -690,6 +692,43 @@ void tst_U_CarcacaPesagemGerar::onlyTheLoadedLot() {
                  "Operação não permitida!\nÉ necessário fazer a escala de abate antes da pesagem.")});
     QCOMPARE(carcasses(1), 0);
     QCOMPARE(carcasses(6), 0);
+}
+
+void tst_U_CarcacaPesagemGerar::closedLotSaysWhy_data() {
+    QTest::addColumn<bool>("fromTheButton"); // the weighing screen's button, or the screen's Ok
+    QTest::newRow("weighing screen's button") << true;
+    QTest::newRow("generation's Ok") << false;
+}
+
+// Nothing goes into a closed lot, and the operator is told so: the weighing screen does not open the
+// generation for it, and the generation's Ok (on a screen opened before) says it too.
+void tst_U_CarcacaPesagemGerar::closedLotSaysWhy() {
+    QFETCH(bool, fromTheButton);
+    show(1, QStringLiteral("7"));
+    const int before = carcasses(7);
+    QStringList shown;
+    QStringList texts;
+    const auto watch = [&shown, &texts](QWidget* modal) {
+        shown << modal->objectName();
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            texts << box->text();
+        modal->close();
+    };
+    if (fromTheButton) {
+        velko::test::whenModal(watch);
+        m_screen->bGerarCarcacas->click();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(m_screen->findChildren<TF_CarcacaPesagemGerar*>().isEmpty());
+    } else {
+        openGenerationScreen();
+        fill(1, 2, 1, 1, 1, 1, 1);
+        velko::test::whenModal(watch);
+        m_gerar->SpeedButton6->click();
+        QCOMPARE(shown.size(), 1);
+    }
+    QCOMPARE(texts, QStringList{QStringLiteral("Atenção!\nEste Lote já está encerrado. Portanto não pode ser "
+                                               "alterado.\nPara alterá-lo, clique no botão \"Liberar\".")});
+    QCOMPARE(carcasses(7), before);
 }
 
 // The weighing screen offers the generation and opens it for the loaded lot.

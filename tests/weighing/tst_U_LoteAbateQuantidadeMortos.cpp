@@ -1,7 +1,7 @@
 #include "data/U_Datamodule_Library.h"
 #include "framework/NumEdit.h"
+#include "platform/db/core/Engine.h"
 #include "platform/db/dataset/Query.h"
-#include "platform/db/engines/Engine.h"
 #include "platform/ui/DbEdit.h"
 #include "platform/ui/DbText.h"
 #include "platform/ui/ExceptionGuard.h"

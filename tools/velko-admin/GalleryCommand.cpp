@@ -1,7 +1,7 @@
 // velko-admin gallery DIR: pictures of the base screens, the numeric edit and the message boxes.
 #include "Commands.h"
 
-#include "framework/Gallery.h"
+#include "gallery/Gallery.h"
 #include "platform/ui/Application.h"
 
 #include <QTextStream>

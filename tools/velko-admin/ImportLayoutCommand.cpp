@@ -2,10 +2,10 @@
 // imported, no position), which the weighing screen's configuration then fills in.
 #include "Commands.h"
 
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Query.h"
-#include "weighing/ImportLayoutCheck.h"
+#include "weighing/import/ImportLayoutCheck.h"
 
 #include <QTextStream>
 

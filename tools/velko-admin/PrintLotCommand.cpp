@@ -6,8 +6,8 @@
 #include "data/U_Datamodule_Library.h"
 #include "framework/C_Listagem5.h"
 #include "framework/NumEdit.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Query.h"
 #include "weighing/U_CarcacaPesagem.h"
 

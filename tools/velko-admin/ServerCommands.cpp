@@ -3,8 +3,8 @@
 
 #include "Commands.h"
 
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "server/Server.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 // velko-admin sql: runs one Oracle-dialect statement or block through the dataset layer.
 #include "Commands.h"
 
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/db/dialect/OracleTranslator.h"
 

@@ -1,7 +1,7 @@
 // velko-admin: sets up and inspects the databases of the weighing module.
 #include "Commands.h"
 
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 
 #include <QApplication>
 #include <QDir>

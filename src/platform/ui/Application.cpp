@@ -1,6 +1,6 @@
 #include "platform/ui/Application.h"
 
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/MessageBox.h"

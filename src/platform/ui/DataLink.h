@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/db/core/Variant.h"
 #include "platform/db/dataset/Query.h"
-#include "platform/db/dataset/Variant.h"
 
 #include <QObject>
 #include <QPointer>

@@ -177,4 +177,6 @@ void DbGrid::keyPressEvent(QKeyEvent* e) {
     QTableView::keyPressEvent(e);
 }
 
+void DbGrid::keyboardSearch(const QString&) {}
+
 } // namespace velko::ui

@@ -57,6 +57,8 @@ signals:
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // Typing never moves the cursor: a data grid has no search by the first letters of a cell.
+    void keyboardSearch(const QString& search) override;
 
 private:
     void followQuery(int row);

@@ -1,6 +1,6 @@
 #include "platform/ui/DisplayFormat.h"
 
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/db/dataset/Variant.h"
-#include "platform/db/engines/Engine.h"
+#include "platform/db/core/Engine.h"
+#include "platform/db/core/Variant.h"
 
 #include <QChar>
 #include <QDateTime>

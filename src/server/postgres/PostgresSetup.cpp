@@ -1,8 +1,8 @@
 // Schema creation and demo data on PostgreSQL.
 #include "server/postgres/PostgresSetup.h"
 
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "server/RolePassword.h"
 #include "server/ScriptSupport.h"
 #include "server/Server.h"

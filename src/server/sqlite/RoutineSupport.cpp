@@ -1,7 +1,7 @@
 #include "server/sqlite/RoutineSupport.h"
 
-#include "platform/db/dataset/DbError.h"
-#include "platform/db/engines/sqlite/ServerRoutines.h"
+#include "platform/db/core/DbError.h"
+#include "platform/db/core/ServerRoutines.h"
 
 namespace velko::server::sqlite {
 

@@ -1,6 +1,6 @@
 // Per-connection state and rights: the current company, the current screen, the date format,
 // password-protected roles and the insert/update/delete and company permissions.
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 #include "server/RolePassword.h"
 #include "server/sqlite/RoutineSupport.h"
 

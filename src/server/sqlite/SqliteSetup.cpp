@@ -1,6 +1,6 @@
 // Schema creation and demo data on embedded SQLite.
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "server/RolePassword.h"
 #include "server/ScriptSupport.h"
 #include "server/Server.h"

@@ -2,8 +2,8 @@
 
 #include "data/U_Datamodule_Library.h"
 #include "data/U_RotinasBanco.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/db/dataset/RowConflict.h"
@@ -97,7 +97,11 @@ CapturaPesagem::CapturaPesagem(TF_CarcacaPesagem& tela, const ConfiguracaoBalanc
     connect(&m_conexao, &ConexaoBalanca::conexaoPerdida, this, [this]() { m_regra.reinicia(); });
     connect(&m_conexao, &ConexaoBalanca::estadoMudou, this, [this]() { atualizaPainel(); });
     // Captions come back in the new language from the panel; the state's texts from here.
-    connect(&painel, &TPainelBalanca::idiomaMudou, this, [this]() { atualizaPainel(); });
+    connect(&painel, &TPainelBalanca::idiomaMudou, this, [this]() {
+        reservaEstados();
+        atualizaPainel();
+    });
+    reservaEstados();
     connect(&m_conexao, &ConexaoBalanca::erroIndicador, this,
             [this](const QString& erro) { avisa(tr("Balança: %1").arg(erro)); });
 }
@@ -370,6 +374,11 @@ void CapturaPesagem::desfazUltima() {
     contaCapturas();
     atualizaPainel();
     emit capturada(u.meia.idCarcaca, u.meia.banda, u.meia.pesoLido);
+}
+
+void CapturaPesagem::reservaEstados() {
+    m_painel.reservaConexao(
+        {tr("Balança conectada"), tr("Conectando à balança..."), tr("Balança desligada")});
 }
 
 void CapturaPesagem::avisa(const QString& aviso) {

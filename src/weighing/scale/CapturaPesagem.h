@@ -86,6 +86,7 @@ private:
     std::optional<Meia> meiaDaLinha(int linha, QChar banda) const;
     void contaCapturas();
     void atualizaPainel();
+    void reservaEstados();
     void avisa(const QString& aviso);
     bool podeCapturar(QString& motivo) const;
 

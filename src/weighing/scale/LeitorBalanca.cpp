@@ -1,6 +1,6 @@
 #include "weighing/scale/LeitorBalanca.h"
 
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 #include "weighing/scale/LeitorContinuo.h"
 #include "weighing/scale/LeitorRegex.h"
 #include "weighing/scale/LeitorSics.h"

@@ -1,6 +1,6 @@
 #include "weighing/scale/U_ConfiguracaoBalanca.h"
 
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBarStrip.h"

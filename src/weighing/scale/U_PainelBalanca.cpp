@@ -130,6 +130,13 @@ void TPainelBalanca::mostraPeso(const QString& peso, bool estavel, bool valido) 
     lbEstabilidade->setStyleSheet(estavel ? cor(Tom::Bom) : cor(Tom::Alerta));
 }
 
+void TPainelBalanca::reservaConexao(const QStringList& estados) {
+    int largura = 60;
+    for (const QString& e : estados)
+        largura = std::max(largura, lbConexao->fontMetrics().horizontalAdvance(e) + 4);
+    lbConexao->setMinimumWidth(largura);
+}
+
 void TPainelBalanca::mostraConexao(const QString& texto, Tom tom) {
     lbConexao->setText(texto);
     lbConexao->setStyleSheet(cor(tom));

@@ -29,6 +29,9 @@ public:
     enum class Tom { Normal, Bom, Alerta };
     void mostraPeso(const QString& peso, bool estavel, bool valido);
     void mostraConexao(const QString& texto, Tom tom);
+    // The connection's usual states keep their room whatever the language; a longer reason takes
+    // what the window leaves.
+    void reservaConexao(const QStringList& estados);
     void retranslateUi();
 
 signals:

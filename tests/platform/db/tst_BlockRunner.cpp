@@ -1,8 +1,8 @@
-#include "platform/db/dialect/BlockRunner.h"
+#include "platform/db/core/DbError.h"
+#include "platform/db/core/Params.h"
+#include "platform/db/core/ServerRoutines.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
-#include "platform/db/dataset/Params.h"
-#include "platform/db/engines/sqlite/ServerRoutines.h"
+#include "platform/db/dialect/BlockRunner.h"
 #include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"
 

@@ -1,8 +1,8 @@
 // Two stations on one table: the cached change of one is written only for the columns it changed,
 // and only while the row still holds what it read for them; a row the other station changed or
 // removed meanwhile is a RowConflict that leaves nothing pending.
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/db/dataset/RowConflict.h"
 #include "platform/db/dataset/UpdateSql.h"

@@ -1,6 +1,6 @@
+#include "platform/db/core/DbError.h"
+#include "platform/db/core/Params.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
-#include "platform/db/dataset/Params.h"
 #include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"
 

@@ -1,8 +1,9 @@
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/db/dataset/RowConflict.h"
 #include "platform/db/dataset/UpdateSql.h"
+#include "platform/db/engines/OpenEngine.h"
 #include "support/ScratchDatabase.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/dialect/SqlTokenizer.h"
 
 #include <QtTest>

@@ -2,9 +2,9 @@
 // and all or nothing: a failure at any statement (the first, one in the middle, the last, past the
 // first window a server is sent at once) leaves nothing of the batch, inside the caller's
 // transaction (which goes on with its own work kept) and outside one; the connection stays usable.
+#include "platform/db/core/DbError.h"
+#include "platform/db/core/Params.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
-#include "platform/db/dataset/Params.h"
 #include "platform/db/dataset/StatementBatch.h"
 #include "server/Server.h"
 #include "support/ScratchDatabase.h"

@@ -1,7 +1,7 @@
 // Two workstations on one database: what one has not committed, the other does not see; sequence
 // values never repeat across connections.
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/Query.h"
 #include "server/Server.h"
 #include "support/ScratchDatabase.h"

@@ -1,4 +1,4 @@
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DbEdit.h"

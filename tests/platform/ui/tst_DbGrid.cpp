@@ -1,4 +1,4 @@
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DbGrid.h"
@@ -65,6 +65,8 @@ private slots:
     void editingACellEditsTheRow();
     void refusedPostKeepsTheRow();
     void readOnlyColumnsAndGrid();
+    void typingWhereNothingIsTypedStays_data();
+    void typingWhereNothingIsTypedStays();
     void checkBoxColumn();
     void rowsComeAndGo();
     void titleClick();
@@ -206,6 +208,32 @@ void tst_DbGrid::readOnlyColumnsAndGrid() {
     QVERIFY(!(m->flags(m->index(0, 2)) & Qt::ItemIsEditable));
     QVERIFY(!f.grid.queryModel()->setData(m->index(0, 2), QStringLiteral("0")));
     QCOMPARE(f.query.state(), velko::db::DatasetState::Browse);
+}
+
+void tst_DbGrid::typingWhereNothingIsTypedStays_data() {
+    QTest::addColumn<bool>("wholeGrid"); // the grid read-only, or only the column
+    QTest::newRow("read-only column") << false;
+    QTest::newRow("read-only grid") << true;
+}
+
+// Letters and digits typed on a cell that takes no text go nowhere: the cursor stays on the row,
+// never jumping to another whose text begins with them (the operator would go on typing there).
+void tst_DbGrid::typingWhereNothingIsTypedStays() {
+    QFETCH(bool, wholeGrid);
+    Fixture f(m_kind);
+    if (wholeGrid)
+        f.grid.setReadOnly(true);
+    else
+        f.grid.column(1).readOnly = true;
+    f.grid.setFocus();
+    f.grid.setCurrentIndex(f.grid.model()->index(0, 1));
+    QCOMPARE(f.cell(0, 1), QStringLiteral("BOI"));
+    QTest::keyClicks(&f.grid, QStringLiteral("VACA"));
+    QTest::keyClicks(&f.grid, QStringLiteral("1"));
+    QCOMPARE(f.grid.currentIndex(), f.grid.model()->index(0, 1));
+    QCOMPARE(f.query.recNo(), 0);
+    QCOMPARE(f.query.state(), velko::db::DatasetState::Browse);
+    QVERIFY(f.errors.isEmpty());
 }
 
 void tst_DbGrid::checkBoxColumn() {

@@ -1,7 +1,9 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -86,6 +88,7 @@ private slots:
     void initTestCase();
     void everyTextOfTheModuleIsTranslated_data();
     void everyTextOfTheModuleIsTranslated();
+    void textsAskForTheContextTheyAreFiledUnder();
 
 private:
     QTemporaryDir m_dir;
@@ -117,7 +120,7 @@ void tst_Translations::everyTextOfTheModuleIsTranslated_data() {
 
 void tst_Translations::everyTextOfTheModuleIsTranslated() {
     QFETCH(QString, table);
-    const Table t = readTable(QStringLiteral(VELKO_SOURCE_DIR "/src/platform/ui/translations/") + table);
+    const Table t = readTable(QStringLiteral(VELKO_SOURCE_DIR "/src/translations/") + table);
     QVERIFY2(t.error.isEmpty(), qPrintable(t.error));
     QStringList missing;
     QSet<Key> seen;
@@ -139,6 +142,47 @@ void tst_Translations::everyTextOfTheModuleIsTranslated() {
                                   "the update_translations target, then translate them)")
                        .arg(table)
                        .arg(missing.size())));
+}
+
+// A text reaches its translation only when the context it is looked up in at run time is the one
+// the extraction filed it under. Two ways to miss it: a helper called tr outside a class with
+// Q_OBJECT (the extraction files its texts under the enclosing namespace, the helper asks for
+// another context), and a lookup of a text held in a variable, whose context no marked text of
+// the sources (QT_TRANSLATE_NOOP) ever fills.
+void tst_Translations::textsAskForTheContextTheyAreFiledUnder() {
+    static const QRegularExpression freeTr(
+        QStringLiteral("^\\s*(?:static\\s+|inline\\s+)?QString\\s+tr\\s*\\("),
+        QRegularExpression::MultilineOption);
+    static const QRegularExpression lookup(QStringLiteral("translate\\(\\s*\"([^\"]+)\"\\s*,\\s*([^\"\\s])"));
+    static const QRegularExpression marked(QStringLiteral("QT_TRANSLATE_NOOP3?\\(\\s*\"([^\"]+)\""));
+    QMap<QString, QStringList> lookups; // context -> where a variable text is looked up in it
+    QSet<QString> markedContexts;
+    QStringList problems;
+    QDirIterator it(QStringLiteral(VELKO_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        const QString text = QString::fromUtf8(file.readAll());
+        const QString name = QDir(QStringLiteral(VELKO_SOURCE_DIR)).relativeFilePath(path);
+        const auto line = [&text](qsizetype at) { return text.left(at).count(QLatin1Char('\n')) + 1; };
+        for (auto m = freeTr.globalMatch(text); m.hasNext();)
+            problems << QStringLiteral("%1:%2: a function called tr")
+                            .arg(name)
+                            .arg(line(m.next().capturedStart()));
+        for (auto m = lookup.globalMatch(text); m.hasNext();) {
+            const auto found = m.next();
+            lookups[found.captured(1)] << QStringLiteral("%1:%2").arg(name).arg(line(found.capturedStart()));
+        }
+        for (auto m = marked.globalMatch(text); m.hasNext();)
+            markedContexts.insert(m.next().captured(1));
+    }
+    for (auto c = lookups.cbegin(); c != lookups.cend(); ++c)
+        if (!markedContexts.contains(c.key()))
+            problems << QStringLiteral("%1: looks a text up in \"%2\", where no text is marked")
+                            .arg(c.value().join(QStringLiteral(", ")), c.key());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(tst_Translations)

@@ -1,4 +1,4 @@
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 #include "server/Server.h"
 #include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"

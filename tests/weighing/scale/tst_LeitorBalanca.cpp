@@ -1,6 +1,6 @@
 // The indicator readers on what indicators send: stable and moving readings, their errors, units,
 // checksums, lines cut anywhere, and garbage, which is counted and never taken as a weight.
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 #include "weighing/scale/EnderecoBalanca.h"
 #include "weighing/scale/LeitorBalanca.h"
 #include "weighing/scale/LeitorContinuo.h"

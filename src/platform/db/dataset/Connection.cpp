@@ -1,10 +1,11 @@
 #include "platform/db/dataset/Connection.h"
 
-#include "platform/db/dataset/DbError.h"
-#include "platform/db/dataset/Params.h"
+#include "platform/db/core/DbError.h"
+#include "platform/db/core/Params.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/db/dialect/BlockRunner.h"
 #include "platform/db/dialect/OracleTranslator.h"
+#include "platform/db/engines/OpenEngine.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "platform/db/dataset/Query.h"
 
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 #include "platform/db/dataset/RowConflict.h"
 #include "platform/db/dataset/RowUpdate.h"
 #include "platform/db/dataset/UpdateSql.h"

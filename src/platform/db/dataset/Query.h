@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/db/core/Engine.h"
+#include "platform/db/core/Params.h"
+#include "platform/db/core/Variant.h"
 #include "platform/db/dataset/Connection.h"
 #include "platform/db/dataset/Field.h"
-#include "platform/db/dataset/Params.h"
-#include "platform/db/dataset/Variant.h"
-#include "platform/db/engines/Engine.h"
 
 #include <QObject>
 #include <QPointer>

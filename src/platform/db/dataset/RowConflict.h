@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/db/dataset/DbError.h"
-#include "platform/db/dataset/Variant.h"
+#include "platform/db/core/DbError.h"
+#include "platform/db/core/Variant.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "platform/db/dataset/StatementBatch.h"
 
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
-#include "platform/db/dataset/DbError.h"
 
 #include <optional>
 

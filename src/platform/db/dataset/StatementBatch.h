@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/db/dataset/Params.h"
-#include "platform/db/engines/Engine.h"
+#include "platform/db/core/Engine.h"
+#include "platform/db/core/Params.h"
 
 #include <QString>
 #include <QStringList>

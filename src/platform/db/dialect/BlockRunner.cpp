@@ -1,7 +1,7 @@
 #include "platform/db/dialect/BlockRunner.h"
 
-#include "platform/db/dataset/DbError.h"
-#include "platform/db/dataset/Params.h"
+#include "platform/db/core/DbError.h"
+#include "platform/db/core/Params.h"
 #include "platform/db/dialect/OracleTranslator.h"
 #include "platform/db/dialect/SqlTokenizer.h"
 

@@ -1,9 +1,9 @@
 // Expressions: object and routine names, sequences, pseudo-columns, Oracle functions, literals,
 // bind parameters, "||" and date arithmetic, for one level of the tree.
 
+#include "platform/db/core/ServerRoutines.h"
 #include "platform/db/dialect/OracleTranslator.h"
 #include "platform/db/dialect/TranslateTree.h"
-#include "platform/db/engines/sqlite/ServerRoutines.h"
 
 #include <QDate>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/engines/Engine.h"
+#include "platform/db/core/Engine.h"
 
 #include <QString>
 

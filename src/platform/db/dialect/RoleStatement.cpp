@@ -1,8 +1,8 @@
 #include "platform/db/dialect/RoleStatement.h"
 
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
+#include "platform/db/core/ServerRoutines.h"
 #include "platform/db/dialect/TranslateTree.h"
-#include "platform/db/engines/sqlite/ServerRoutines.h"
 
 #include <QRegularExpression>
 

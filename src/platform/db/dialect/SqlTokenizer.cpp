@@ -1,6 +1,6 @@
 #include "platform/db/dialect/SqlTokenizer.h"
 
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 
 namespace velko::db {
 

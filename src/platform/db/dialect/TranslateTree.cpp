@@ -1,6 +1,6 @@
 #include "platform/db/dialect/TranslateTree.h"
 
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 
 #include <QSet>
 

@@ -4,8 +4,8 @@
 // parenthesised part is one node, so that the rewrite passes can move whole sub-expressions and
 // subqueries without counting parentheses.
 
+#include "platform/db/core/Engine.h"
 #include "platform/db/dialect/SqlTokenizer.h"
-#include "platform/db/engines/Engine.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,7 +1,7 @@
 #include "platform/db/engines/postgres/PostgresEngine.h"
 
-#include "platform/db/dataset/DbError.h"
-#include "platform/db/dialect/OracleFormats.h"
+#include "platform/db/core/DbError.h"
+#include "platform/db/core/OracleFormats.h"
 
 #include <libpq-fe.h>
 

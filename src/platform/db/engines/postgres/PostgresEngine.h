@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/db/dataset/DbError.h"
-#include "platform/db/engines/Engine.h"
+#include "platform/db/core/DbError.h"
+#include "platform/db/core/Engine.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "platform/db/engines/sqlite/SqliteEngine.h"
 
-#include "platform/db/dataset/DbError.h"
-#include "platform/db/engines/sqlite/ServerRoutines.h"
+#include "platform/db/core/DbError.h"
+#include "platform/db/core/ServerRoutines.h"
 #include "platform/db/engines/sqlite/SqliteFunctions.h"
 #include "platform/db/engines/sqlite/SqliteValues.h"
 

@@ -1,8 +1,8 @@
 #include "platform/db/engines/sqlite/SqliteFunctions.h"
 
-#include "platform/db/dataset/DbError.h"
-#include "platform/db/dialect/OracleFormats.h"
-#include "platform/db/engines/Engine.h"
+#include "platform/db/core/DbError.h"
+#include "platform/db/core/Engine.h"
+#include "platform/db/core/OracleFormats.h"
 #include "platform/db/engines/sqlite/SqliteValues.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "platform/db/engines/sqlite/SqliteValues.h"
 
-#include "platform/db/dialect/OracleFormats.h"
+#include "platform/db/core/OracleFormats.h"
 
 #include <sqlite3.h>
 

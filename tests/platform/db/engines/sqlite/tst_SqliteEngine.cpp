@@ -1,5 +1,5 @@
 // The prepared statements of a SQLite connection: reused by text, bounded, each with one owner.
-#include "platform/db/dataset/DbError.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/engines/sqlite/SqliteEngine.h"
 
 #include <QTemporaryDir>

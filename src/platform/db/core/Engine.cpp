@@ -1,0 +1,72 @@
+#include "platform/db/core/Engine.h"
+
+#include <atomic>
+#include <csignal>
+
+namespace velko::db {
+
+namespace {
+
+long long countFrom(const char* variable) {
+    bool ok = false;
+    const long long n = qEnvironmentVariable(variable).toLongLong(&ok);
+    return ok && n > 0 ? n : 0;
+}
+
+// A result read whole, so that the engine's own (and the prepared statement it holds) goes back at
+// once: a batch keeps every statement's result until its caller reads them.
+class ReadResult final : public ResultSet {
+public:
+    explicit ReadResult(ResultSet& from) : m_columns(from.columns()), m_rowsAffected(from.rowsAffected()) {
+        const size_t n = m_columns.size();
+        while (n > 0 && from.next()) {
+            for (size_t c = 0; c < n; ++c)
+                m_values.push_back(from.value(static_cast<int>(c)));
+            ++m_rows;
+        }
+    }
+    const std::vector<ColumnInfo>& columns() const override { return m_columns; }
+    bool next() override { return ++m_row < m_rows; }
+    Variant value(int column) const override {
+        return m_values[static_cast<size_t>(m_row) * m_columns.size() + static_cast<size_t>(column)];
+    }
+    long long rowsAffected() const override { return m_rowsAffected; }
+
+private:
+    std::vector<ColumnInfo> m_columns;
+    std::vector<Variant> m_values;
+    long long m_rowsAffected = 0;
+    long long m_rows = 0;
+    long long m_row = -1;
+};
+
+} // namespace
+
+void statementRan() {
+    static const long long killAt = countFrom("VELKO_TEST_KILL_AFTER_STATEMENTS");
+    static const long long stopAt = countFrom("VELKO_TEST_STOP_AFTER_STATEMENTS");
+    if (killAt == 0 && stopAt == 0)
+        return;
+    static std::atomic<long long> ran{0};
+    const long long n = ++ran;
+    if (killAt > 0 && n >= killAt)
+        std::raise(SIGKILL);
+    // The process waits, stopped, for the test to do something to the server, then goes on.
+    if (n == stopAt)
+        std::raise(SIGSTOP);
+}
+
+std::vector<std::unique_ptr<ResultSet>> Engine::executeBatch(const std::vector<EngineStatement>& statements,
+                                                             const std::function<void(size_t)>& done) {
+    std::vector<std::unique_ptr<ResultSet>> results;
+    results.reserve(statements.size());
+    for (size_t i = 0; i < statements.size(); ++i) {
+        const std::unique_ptr<ResultSet> result = execute(statements[i].sql, statements[i].params);
+        results.push_back(std::make_unique<ReadResult>(*result));
+        if (done)
+            done(i);
+    }
+    return results;
+}
+
+} // namespace velko::db
