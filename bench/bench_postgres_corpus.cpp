@@ -57,8 +57,8 @@ QString substituted(QString text) {
 
 // "-- @statement NAME" entries with "-- @" directives and verbatim lines, as the corpus test reads them.
 std::vector<Statement> corpus() {
-    const QString path =
-        QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../tests/server/statements.sql"));
+    // The source tree's own path: __FILE__ is relative to the build folder, not to where it runs.
+    const QString path = QStringLiteral(VELKO_SOURCE_DIR "/tests/server/statements.sql");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "cannot read the statement corpus %s\n", qPrintable(path));

@@ -97,6 +97,9 @@ struct Plant {
             "CODIGO_ALMOXARIFADO, ATIVO, ALOCADO, TIPO_ENDERECO, NUMERO_POSICOES, MODO_ARMAZENAGEM, "
             "PERMITE_MISTURAR_PRODUTOS) VALUES (40, 'C02 TRILHO 40', 'C02T40', 2, 10, 1, 0, 'C', 100000, "
             "'C', 1)"));
+        // Heads enough for the series: the screen refuses one the lot cannot take.
+        db.exec(QStringLiteral("update velko_pec.lote_abate_curral set quantidade = 2000 "
+                               "where id_lote_abate = 1 and id_item_recebimento_gado = 1"));
         if (kind == EngineKind::Postgres)
             library.engine().executeScript(QStringLiteral("ANALYZE"));
         counting = std::make_unique<CountingEngine>(library.engine());

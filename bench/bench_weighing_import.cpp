@@ -47,6 +47,10 @@ struct Plant {
                                "where id_lote_abate = 1 and id_item_recebimento_gado = 1"));
         db.exec(QStringLiteral("update velko_pec.lote_abate_curral set quantidade = 0 "
                                "where id_lote_abate = 1 and id_item_recebimento_gado = 2"));
+        // The layout's default address and its room take every carcass of either file.
+        db.exec(QStringLiteral("update velko_mat.endereco_almoxarifado set numero_posicoes = 5000 "
+                               "where id_endereco_almoxarifado = 1"));
+        db.exec(QStringLiteral("update velko_mat.camara set capacidade = 5000 where id_camara = 1"));
         // Files of either size fit the lot: the received head count is not checked.
         db.exec(QStringLiteral("update velko_pec.importacao_carcaca set validar_quantidade_cabecas = 0 "
                                "where codigo_empresa = 1"));

@@ -8,7 +8,6 @@
 #include "framework/NumEdit.h"
 #include "platform/db/dataset/Connection.h"
 #include "platform/db/dataset/Query.h"
-#include "platform/db/dataset/StatementBatch.h"
 #include "platform/db/dialect/OracleTranslator.h"
 #include "platform/db/engines/postgres/PostgresEngine.h"
 #include "platform/db/engines/sqlite/SqliteEngine.h"
@@ -46,24 +45,28 @@ struct Plant {
     int carcasses;
 
     Plant(EngineKind kind, int count) : library(kind), carcasses(count) {
-        velko::db::Connection& c = library.database().connection();
-        velko::db::StatementBatch batch(c);
-        velko::db::Query insert(&c);
-        insert.setSql(QStringLiteral(
-            "INSERT INTO VELKO_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, ID_ESPECIE_GADO, "
-            "CARCACA1,"
-            " CARCACA2, PESO1, PESO2, ID_CLASSIFICACAO_PESAGEM, ID_QUALIDADE_CARCACA, ID_TIPIFICACAO_GADO,"
-            " ID_TIPIFICACAO_CARCACA, ORIGEM, MODIFICADO, TARA, NOME_TERMINAL, LIBERADO_ENTRADA)"
-            " VALUES (:ID, 1, 1, :C1, :C2, :P1, :P2, 112, 1, 1, 1, 'M', 0, 1.5, 'BALANCA01', 0)"));
-        for (int i = 1; i <= carcasses; ++i) {
-            insert.paramByName(QStringLiteral("ID")).setAsFloat(1000 + i);
-            insert.paramByName(QStringLiteral("C1")).setAsFloat(2 * i - 1);
-            insert.paramByName(QStringLiteral("C2")).setAsFloat(2 * i);
-            insert.paramByName(QStringLiteral("P1")).setAsFloat(120 + (i % 40) * 0.5);
-            insert.paramByName(QStringLiteral("P2")).setAsFloat(119 + (i % 40) * 0.5);
-            batch.add(insert.sqlText(), insert.params());
-        }
-        batch.run();
+        // One statement on the engine itself, so that the process holds nothing of the filling
+        // when the screen opens the lot.
+        const QString values = QStringLiteral("1000 + i, 1, 1, 2 * i - 1, 2 * i, 120 + (i %% 40) * 0.5, 119 "
+                                              "+ (i %% 40) * 0.5, 112, 1, 1, 1, 'M', 0, "
+                                              "1.5, 'BALANCA01', 0");
+        const QString columns = QStringLiteral(
+            "(ID_CARCACA_PESAGEM, ID_LOTE_ABATE, ID_ESPECIE_GADO, CARCACA1, CARCACA2, PESO1, PESO2, "
+            "ID_CLASSIFICACAO_PESAGEM, ID_QUALIDADE_CARCACA, ID_TIPIFICACAO_GADO, ID_TIPIFICACAO_CARCACA, "
+            "ORIGEM, "
+            "MODIFICADO, TARA, NOME_TERMINAL, LIBERADO_ENTRADA)");
+        if (kind == EngineKind::Sqlite)
+            library.engine().executeScript(
+                QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                               "INSERT INTO VELKO_PEC__CARCACA_PESAGEM %2 SELECT %3 FROM n")
+                    .arg(carcasses)
+                    .arg(columns, QString(values).replace(QLatin1String("%%"), QLatin1String("%"))));
+        else
+            library.engine().executeScript(
+                QStringLiteral(
+                    "INSERT INTO velko_pec.carcaca_pesagem %2 SELECT %3 FROM generate_series(1, %1) i")
+                    .arg(carcasses)
+                    .arg(columns, QString(values).replace(QLatin1String("%%"), QLatin1String("%"))));
         // As the server's own statistics daemon would have done by the time an operator opens the lot.
         if (kind == EngineKind::Postgres)
             library.engine().executeScript(QStringLiteral("ANALYZE"));

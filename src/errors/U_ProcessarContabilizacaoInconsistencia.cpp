@@ -18,11 +18,10 @@ namespace velko {
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* parent)
     : TF_Single_Form5(parent) {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
-    setWindowTitle(QStringLiteral("Inconsistências Contábeis"));
+    setWindowTitle(tr("Inconsistências Contábeis"));
     resize(760, 420);
 
-    B_Imprime = Panel_ToolBar->addButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
-                                         QStringLiteral("Imprime a lista"),
+    B_Imprime = Panel_ToolBar->addButton(QStringLiteral("B_Imprime"), tr("&Imprime"), tr("Imprime a lista"),
                                          ui::standardGlyph(QStyle::SP_FileDialogDetailedView));
     connect(B_Imprime, &QAbstractButton::clicked, this,
             ui::guarded(this, [this]() { B_ImprimeClick(B_Imprime); }));
@@ -53,12 +52,12 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
         return c;
     };
     DBGrid1->setColumns({
-        column("CODIGO_EMPRESA", QStringLiteral("Empresa"), 80),
-        column("DATA", QStringLiteral("Data"), 80),
-        column("CHAVE", QStringLiteral("Chave"), 120),
-        column("ESPECIE", QStringLiteral("Espécie"), 80),
-        column("DOCUMENTO", QStringLiteral("Documento"), 100),
-        column("DESCRICAO", QStringLiteral("Descrição"), 260),
+        column("CODIGO_EMPRESA", tr("Empresa"), 80),
+        column("DATA", tr("Data"), 80),
+        column("CHAVE", tr("Chave"), 120),
+        column("ESPECIE", tr("Espécie"), 80),
+        column("DOCUMENTO", tr("Documento"), 100),
+        column("DESCRICAO", tr("Descrição"), 260),
     });
     layout->addWidget(DBGrid1, 1);
 
@@ -97,7 +96,7 @@ std::unique_ptr<TF_Listagem5> TF_ProcessarContabilizacaoInconsistencia::criaRela
     const QString day = ui::formatDateTime(DataHoraServidor(), ui::formatSettings().shortDateFormat);
     ui::ReportItem* period = report->QRBand2->addItem(
         ui::ReportItemKind::Label, QStringLiteral("QRLabelPeriodo"), QRectF(300, 42, 418, 18));
-    period->text = day + QStringLiteral(" a ") + day;
+    period->text = tr("%1 a %2").arg(day, day);
     period->alignment = Qt::AlignRight | Qt::AlignVCenter;
     period->alignToBand = true;
     period->font = report->QRLabel1->font;

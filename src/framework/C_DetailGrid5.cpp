@@ -29,13 +29,6 @@ namespace {
 constexpr auto kOrderByMarker = "/* Clausula ORDER BY */";
 constexpr auto kWhereMarker = "/* Clausula WHERE */";
 
-template <typename T> T* enclosing(QWidget* w, QWidget* stop) {
-    for (; w && w != stop; w = w->parentWidget())
-        if (auto* found = qobject_cast<T*>(w))
-            return found;
-    return nullptr;
-}
-
 // A menu item is an action shown by a popup menu, not the action that stands for a menu itself.
 bool isMenuItem(const QAction* action) {
     if (action->metaObject() != &QAction::staticMetaObject)
@@ -112,7 +105,7 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : TF_Global_Form5(parent) {
     connect(Sair1, &QAction::triggered, this, ui::guarded(this, [this]() { Sair1Click(Sair1); }));
 
     // Key preview: the screen sees Enter before the focused control does.
-    qApp->installEventFilter(this);
+    setKeyPreview(true);
     retranslateUi();
     FormCreate();
 }
@@ -259,11 +252,18 @@ void TF_DetailGrid5::Altera() {
 }
 
 void TF_DetailGrid5::Grava() {
+    // Before the transaction: a refusal is told in a box the operator reads, and no other station
+    // waits on the lock meanwhile.
+    try {
+        ConfereRegistro();
+    } catch (...) {
+        Altera();
+        throw;
+    }
     db::Connection& conn = MainTable->connection() ? *MainTable->connection() : sharedConnection();
     if (!conn.inTransaction())
         conn.startTransaction();
     try {
-        ConfereRegistro();
         MainTable->post();
         MainTable->applyUpdates();
         if (OnCommit)
@@ -403,20 +403,9 @@ void TF_DetailGrid5::FormClose(QObject*, bool& canClose) {
 }
 
 void TF_DetailGrid5::FormKeyPress(QObject*, QChar& key) {
-    if (key != QChar(13))
-        return;
-    QWidget* focused = QApplication::focusWidget();
-    if (!focused || !isAncestorOf(focused))
-        return;
-    if (auto* grid = enclosing<ui::DbGrid>(focused, this)) {
-        if (grid->enterMovesColumn())
-            grid->selectNextColumn();
-        return;
-    }
-    if (enclosing<QTextEdit>(focused, this) || enclosing<QPlainTextEdit>(focused, this))
-        return;
-    key = QChar();
-    focusNextPrevChild(true);
+    // Text editors keep Enter for themselves.
+    if (key == QChar(13) && moveFocusOnEnter(TextEdits))
+        key = QChar();
 }
 
 void TF_DetailGrid5::B_NovoClick(QObject* sender) {
@@ -498,19 +487,8 @@ void TF_DetailGrid5::closeEvent(QCloseEvent* e) {
     TF_Global_Form5::closeEvent(e);
 }
 
-bool TF_DetailGrid5::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
-        return false;
-    auto* target = static_cast<QWidget*>(watched);
-    if (target->window() != this)
-        return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-        return false;
-    // The application filter sees the key once per widget it travels through; only its first
-    // stop, the focused control, counts.
-    QWidget* focused = QApplication::focusWidget();
-    if (focused ? target != focused : target != this)
+bool TF_DetailGrid5::previewKey(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
         return false;
     bool consumed = false;
     ui::runGuarded([this, &consumed]() {

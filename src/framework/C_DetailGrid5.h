@@ -104,8 +104,8 @@ protected:
     void Novo();
     void Altera();
     void Grava();
-    // Runs first in every save, before the record is posted: a screen refuses here, by throwing,
-    // what must never be written.
+    // Runs first in every save, before its transaction and before the record is posted: a screen
+    // refuses here, by throwing, what must never be written.
     virtual void ConfereRegistro() {}
     void Cancela();
     void ExecutaOnExit();
@@ -114,7 +114,7 @@ protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool previewKey(QKeyEvent* event) override;
 
 private:
     void readPermissions();

@@ -596,46 +596,15 @@ void TF_EntryGrid5::CliqueTituloCxGrid(ui::DbGrid* view, int column) {
     query->open();
 }
 
-void TF_EntryGrid5::setKeyPreview(bool on) {
-    if (on == m_keyPreview)
-        return;
-    m_keyPreview = on;
-    if (on)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
-}
-
 void TF_EntryGrid5::FormKeyPress(QObject*, QChar& key) {
-    if (key != QChar(13))
-        return;
-    QWidget* focused = QApplication::focusWidget();
-    if (!focused || !isAncestorOf(focused))
-        return;
-    for (QWidget* w = focused; w && w != this; w = w->parentWidget()) {
-        if (auto* grid = qobject_cast<ui::DbGrid*>(w)) {
-            // The grid moves one column on, wrapping, and still gets the key.
-            grid->selectNextColumn();
-            return;
-        }
-    }
-    key = QChar();
-    focusNextPrevChild(true);
+    // In the list's grid Enter moves one column on, wrapping.
+    if (key == QChar(13) && moveFocusOnEnter(EveryDataGrid))
+        key = QChar();
 }
 
-bool TF_EntryGrid5::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
-        return false;
-    auto* target = static_cast<QWidget*>(watched);
-    if (target->window() != this)
-        return false;
-    // Only the first stop of the key, the focused control, counts.
-    QWidget* focused = QApplication::focusWidget();
-    if (focused ? target != focused : target != this)
-        return false;
-    auto* keyEvent = static_cast<QKeyEvent*>(event);
-    if ((keyEvent->key() != Qt::Key_Return && keyEvent->key() != Qt::Key_Enter) ||
-        keyEvent->modifiers() & ~Qt::KeypadModifier)
+bool TF_EntryGrid5::previewKey(QKeyEvent* event) {
+    if ((event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) ||
+        event->modifiers() & ~Qt::KeypadModifier)
         return false;
     bool consumed = false;
     ui::runGuarded([this, &consumed]() {

@@ -152,9 +152,6 @@ public:
     // Enter rule; only called while key preview is on. Clearing key keeps it from the focused control.
     virtual void FormKeyPress(QObject* sender, QChar& key);
 
-    bool keyPreview() const { return m_keyPreview; }
-    void setKeyPreview(bool on);
-
 protected:
     // The filter was set or dropped; the list has been reopened.
     virtual void FiltroAlterado();
@@ -164,14 +161,13 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     // Esc never closes a list screen: in the list it cancels the edit of the current row.
     void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool previewKey(QKeyEvent* event) override;
 
 private:
     void mostraFiltro();
     // The grid the list is shown in (the one printed), or none.
     ui::DbGrid* gradeDaLista() const;
 
-    bool m_keyPreview = false;
     db::Query* m_completa = nullptr;
     bool m_completaAtual = false;
 };

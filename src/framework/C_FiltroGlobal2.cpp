@@ -15,6 +15,8 @@
 #include "platform/ui/ToolBarStrip.h"
 #include "platform/ui/WaitCursor.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -167,6 +169,26 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : TF_Global_Form5(parent) {
 
     DBNavigator1->setQuery(Q_Criterio);
     DBCtrlGrid1->setQuery(Q_Criterio);
+    // The navigator's buttons take no focus, so they have keys of their own; a new criterion is
+    // worked from its column on, by keyboard as by mouse.
+    const auto atalho = [this](const char* name, const QKeySequence& keys, ui::DbNavigator::Button button) {
+        auto* action = new QAction(this);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(keys);
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this, button]() {
+            if (QAbstractButton* b = DBNavigator1->button(button); b->isVisible() && b->isEnabled())
+                b->click();
+        });
+        return action;
+    };
+    acIncluiCriterio = atalho("acIncluiCriterio", QKeySequence(Qt::Key_Insert), ui::DbNavigator::Insert);
+    acExcluiCriterio =
+        atalho("acExcluiCriterio", QKeySequence(Qt::CTRL | Qt::Key_Delete), ui::DbNavigator::Delete);
+    connect(DBNavigator1->button(ui::DbNavigator::Insert), &QAbstractButton::clicked, this, [this]() {
+        if (ui::DbComboBox* campo = currentCombo(QStringLiteral("DBComboBox1")))
+            campo->setFocus(Qt::OtherFocusReason);
+    });
 
     connect(B_OK, &QAbstractButton::clicked, this, ui::guarded(this, [this]() { B_OK1Click(B_OK); }));
     connect(B_Cancela, &QAbstractButton::clicked, this,

@@ -49,6 +49,9 @@ public:
     QLabel* Label_Operador;
     QLabel* Label_Valor;
     ui::DbNavigator* DBNavigator1;
+    // The navigator's two buttons by keyboard: Insert adds a criterion, Ctrl+Del drops the current one.
+    QAction* acIncluiCriterio;
+    QAction* acExcluiCriterio;
     ui::DbCtrlGrid* DBCtrlGrid1;
     db::Query* Q_Criterio;
     db::UpdateSql* Upd_Criterio;

@@ -203,12 +203,12 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
             ui::guarded(this, [this]() { B_OKClick(DBGrid1); }));
 
     // The keyboard table: the dialog sees the keys before the focused control does.
-    qApp->installEventFilter(this);
+    setKeyPreview(true);
     retranslateUi();
 }
 
 TF_PesquisaGlobal5::~TF_PesquisaGlobal5() {
-    qApp->removeEventFilter(this);
+    setKeyPreview(false);
     Query->afterOpen = nullptr;
 }
 
@@ -408,17 +408,15 @@ void TF_PesquisaGlobal5::DBGrid1TitleClick(int column) {
     titulaColunas();
 }
 
-bool TF_PesquisaGlobal5::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !isVisible())
-        return false;
-    auto* target = static_cast<QWidget*>(watched);
-    if (target->window() != this)
-        return false;
+QWidget* TF_PesquisaGlobal5::previewedControl() const {
     // The dialog's own focus child: the keys count even before the window system activates it.
-    QWidget* focused = focusWidget();
-    if (focused ? target != focused : target != this)
+    return focusWidget();
+}
+
+bool TF_PesquisaGlobal5::previewKey(QKeyEvent* key) {
+    if (!isVisible())
         return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
+    QWidget* focused = focusWidget();
     if (key->modifiers() & ~Qt::KeypadModifier)
         return false;
     switch (key->key()) {

@@ -82,7 +82,8 @@ protected:
     void retranslateUi() override;
     void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    QWidget* previewedControl() const override;
+    bool previewKey(QKeyEvent* key) override;
     int caseMode() const;
     void titulaColunas();
     // After every open of Query: the ROWID column stays out of sight.

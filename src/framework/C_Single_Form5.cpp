@@ -30,13 +30,6 @@ QChar typedCharacter(const QKeyEvent* e) {
     }
 }
 
-template <typename T> T* enclosing(QWidget* w, QWidget* stop) {
-    for (; w && w != stop; w = w->parentWidget())
-        if (auto* found = qobject_cast<T*>(w))
-            return found;
-    return nullptr;
-}
-
 } // namespace
 
 TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
@@ -68,7 +61,7 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     connect(Sair1, &QAction::triggered, this, ui::guarded(this, [this]() { Sair1Click(Sair1); }));
 
     // Key preview: the screen sees keys before the focused control does.
-    qApp->installEventFilter(this);
+    setKeyPreview(true);
     retranslateUi();
     FormCreate();
 }
@@ -94,37 +87,13 @@ void TF_Single_Form5::Sair1Click(QObject*) {
 }
 
 void TF_Single_Form5::FormKeyPress(QObject*, QChar& key) {
-    if (key != QChar(13))
-        return;
-    QWidget* focused = QApplication::focusWidget();
-    if (!focused || !isAncestorOf(focused))
-        return;
-    if (auto* grid = enclosing<ui::DbGrid>(focused, this)) {
-        // A data grid goes to its next column and still gets the key; other grids keep their own
-        // Enter handling.
-        if (grid->enterMovesColumn())
-            grid->selectNextColumn();
-        return;
-    }
-    if (enclosing<QTextEdit>(focused, this) || enclosing<QPlainTextEdit>(focused, this) ||
-        enclosing<QAbstractItemView>(focused, this))
-        return;
-    key = QChar();
-    focusNextPrevChild(true);
+    // Text editors and lists keep Enter for themselves.
+    if (key == QChar(13) && moveFocusOnEnter(TextEdits | ItemViews))
+        key = QChar();
 }
 
-bool TF_Single_Form5::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
-        return false;
-    auto* target = static_cast<QWidget*>(watched);
-    if (target->window() != this)
-        return false;
-    // The application filter sees the key once per widget it travels through; only its first
-    // stop, the focused control, counts.
-    QWidget* focused = QApplication::focusWidget();
-    if (focused ? target != focused : target != this)
-        return false;
-    const QChar typed = typedCharacter(static_cast<QKeyEvent*>(event));
+bool TF_Single_Form5::previewKey(QKeyEvent* event) {
+    const QChar typed = typedCharacter(event);
     if (typed.isNull())
         return false;
     bool consumed = false;

@@ -31,7 +31,7 @@ public:
 protected:
     void FormCreate();
     void retranslateUi() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool previewKey(QKeyEvent* event) override;
 };
 
 } // namespace velko

@@ -325,6 +325,53 @@ To change it, undo the release of the purchase order for invoicing.</translation
     </message>
 </context>
 <context>
+    <name>velko::ConferenciaImportacao</name>
+    <message>
+        <source>Atenção! As configurações de importação não podem ser usadas:</source>
+        <translation>Attention! The import settings cannot be used:</translation>
+    </message>
+    <message>
+        <source>Corrija-as em &quot;Configurar Importação&quot;.</source>
+        <translation>Correct them in &quot;Configure Import&quot;.</translation>
+    </message>
+    <message>
+        <source>Gênero</source>
+        <translation>Gender</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Typification</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>O endereço padrão %1 não pode receber carcaças:</source>
+        <translation>The default address %1 cannot take carcasses:</translation>
+    </message>
+    <message>
+        <source>O arquivo traz Peças de %1 Produtos para este endereço, e não é permitido misturar Produtos! Por favor, verifique!</source>
+        <translation>The file brings Pieces of %1 Products to this address, and mixing Products is not allowed! Please check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A câmara do endereço recebe %1 carcaças no dia e já tem %2: não cabem mais %3!</source>
+        <translation>Operation not allowed! The address&apos;s cold room takes %1 carcasses a day and already holds %2: %3 more do not fit!</translation>
+    </message>
+    <message>
+        <source>Atenção! As carcaças do arquivo não podem ser guardadas no endereço %1:</source>
+        <translation>Attention! The file&apos;s carcasses cannot be stored at address %1:</translation>
+    </message>
+    <message>
+        <source>Nada foi importado.</source>
+        <translation>Nothing was imported.</translation>
+    </message>
+</context>
+<context>
     <name>velko::GravacaoPesagem</name>
     <message>
         <source>Sequence %1 não existe!</source>
@@ -343,6 +390,18 @@ Nothing was imported.</translation>
     <message>
         <source>Atenção! As pesagens do lote %1 já foram importadas (%2 carcaças gravadas), possivelmente por outra estação. Nada foi importado.</source>
         <translation>Attention! The weighings of lot %1 were already imported (%2 carcasses stored), possibly by another station. Nothing was imported.</translation>
+    </message>
+    <message>
+        <source>O lote %1 foi encerrado em %2.</source>
+        <translation>Lot %1 was closed on %2.</translation>
+    </message>
+    <message>
+        <source>O lote %1 foi encerrado em %2 por %3.</source>
+        <translation>Lot %1 was closed on %2 by %3.</translation>
+    </message>
+    <message>
+        <source>Um lote encerrado não recebe carcaças importadas: nada foi importado. Para importar, libere o lote.</source>
+        <translation>A closed lot takes no imported carcasses: nothing was imported. To import, reopen the lot.</translation>
     </message>
 </context>
 <context>
@@ -420,6 +479,10 @@ Without the slaughter sequence the file&apos;s lines cannot be grouped into carc
     <message>
         <source>para a Idade </source>
         <translation>for the age </translation>
+    </message>
+    <message>
+        <source>Atenção! A Sequência Abate %1 aparece nas linhas %2 e %3 do arquivo. Com o campo Peso 2 importado cada linha é uma carcaça inteira, e cada carcaça precisa de uma sequência própria. Verifique o arquivo.</source>
+        <translation>Attention! Slaughter Sequence %1 appears on lines %2 and %3 of the file. With the Weight 2 field imported every line is a whole carcass, and each carcass needs a sequence of its own. Check the file.</translation>
     </message>
 </context>
 <context>
@@ -839,6 +902,10 @@ Weighing goes on without the scale.</translation>
         <translation>This address already holds %1 pieces of product %2 - %3 , and products may not be mixed! Please check!</translation>
     </message>
     <message>
+        <source>Lote encerrado: libere o lote para importar ou desfazer a importação</source>
+        <translation>Lot closed: reopen the lot to import or to undo the import</translation>
+    </message>
+    <message>
         <source>A correção da carcaça %1 não foi gravada.</source>
         <translation>The correction of carcass %1 was not stored.</translation>
     </message>
@@ -1012,6 +1079,14 @@ Deseja descartá-las e sair?</source>
 %1
 
 Discard them and leave?</translation>
+    </message>
+    <message>
+        <source>Destino Inválido!</source>
+        <translation>Invalid Destination!</translation>
+    </message>
+    <message>
+        <source>Qualidade Inválida!</source>
+        <translation>Invalid Quality!</translation>
     </message>
 </context>
 <context>
@@ -1634,6 +1709,49 @@ Correct the times on the weighing screen.</translation>
     </message>
 </context>
 <context>
+    <name>velko::TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Accounting Inconsistencies</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprime a lista</source>
+        <translation>Prints the list</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+</context>
+<context>
     <name>velko::TF_Relatorio_Default5</name>
     <message>
         <source>Visualização</source>
@@ -1657,6 +1775,22 @@ Correct the times on the weighing screen.</translation>
     <message>
         <source>Resumo do Lote %1</source>
         <translation>Summary of Lot %1</translation>
+    </message>
+    <message>
+        <source>Agrupamento</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Carcaças</source>
+        <translation>Carcasses</translation>
+    </message>
+    <message>
+        <source>Peso (kg)</source>
+        <translation>Weight (kg)</translation>
     </message>
 </context>
 <context>
@@ -1845,6 +1979,17 @@ Correct the times on the weighing screen.</translation>
     </message>
 </context>
 <context>
+    <name>velko::endereco</name>
+    <message>
+        <source>Operação não permitida! O Endereço %1 é do tipo Único e recebe uma só Carcaça, não %2!</source>
+        <translation>Operation not allowed! Address %1 is of the Single type and takes one Carcass only, not %2!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Endereço %1 é do tipo Coletivo com Capacidade para %2 Peças, já existem %3 Peças endereçadas e cabem %4, não %5!</source>
+        <translation>Operation not allowed! Address %1 is of the Collective type with Capacity for %2 Pieces, %3 Pieces are already stored and %4 fit, not %5!</translation>
+    </message>
+</context>
+<context>
     <name>velko::importacao::ArquivoPesagem</name>
     <message>
         <source>Atenção! Não foi possível ler o arquivo %1.
@@ -1917,6 +2062,12 @@ Each imported field needs a position of its own.</translation>
     <message>
         <source>O campo &quot;%1&quot; termina na posição %2, antes de começar (posição %3).</source>
         <translation>The field &quot;%1&quot; ends at position %2, before it starts (position %3).</translation>
+    </message>
+    <message>
+        <source>Os campos &quot;%1&quot; (posições %2 a %3) e &quot;%4&quot; (posições %5 a %6) ocupam as mesmas colunas.
+Cada campo importado precisa de colunas próprias.</source>
+        <translation>The fields &quot;%1&quot; (positions %2 to %3) and &quot;%4&quot; (positions %5 to %6) take the same columns.
+Each imported field needs columns of its own.</translation>
     </message>
 </context>
 <context>
@@ -2309,6 +2460,22 @@ Go ahead?</translation>
     <message>
         <source>O lote %1 não existe.</source>
         <translation>Lot %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>(sem classe)</source>
+        <translation>(no class)</translation>
+    </message>
+    <message>
+        <source>(sem destino)</source>
+        <translation>(no destination)</translation>
+    </message>
+    <message>
+        <source>Classe de peso</source>
+        <translation>Weight class</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
     </message>
 </context>
 <context>

@@ -325,6 +325,53 @@ Para modificarlo, es necesario Deshacer la Liberación de la Orden de Compra par
     </message>
 </context>
 <context>
+    <name>velko::ConferenciaImportacao</name>
+    <message>
+        <source>Atenção! As configurações de importação não podem ser usadas:</source>
+        <translation>¡Atención! La configuración de importación no se puede usar:</translation>
+    </message>
+    <message>
+        <source>Corrija-as em &quot;Configurar Importação&quot;.</source>
+        <translation>Corríjala en &quot;Configurar Importación&quot;.</translation>
+    </message>
+    <message>
+        <source>Gênero</source>
+        <translation>Género</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Tipificación</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>O endereço padrão %1 não pode receber carcaças:</source>
+        <translation>La ubicación predeterminada %1 no puede recibir canales:</translation>
+    </message>
+    <message>
+        <source>O arquivo traz Peças de %1 Produtos para este endereço, e não é permitido misturar Produtos! Por favor, verifique!</source>
+        <translation>¡El archivo trae Piezas de %1 Productos para esta ubicación, y no se permite mezclar Productos! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A câmara do endereço recebe %1 carcaças no dia e já tem %2: não cabem mais %3!</source>
+        <translation>¡Operación no permitida! La cámara de la ubicación recibe %1 canales por día y ya tiene %2: no caben %3 más!</translation>
+    </message>
+    <message>
+        <source>Atenção! As carcaças do arquivo não podem ser guardadas no endereço %1:</source>
+        <translation>¡Atención! Las canales del archivo no se pueden guardar en la ubicación %1:</translation>
+    </message>
+    <message>
+        <source>Nada foi importado.</source>
+        <translation>No se importó nada.</translation>
+    </message>
+</context>
+<context>
     <name>velko::GravacaoPesagem</name>
     <message>
         <source>Sequence %1 não existe!</source>
@@ -343,6 +390,18 @@ No se importó nada.</translation>
     <message>
         <source>Atenção! As pesagens do lote %1 já foram importadas (%2 carcaças gravadas), possivelmente por outra estação. Nada foi importado.</source>
         <translation>¡Atención! Los pesajes del lote %1 ya fueron importados (%2 canales grabadas), posiblemente por otra estación. No se importó nada.</translation>
+    </message>
+    <message>
+        <source>O lote %1 foi encerrado em %2.</source>
+        <translation>El lote %1 fue cerrado el %2.</translation>
+    </message>
+    <message>
+        <source>O lote %1 foi encerrado em %2 por %3.</source>
+        <translation>El lote %1 fue cerrado el %2 por %3.</translation>
+    </message>
+    <message>
+        <source>Um lote encerrado não recebe carcaças importadas: nada foi importado. Para importar, libere o lote.</source>
+        <translation>Un lote cerrado no recibe canales importadas: no se importó nada. Para importar, libere el lote.</translation>
     </message>
 </context>
 <context>
@@ -420,6 +479,10 @@ Sin la secuencia de faena las líneas del archivo no pueden agruparse en canales
     <message>
         <source>para a Idade </source>
         <translation>para la Edad </translation>
+    </message>
+    <message>
+        <source>Atenção! A Sequência Abate %1 aparece nas linhas %2 e %3 do arquivo. Com o campo Peso 2 importado cada linha é uma carcaça inteira, e cada carcaça precisa de uma sequência própria. Verifique o arquivo.</source>
+        <translation>¡Atención! La Secuencia de Faena %1 aparece en las líneas %2 y %3 del archivo. Con el campo Peso 2 importado cada línea es una canal entera, y cada canal necesita una secuencia propia. Verifique el archivo.</translation>
     </message>
 </context>
 <context>
@@ -839,6 +902,10 @@ El pesaje sigue sin la balanza.</translation>
         <translation>¡Ya existen %1 Piezas del Producto %2 - %3  ubicadas en esta ubicación, y no está permitido mezclar Productos! ¡Por favor, verifique!</translation>
     </message>
     <message>
+        <source>Lote encerrado: libere o lote para importar ou desfazer a importação</source>
+        <translation>Lote cerrado: libere el lote para importar o deshacer la importación</translation>
+    </message>
+    <message>
         <source>A correção da carcaça %1 não foi gravada.</source>
         <translation>La corrección de la canal %1 no fue grabada.</translation>
     </message>
@@ -1012,6 +1079,14 @@ Deseja descartá-las e sair?</source>
 %1
 
 ¿Desea descartarlas y salir?</translation>
+    </message>
+    <message>
+        <source>Destino Inválido!</source>
+        <translation>¡Destino Inválido!</translation>
+    </message>
+    <message>
+        <source>Qualidade Inválida!</source>
+        <translation>¡Calidad Inválida!</translation>
     </message>
 </context>
 <context>
@@ -1634,6 +1709,49 @@ Corrija los horarios en la pantalla de pesaje.</translation>
     </message>
 </context>
 <context>
+    <name>velko::TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Inconsistencias Contables</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprime a lista</source>
+        <translation>Imprime la lista</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+</context>
+<context>
     <name>velko::TF_Relatorio_Default5</name>
     <message>
         <source>Visualização</source>
@@ -1657,6 +1775,22 @@ Corrija los horarios en la pantalla de pesaje.</translation>
     <message>
         <source>Resumo do Lote %1</source>
         <translation>Resumen del Lote %1</translation>
+    </message>
+    <message>
+        <source>Agrupamento</source>
+        <translation>Agrupamiento</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Carcaças</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>Peso (kg)</source>
+        <translation>Peso (kg)</translation>
     </message>
 </context>
 <context>
@@ -1845,6 +1979,17 @@ Corrija los horarios en la pantalla de pesaje.</translation>
     </message>
 </context>
 <context>
+    <name>velko::endereco</name>
+    <message>
+        <source>Operação não permitida! O Endereço %1 é do tipo Único e recebe uma só Carcaça, não %2!</source>
+        <translation>¡Operación no permitida! La Ubicación %1 es de tipo Única y recibe una sola Canal, no %2!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Endereço %1 é do tipo Coletivo com Capacidade para %2 Peças, já existem %3 Peças endereçadas e cabem %4, não %5!</source>
+        <translation>¡Operación no permitida! La Ubicación %1 es de tipo Colectiva con Capacidad para %2 Piezas, ya hay %3 Piezas ubicadas y caben %4, no %5!</translation>
+    </message>
+</context>
+<context>
     <name>velko::importacao::ArquivoPesagem</name>
     <message>
         <source>Atenção! Não foi possível ler o arquivo %1.
@@ -1917,6 +2062,12 @@ Cada campo importado necesita una posición propia.</translation>
     <message>
         <source>O campo &quot;%1&quot; termina na posição %2, antes de começar (posição %3).</source>
         <translation>El campo &quot;%1&quot; termina en la posición %2, antes de comenzar (posición %3).</translation>
+    </message>
+    <message>
+        <source>Os campos &quot;%1&quot; (posições %2 a %3) e &quot;%4&quot; (posições %5 a %6) ocupam as mesmas colunas.
+Cada campo importado precisa de colunas próprias.</source>
+        <translation>Los campos &quot;%1&quot; (posiciones %2 a %3) y &quot;%4&quot; (posiciones %5 a %6) ocupan las mismas columnas.
+Cada campo importado necesita columnas propias.</translation>
     </message>
 </context>
 <context>
@@ -2309,6 +2460,22 @@ Confirma?</source>
     <message>
         <source>O lote %1 não existe.</source>
         <translation>El lote %1 no existe.</translation>
+    </message>
+    <message>
+        <source>(sem classe)</source>
+        <translation>(sin clase)</translation>
+    </message>
+    <message>
+        <source>(sem destino)</source>
+        <translation>(sin destino)</translation>
+    </message>
+    <message>
+        <source>Classe de peso</source>
+        <translation>Clase de peso</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
     </message>
 </context>
 <context>

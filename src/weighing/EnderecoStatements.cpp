@@ -180,6 +180,22 @@ QString enderecosDisponiveis(const QString& empresa, const QString& dataAbate) {
     return lines.join(QLatin1Char('\n'));
 }
 
+QStringList ocupacaoCamara() {
+    return {
+        QStringLiteral("select ca.capacidade,"),
+        QStringLiteral("(select count(1)"),
+        QStringLiteral("from velko_mat.endereco_almoxarifado endereco,"),
+        QStringLiteral("velko_pec.registro_abate r"),
+        QStringLiteral("where endereco.id_camara = ca.id_camara"),
+        QStringLiteral("and r.id_endereco_almoxarifado = endereco.id_endereco_almoxarifado"),
+        QStringLiteral("and r.data_abate = :data_abate) armazenadas"),
+        QStringLiteral("from velko_mat.endereco_almoxarifado e"),
+        QStringLiteral("inner join velko_mat.camara ca"),
+        QStringLiteral("on e.id_camara = ca.id_camara"),
+        QStringLiteral("where e.id_endereco_almoxarifado = :id_endereco_almoxarifado"),
+    };
+}
+
 QString enderecoDisponivel(const QString& enderecosDisponiveis) {
     return QStringLiteral(" select tmp.* from (  ") + enderecosDisponiveis +
            QStringLiteral(" ) tmp where tmp.\"Código\" =  :ID_ENDERECO_ALMOXARIFADO");

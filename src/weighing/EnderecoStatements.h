@@ -22,6 +22,9 @@ QStringList misturaProdutos();
 // The addresses of the company's carcass rooms available for the slaughter day. Both values are
 // written by the program: the company as read from the database and the day as it formats it.
 QString enderecosDisponiveis(const QString& empresa, const QString& dataAbate);
+// The capacity of the address's room and the carcasses of the slaughter day stored in it;
+// parameters id_endereco_almoxarifado and data_abate.
+QStringList ocupacaoCamara();
 // One address among those of enderecosDisponiveis; parameter ID_ENDERECO_ALMOXARIFADO.
 QString enderecoDisponivel(const QString& enderecosDisponiveis);
 

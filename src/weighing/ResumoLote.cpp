@@ -21,25 +21,39 @@ QString numero(double n) {
 
 } // namespace
 
+// Carcasses without a class or a destination make one line each, whose name (Null here) the
+// program gives in the station's language; they come first in their group.
 QStringList resumoLoteGrupos() {
     return {
-        QStringLiteral("SELECT 1 ORDEM, 'Classe de peso' GRUPO,"),
-        QStringLiteral("       NVL(CL.DESCRICAO, '(sem classe)') DESCRICAO,"),
-        QStringLiteral("       COUNT(*) QUANTIDADE, SUM(C.PESO1 + C.PESO2) PESO"),
+        QStringLiteral("SELECT 1 ORDEM, 'Classe de peso' GRUPO, CL.DESCRICAO DESCRICAO,"),
+        QStringLiteral("       COUNT(*) QUANTIDADE, SUM(C.PESO1 + C.PESO2) PESO,"),
+        QStringLiteral("       CASE WHEN CL.DESCRICAO IS NULL THEN 0 ELSE 1 END NOMEADO"),
         QStringLiteral("  FROM VELKO_PEC.CARCACA_PESAGEM C, VELKO_PEC.CLASSIFICACAO_PESAGEM CL"),
         QStringLiteral(" WHERE CL.ID_CLASSIFICACAO_PESAGEM(+) = C.ID_CLASSIFICACAO_PESAGEM"),
         QStringLiteral("   AND C.ID_LOTE_ABATE = :ID_LOTE_ABATE"),
-        QStringLiteral(" GROUP BY NVL(CL.DESCRICAO, '(sem classe)')"),
+        QStringLiteral(" GROUP BY CL.DESCRICAO"),
         QStringLiteral("UNION ALL"),
-        QStringLiteral("SELECT 2 ORDEM, 'Destino' GRUPO,"),
-        QStringLiteral("       NVL(T.DESCRICAO, '(sem destino)') DESCRICAO,"),
-        QStringLiteral("       COUNT(*) QUANTIDADE, SUM(C.PESO1 + C.PESO2) PESO"),
+        QStringLiteral("SELECT 2 ORDEM, 'Destino' GRUPO, T.DESCRICAO DESCRICAO,"),
+        QStringLiteral("       COUNT(*) QUANTIDADE, SUM(C.PESO1 + C.PESO2) PESO,"),
+        QStringLiteral("       CASE WHEN T.DESCRICAO IS NULL THEN 0 ELSE 1 END NOMEADO"),
         QStringLiteral("  FROM VELKO_PEC.CARCACA_PESAGEM C, VELKO_PEC.TIPIFICACAO_GADO T"),
         QStringLiteral(" WHERE T.ID_TIPIFICACAO_GADO(+) = C.ID_TIPIFICACAO_GADO"),
         QStringLiteral("   AND C.ID_LOTE_ABATE = :ID_LOTE_ABATE"),
-        QStringLiteral(" GROUP BY NVL(T.DESCRICAO, '(sem destino)')"),
-        QStringLiteral(" ORDER BY 1, 3"),
+        QStringLiteral(" GROUP BY T.DESCRICAO"),
+        QStringLiteral(" ORDER BY 1, 6, 3"),
     };
+}
+
+QString grupoResumo(double ordem) {
+    return ordem == 1 ? QCoreApplication::translate("velko::pesagem::ResumoLote", "Classe de peso")
+                      : QCoreApplication::translate("velko::pesagem::ResumoLote", "Destino");
+}
+
+QString descricaoResumo(double ordem, const db::Variant& descricao) {
+    if (!descricao.isNullOrEmpty())
+        return descricao.toString();
+    return ordem == 1 ? QCoreApplication::translate("velko::pesagem::ResumoLote", "(sem classe)")
+                      : QCoreApplication::translate("velko::pesagem::ResumoLote", "(sem destino)");
 }
 
 ResumoLote leResumoLote(db::Connection& connection, double lote) {
@@ -92,10 +106,11 @@ ResumoLote leResumoLote(db::Connection& connection, double lote) {
     grupos.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(lote);
     grupos.open();
     for (; !grupos.eof(); grupos.next()) {
-        ResumoLote::Grupo g{grupos.fieldByName(QStringLiteral("DESCRICAO")).asString(),
-                            grupos.fieldByName(QStringLiteral("QUANTIDADE")).asInteger(),
-                            grupos.fieldByName(QStringLiteral("PESO")).asFloat()};
         const bool porClasse = grupos.fieldByName(QStringLiteral("ORDEM")).asInteger() == 1;
+        ResumoLote::Grupo g{
+            descricaoResumo(porClasse ? 1 : 2, grupos.fieldByName(QStringLiteral("DESCRICAO")).value()),
+            grupos.fieldByName(QStringLiteral("QUANTIDADE")).asInteger(),
+            grupos.fieldByName(QStringLiteral("PESO")).asFloat()};
         if (porClasse)
             r.pesoTotal += g.peso; // every carcass stands in one weight class line
         (porClasse ? r.porClasse : r.porDestino).push_back(g);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/core/Variant.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -55,5 +57,9 @@ ResumoLote leResumoLote(db::Connection& connection, double lote);
 
 // The lines of the summary's listing, by weight class then by destination; parameter ID_LOTE_ABATE.
 QStringList resumoLoteGrupos();
+// A line of those groups as the summary names it: its group ("Classe de peso", "Destino") and its
+// description, the carcasses without one named in the station's language.
+QString grupoResumo(double ordem);
+QString descricaoResumo(double ordem, const db::Variant& descricao);
 
 } // namespace velko::pesagem

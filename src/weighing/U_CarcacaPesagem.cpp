@@ -20,6 +20,7 @@
 #include "platform/ui/QueryModel.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "weighing/AcoesLote.h"
+#include "weighing/ConferenciaEndereco.h"
 #include "weighing/ConfiguracaoEstacao.h"
 #include "weighing/ConflitoCarcaca.h"
 #include "weighing/EncerramentoStatements.h"
@@ -34,6 +35,7 @@
 #include "weighing/U_EtiquetaCarcaca.h"
 #include "weighing/U_LoteAbateQuantidadeMortos.h"
 #include "weighing/U_ResumoLote.h"
+#include "weighing/import/GravacaoPesagem.h"
 #include "weighing/scale/CapturaPesagem.h"
 #include "weighing/scale/ConfiguracaoBalanca.h"
 #include "weighing/scale/U_ConfiguracaoBalanca.h"
@@ -800,6 +802,7 @@ void TF_CarcacaPesagem::mostraSituacaoLote() {
                             : carcacas.fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull();
     if (aberto) {
         SpeedButton3->setText(tr("&Encerrar"));
+        m_botaoEncerra = true;
         SpeedButton3->setEnabled(true);
         for (const char* name : {"DESCRICAO_ESPECIE", "CARCACA1", "CARCACA2", "TOTAL",
                                  "DESCRICAO_TIPIFICACAO", "DESCRICAO_QUALIDADE", "DESCRICAO_CLASSIFICACAO"})
@@ -809,6 +812,7 @@ void TF_CarcacaPesagem::mostraSituacaoLote() {
         DBGrid1->setReadOnly(false);
     } else {
         SpeedButton3->setText(tr("Li&berar"));
+        m_botaoEncerra = false;
         // Read from the lot, not from its carcasses: an empty lot has no row to tell it.
         SpeedButton3->setEnabled(!m_presoPorAcerto);
         DBGrid1->setReadOnly(true);
@@ -854,6 +858,12 @@ void TF_CarcacaPesagem::AtualizaBotaoImportacao() {
     else
         bImportarCarcaca->setText(tr("&Importar Carcaças"));
     bImportarCarcaca->setMinimumWidth(bImportarCarcaca->sizeHint().width());
+    // A closed lot takes no import, and its import is not undone: it is reopened first.
+    const bool encerrado = m_situacaoLida.encerrado();
+    bImportarCarcaca->setEnabled(!encerrado);
+    bImportarCarcaca->setToolTip(encerrado ? tr("Lote encerrado: libere o lote para importar ou desfazer "
+                                                "a importação")
+                                           : QString());
 }
 
 void TF_CarcacaPesagem::MainTableAfterOpen(db::Query& dataSet) {
@@ -1270,6 +1280,13 @@ void TF_CarcacaPesagem::bImportarCarcacaClick(QObject*) {
         desfazImportacao();
         return;
     }
+    try {
+        RecusaImportacaoLoteEncerrado(sharedConnection(), m_loteCarregado);
+    } catch (const db::AppError&) {
+        // Closed since this screen read it, perhaps at another station: shown as it is now.
+        ui::runGuarded([this]() { B_LocalizaClick(B_Localiza); });
+        throw;
+    }
     if (!configuracaoImportacaoPresente())
         return;
     TF_CarcacaPesagemImportarArquivo importar(this);
@@ -1476,7 +1493,9 @@ void TF_CarcacaPesagem::Verifica_Parametros() {
 
 void TF_CarcacaPesagem::SpeedButton3Click(QObject*) {
     // Every click is audited before anything is asked, whatever follows.
-    Log_Velko = QStringLiteral("(") + QString(SpeedButton3->text()).remove(QLatin1Char('&')) +
+    // The audit names the action as the suite's other stations read it, whatever the language.
+    Log_Velko = QStringLiteral("(") +
+                (m_botaoEncerra ? QStringLiteral("Encerrar") : QStringLiteral("Liberar")) +
                 QStringLiteral(") - Lote: ") +
                 (m_loteCarregado == 0 ? QString() : db::Variant::formatNumber(m_loteCarregado)) +
                 QStringLiteral(" - Usuário: ") + UsuarioBanco() + QStringLiteral(" - Data: ") +
@@ -1622,78 +1641,11 @@ bool TF_CarcacaPesagem::VerificarLoteEsgotado(double p_IdLoteAbate, double p_Qua
 }
 
 void TF_CarcacaPesagem::VerificaCamaraEndereco(double P_id_endereco_almoxarifado) {
-    db::Query camara(&sharedConnection());
-    camara.setSql(endereco::camaraEndereco());
-    camara.paramByName(QStringLiteral("id_endereco_almoxarifado")).setAsFloat(P_id_endereco_almoxarifado);
-    camara.open();
-    // An address without a room is judged by the checks that follow.
-    if (!camara.isEmpty()) {
-        const QString tipo = camara.fieldByName(QStringLiteral("TIPO_CAMARA")).asString();
-        if (tipo != QLatin1String("C") && tipo != QLatin1String("S"))
-            throw db::AppError(tr("O Endereçamento só pode ser Tipo de Câmara \"Carcaça\" ou "
-                                  "\"Carcaça Sequestro\"! Por favor, verifique!"));
-    }
-    db::Query bloqueio(&sharedConnection());
-    bloqueio.setSql(endereco::bloqueioEndereco());
-    bloqueio.paramByName(QStringLiteral("id_endereco_almoxarifado")).setAsFloat(P_id_endereco_almoxarifado);
-    bloqueio.open();
-    if (!bloqueio.isEmpty() && bloqueio.fieldByName(QStringLiteral("TIPO")).asString() == QLatin1String("B"))
-        throw db::AppError(
-            tr("Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: \"%1\" !")
-                .arg(bloqueio.fieldByName(QStringLiteral("DESCRICAO")).asString()));
+    endereco::VerificaCamaraEndereco(sharedConnection(), P_id_endereco_almoxarifado);
 }
 
 bool TF_CarcacaPesagem::F_ValidarEndereco(double P_id_endereco_almoxarifado, double P_Id_Especie_Gado) {
-    VerificaCamaraEndereco(P_id_endereco_almoxarifado);
-
-    db::Query situacao(&sharedConnection());
-    situacao.setSql(endereco::situacaoEndereco());
-    situacao.paramByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).setAsFloat(P_id_endereco_almoxarifado);
-    situacao.open();
-    if (situacao.isEmpty())
-        throw db::AppError(tr("Operação não permitida! Endereço não encontrado ou não disponível!"));
-    const auto field = [&situacao](const char* name) -> const db::Field& {
-        return situacao.fieldByName(QLatin1String(name));
-    };
-    const QString tipo = field("TIPO_ENDERECO").asString();
-    const QString nome = field("ENDERECO").asString();
-    const double enderecadas = field("QUANTIDADE_ENDERECADA").asFloat();
-    if (field("MODO_ARMAZENAGEM").asString() != QLatin1String("C"))
-        throw db::AppError(tr("Não é permitido endereçar Peças em Endereços configurados para "
-                              "Armazenar Pallets! Por favor, verifique!"));
-    if (tipo == QLatin1String("U") && enderecadas >= 1)
-        throw db::AppError(
-            tr("Operação não permitida! O Endereço %1 é do tipo Único e já existe uma Carcaça endereçada!")
-                .arg(nome));
-    if (field("ALOCADO").asFloat() == 1 && tipo == QLatin1String("U"))
-        throw db::AppError(tr("Operação não permitida! Endereço informado já alocado!"));
-    if (tipo == QLatin1String("C") &&
-        static_cast<long long>(field("NUMERO_POSICOES_DISPONIVEL").asFloat()) < 1)
-        throw db::AppError(
-            tr("Operação não permitida! O Endereço %1 é do tipo Coletivo com Capacidade para %2 "
-               "Peças, e já existem %3 Peças endereçadas!")
-                .arg(nome, field("NUMERO_POSICOES").asString(), field("QUANTIDADE_ENDERECADA").asString()));
-
-    db::Query produto(&sharedConnection());
-    produto.setSql(endereco::produtoEspecie());
-    produto.paramByName(QStringLiteral("ID_ESPECIE_GADO")).setAsFloat(P_Id_Especie_Gado);
-    produto.open();
-    if (!produto.isEmpty() && produto.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).asFloat() == 0)
-        throw db::AppError(
-            tr("Produto não parametrizado na Espécie de Gado %1! Por favor, verifique!")
-                .arg(produto.fieldByName(QStringLiteral("DESCRICAO_ESPECIE_GADO")).asString()));
-
-    db::Query mistura(&sharedConnection());
-    mistura.setSql(endereco::misturaProdutos());
-    mistura.paramByName(QStringLiteral("ID_ESPECIE_GADO")).setAsFloat(P_Id_Especie_Gado);
-    mistura.paramByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).setAsFloat(P_id_endereco_almoxarifado);
-    mistura.open();
-    if (!mistura.isEmpty())
-        throw db::AppError(tr("Já existem %1 Peças do Produto %2 - %3  endereçadas neste endereço, e não é "
-                              "permitido misturar Produtos! Por favor, verifique!")
-                               .arg(mistura.fieldByName(QStringLiteral("QUANTIDADE_ENDERECADA")).asString(),
-                                    mistura.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString(),
-                                    mistura.fieldByName(QStringLiteral("DESCRICAO")).asString()));
+    endereco::ValidaEndereco(sharedConnection(), P_id_endereco_almoxarifado, P_Id_Especie_Gado);
     return true;
 }
 
@@ -1708,16 +1660,11 @@ QString TF_CarcacaPesagem::validaEndereco(bool pValida, double pEndereco) {
         return {};
     }
     const db::Variant empresa = empresaDaTela();
-    const QString sql = endereco::enderecosDisponiveis(
-        empresa.isNull() ? QStringLiteral("NULL") : db::Variant::formatNumber(empresa.toDouble()),
-        dataAbate().toString(QStringLiteral("dd/MM/yyyy")));
-    if (!pValida)
-        return sql;
-    db::Query disponivel(&sharedConnection());
-    disponivel.setSql(endereco::enderecoDisponivel(sql));
-    disponivel.paramByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).setAsFloat(pEndereco);
-    disponivel.open();
-    return disponivel.isEmpty() ? QString() : disponivel.fieldByName(QStringLiteral("Descrição")).asString();
+    if (pValida)
+        return endereco::EnderecoDisponivel(sharedConnection(), empresa, dataAbate(), pEndereco);
+    return endereco::enderecosDisponiveis(empresa.isNull() ? QStringLiteral("NULL")
+                                                           : db::Variant::formatNumber(empresa.toDouble()),
+                                          dataAbate().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 } // namespace velko

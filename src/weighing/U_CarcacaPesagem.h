@@ -247,6 +247,7 @@ private:
     SituacaoLote m_situacaoLida;
     // A closed settlement holds the loaded lot: it cannot be reopened.
     bool m_presoPorAcerto = false;
+    bool m_botaoEncerra = true; // SpeedButton3 closes the lot (or else reopens it)
     // The line whose company's parameters Q_Parametro holds.
     db::Variant m_linhaParametro;
     // The row in edit holds a correction that the storage refused.

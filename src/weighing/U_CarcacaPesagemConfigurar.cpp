@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -233,6 +234,7 @@ void TF_CarcacaPesagemConfigurar::buildCampos(QWidget* tab) {
     // The rows exist before the screen; it neither adds nor removes any.
     Q_ImportacaoCarcacaCampos->beforeInsert = [](db::Query&) { throw db::Abort(); };
     Q_ImportacaoCarcacaCampos->beforeDelete = [](db::Query&) { throw db::Abort(); };
+    Q_ImportacaoCarcacaCampos->beforePost = [this](db::Query& q) { Q_ImportacaoCarcacaCamposBeforePost(q); };
     Q_ImportacaoCarcacaCampos->afterPost = [this](db::Query& q) { Q_ImportacaoCarcacaCamposAfterPost(q); };
 
     auto* layout = new QVBoxLayout(tab);
@@ -373,6 +375,18 @@ void TF_CarcacaPesagemConfigurar::AjustaColunasPosicao() {
     GB_Campos->update();
 }
 
+void TF_CarcacaPesagemConfigurar::Q_ImportacaoCarcacaCamposBeforePost(db::Query& dataSet) {
+    if (!dataSet.modified() || dataSet.recNo() < 0)
+        return;
+    // Checked among the rows as they stand, as the import would read them: stored, this row would
+    // be used by every import until someone saw it.
+    const QString problema =
+        importlayout::problemaDoCampo(registro().fieldByName(QStringLiteral("FORMATO_ARQUIVO")).asString(),
+                                      campos(), static_cast<std::size_t>(dataSet.recNo()));
+    if (!problema.isEmpty())
+        throw db::AppError(problema);
+}
+
 void TF_CarcacaPesagemConfigurar::Q_ImportacaoCarcacaCamposAfterPost(db::Query& dataSet) {
     // Stored on its own, whatever becomes of the record's save. A row that cannot be stored stays
     // pending and back in edit, so that what the grid shows is what is still to be written.
@@ -430,18 +444,79 @@ void TF_CarcacaPesagemConfigurar::confereMapeamento() {
     throw db::Abort();
 }
 
-void TF_CarcacaPesagemConfigurar::B_GravaClick(QObject* sender) {
+void TF_CarcacaPesagemConfigurar::B_GravaClick(QObject*) {
     gravaCampoPendente();
+    // The focused edit's check runs once; a bad default it reports stops the save there.
+    const QScopedValueRollback<bool> gravando(m_gravando, true);
     ExecutaOnExit();
     confereMapeamento();
-    TF_DetailGrid5::B_GravaClick(sender);
+    Grava();
+    close();
+}
+
+void TF_CarcacaPesagemConfigurar::mostraAba(QWidget* widget) {
+    for (int i = 0; i < PageControl1->count(); ++i)
+        if (PageControl1->widget(i)->isAncestorOf(widget))
+            PageControl1->setCurrentIndex(i);
+}
+
+void TF_CarcacaPesagemConfigurar::recusaPadrao(ui::DbEdit* edit, const QString& mensagem) {
+    ui::messageBox(mensagem, ui::MessageKind::Information);
+    mostraAba(edit);
+    ui::focusBack(edit);
+    throw db::Abort();
+}
+
+void TF_CarcacaPesagemConfigurar::ConfereRegistro() {
+    const auto checa = [this](ui::DbEdit* edit, const std::function<void()>& check) {
+        try {
+            check();
+        } catch (const db::Abort&) {
+            mostraAba(edit);
+            ui::focusBack(edit);
+            throw;
+        }
+    };
+    checa(ED_Especie, [this] { checaEspecie(ED_Especie, "ID_ESPECIE_PADRAO", "DESCRICAO_ESPECIE"); });
+    checa(ED_FemeaOrigem,
+          [this] { checaEspecie(ED_FemeaOrigem, "ID_ESPECIE_FEMEA_REC_IDADE", "DESCRICAO_FEMEA_ORIGEM"); });
+    checa(ED_FemeaDestino,
+          [this] { checaEspecie(ED_FemeaDestino, "ID_ESPECIE_FEMEA", "DESCRICAO_ESPECIE_FEMEA"); });
+    checa(ED_MachoOrigem,
+          [this] { checaEspecie(ED_MachoOrigem, "ID_ESPECIE_MACHO_REC_IDADE", "DESCRICAO_MACHO_ORIGEM"); });
+    checa(ED_MachoDestino,
+          [this] { checaEspecie(ED_MachoDestino, "ID_ESPECIE_MACHO", "DESCRICAO_ESPECIE_MACHO"); });
+    checa(ED_Idade, [this] { checaIdade(ED_Idade, "CODIGO_IDADE", "ID_IDADE_PADRAO", "DESCRICAO_IDADE"); });
+    checa(ED_IdadeRebaixa, [this] {
+        checaIdade(ED_IdadeRebaixa, "CODIGO_IDADE_REBAIXA", "ID_IDADE", "DESCRICAO_IDADE_REBAIXA");
+    });
+
+    // The codes every carcass without one in the file is stored with: one that does not exist would
+    // drop the carcass out of the lot's list.
+    const auto existe = [this](const char* table, const char* key, const char* id) {
+        const db::Variant value = registro().fieldByName(QLatin1String(id)).value();
+        if (semCodigo(value))
+            return true;
+        const db::Variant found = BuscaCampo(QLatin1String(table), QStringLiteral("Descricao"),
+                                             QLatin1String(key), QString(), value);
+        return !found.isNull() && !found.toString().isEmpty();
+    };
+    if (!existe("VELKO_PEC.TIPIFICACAO_GADO", "ID_TIPIFICACAO_GADO", "ID_TIPIFICACAO_GADO_PADRAO"))
+        recusaPadrao(ED_Destino, tr("Destino Inválido!"));
+    if (!existe("VELKO_PEC.TIPIFICACAO_CARCACA", "ID_TIPIFICACAO_CARCACA", "ID_TIPIFICACAO_CARCACA_PADRAO"))
+        recusaPadrao(ED_Tipificacao, tr("Tipificação Inválida!"));
+    if (!existe("VELKO_PEC.QUALIDADE_CARCACA", "ID_QUALIDADE_CARCACA", "ID_QUALIDADE_PADRAO"))
+        recusaPadrao(ED_Qualidade, tr("Qualidade Inválida!"));
+    const db::Variant endereco = registro().fieldByName(QStringLiteral("ID_ENDERECO_PADRAO")).value();
+    if (!semCodigo(endereco) && SqlEnderecoPadrao(endereco).isEmpty())
+        recusaPadrao(ED_Endereco, tr("Endereço Inválido!"));
 }
 
 void TF_CarcacaPesagemConfigurar::Grava1Click(QObject* sender) {
     B_GravaClick(sender);
 }
 
-QString TF_CarcacaPesagemConfigurar::problemaMapeamento() const {
+std::vector<importlayout::Campo> TF_CarcacaPesagemConfigurar::campos() const {
     std::vector<importlayout::Campo> campos;
     db::Query& q = *Q_ImportacaoCarcacaCampos;
     for (int row = 0; row < q.recordCount(); ++row) {
@@ -451,8 +526,12 @@ QString TF_CarcacaPesagemConfigurar::problemaMapeamento() const {
         campos.push_back({value("NOME_CAMPO").toString(), value("IMPORTAR").toDouble() == 1,
                           value("POSICAO_CSV"), value("POSICAO_INICIAL"), value("POSICAO_FINAL")});
     }
+    return campos;
+}
+
+QString TF_CarcacaPesagemConfigurar::problemaMapeamento() const {
     return importlayout::problema(registro().fieldByName(QStringLiteral("FORMATO_ARQUIVO")).asString(),
-                                  campos);
+                                  campos());
 }
 
 // ---------------------------------------------------------------- searches
@@ -594,10 +673,12 @@ void TF_CarcacaPesagemConfigurar::ED_TipificacaoExit(QObject*) {
         escreve(QStringLiteral("DESCRICAO_TIPIFICACAO"), found);
         return;
     }
-    // Reported, but the typed id stays and the exit goes on.
+    // Reported, but the typed id stays and the exit goes on; a save stops here, having said why.
     escreve(QStringLiteral("DESCRICAO_TIPIFICACAO"), db::Variant(QString()));
     ui::messageBox(tr("Tipificação Inválida!"), ui::MessageKind::Information);
     ui::focusBack(ED_Tipificacao);
+    if (m_gravando)
+        throw db::Abort();
 }
 
 void TF_CarcacaPesagemConfigurar::ED_QualidadeExit(QObject*) {
@@ -624,6 +705,8 @@ void TF_CarcacaPesagemConfigurar::ED_EnderecoExit(QObject*) {
     escreve(QStringLiteral("ID_ENDERECO_PADRAO"), db::Variant::null());
     escreve(QStringLiteral("DESCRICAO_ENDERECO"), db::Variant(QStringLiteral("-")));
     ui::focusBack(ED_Endereco);
+    if (m_gravando)
+        throw db::Abort();
 }
 
 void TF_CarcacaPesagemConfigurar::ED_FornecedorExit(QObject*) {

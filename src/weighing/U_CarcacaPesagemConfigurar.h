@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/C_DetailGrid5.h"
+#include "weighing/import/ImportLayoutCheck.h"
 
 #include <QString>
 
@@ -101,9 +102,15 @@ public:
     void FormClose(QObject* sender, bool& canClose) override;
     void B_GravaClick(QObject* sender) override;
     void Grava1Click(QObject* sender) override;
+    // The defaults every imported carcass may receive: species and ages by their own checks, and
+    // codes that exist; a refused one stops the save with its message and takes the focus.
+    void ConfereRegistro() override;
     // Shows the position columns of the chosen format: one field number for delimited lines, the
     // first and last character for fixed-width lines, none without a format.
     void AjustaColunasPosicao();
+    // A mapping row the import could not read among the others is refused when it is left, and
+    // stays in edit with the reason.
+    void Q_ImportacaoCarcacaCamposBeforePost(db::Query& dataSet);
     // A mapping row left or posted is stored at once, on its own.
     void Q_ImportacaoCarcacaCamposAfterPost(db::Query& dataSet);
     // Lookup mode (no id): the statement of the address search. Resolve mode: the description of
@@ -159,9 +166,16 @@ private:
     void gravaCampoPendente();
     // Refuses a save whose mapping the import could not read.
     void confereMapeamento();
+    // The mapping rows as they stand, the one being edited included.
+    std::vector<importlayout::Campo> campos() const;
+    // Shows the refusal of a default code, gives its edit the focus and stops the save.
+    [[noreturn]] void recusaPadrao(ui::DbEdit* edit, const QString& mensagem);
+    void mostraAba(QWidget* widget);
 
     TF_CarcacaPesagem* m_owner;
     std::vector<CodeEdit> m_codes;
+    // While a save runs: the save's own check reports a bad default, once.
+    bool m_gravando = false;
 };
 
 } // namespace velko

@@ -10,6 +10,8 @@
 #include "platform/ui/ToolBarStrip.h"
 #include "platform/ui/WaitCursor.h"
 #include "weighing/U_CarcacaPesagem.h"
+#include "weighing/import/ConferenciaImportacao.h"
+#include "weighing/import/GravacaoPesagem.h"
 #include "weighing/import/ImportacaoArquivo.h"
 #include "weighing/import/ImportacaoStatements.h"
 #include "weighing/import/U_VerificacaoArquivo.h"
@@ -243,9 +245,18 @@ void TF_CarcacaPesagemImportarArquivo::bImportarClick(QObject*) {
     QString path;
     if (!arquivoEConfiguracao(path))
         return;
-    // Without the slaughter sequence the lines cannot be paired: refused before anything is read.
-    LeituraPesagem::exigeSequenciaAbate(
-        LayoutImportacao::de(*Q_ImportacaoCarcaca, *Q_ImportacaoCarcacaCampos));
+    // A closed lot, or a layout the import cannot read (without the slaughter sequence the lines
+    // cannot be paired): refused before the question and before anything is read.
+    try {
+        RecusaImportacaoLoteEncerrado(sharedConnection(), loteDaTela().id);
+    } catch (const db::AppError&) {
+        // Closed at another station since the weighing screen read it: shown as it is now.
+        ui::runGuarded([this]() { m_owner->B_LocalizaClick(m_owner->B_Localiza); });
+        throw;
+    }
+    const LayoutImportacao layout = LayoutImportacao::de(*Q_ImportacaoCarcaca, *Q_ImportacaoCarcacaCampos);
+    LeituraPesagem::exigeSequenciaAbate(layout);
+    ConfereConfiguracaoImportacao(sharedConnection(), layout, loteDaTela());
     if (ui::messageBox(tr("Confirma a importação do arquivo selecionado?"), ui::MessageKind::Confirmation,
                        ui::MessageButtons::YesNo) != QMessageBox::Yes) {
         ed_Arquivo->setFocus();

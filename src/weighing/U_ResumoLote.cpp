@@ -5,6 +5,8 @@
 #include "platform/db/dataset/Query.h"
 #include "platform/ui/DisplayFormat.h"
 
+#include <string_view>
+
 namespace velko {
 
 namespace {
@@ -41,21 +43,24 @@ TF_ResumoLote::TF_ResumoLote(db::Connection& connection, double lote, QObject* p
         double left;
         double width;
         Qt::Alignment alignment;
-    } columns[] = {{"GRUPO", "Agrupamento", 1, 150, Qt::AlignLeft},
-                   {"DESCRICAO", "Descrição", 160, 280, Qt::AlignLeft},
-                   {"QUANTIDADE", "Carcaças", 450, 100, Qt::AlignRight},
-                   {"PESO", "Peso (kg)", 560, 150, Qt::AlignRight}};
+    } columns[] = {{"GRUPO", QT_TR_NOOP("Agrupamento"), 1, 150, Qt::AlignLeft},
+                   {"DESCRICAO", QT_TR_NOOP("Descrição"), 160, 280, Qt::AlignLeft},
+                   {"QUANTIDADE", QT_TR_NOOP("Carcaças"), 450, 100, Qt::AlignRight},
+                   {"PESO", QT_TR_NOOP("Peso (kg)"), 560, 150, Qt::AlignRight}};
     for (const auto& c : columns) {
         ui::ReportItem* title = ColumnHeaderBand1->addItem(ui::ReportItemKind::Label,
                                                            QStringLiteral("QRLabel") + QLatin1String(c.field),
                                                            QRectF(c.left, 3, c.width, 15));
-        title->text = QString::fromUtf8(c.title);
+        title->text = tr(c.title);
         title->font.setBold(true);
         title->alignment = c.alignment | Qt::AlignVCenter;
-        ui::ReportItem* data = DetailBand1->addItem(ui::ReportItemKind::DataText,
-                                                    QStringLiteral("QRDBText") + QLatin1String(c.field),
-                                                    QRectF(c.left, 1, c.width, 15));
-        data->fieldName = QLatin1String(c.field);
+        // The group and the description are named by the program, in the station's language.
+        const bool nomeado = c.field == std::string_view("GRUPO") || c.field == std::string_view("DESCRICAO");
+        ui::ReportItem* data = DetailBand1->addItem(
+            nomeado ? ui::ReportItemKind::Label : ui::ReportItemKind::DataText,
+            QStringLiteral("QRDBText") + QLatin1String(c.field), QRectF(c.left, 1, c.width, 15));
+        if (!nomeado)
+            data->fieldName = QLatin1String(c.field);
         data->alignment = c.alignment | Qt::AlignVCenter;
     }
 
@@ -66,6 +71,15 @@ TF_ResumoLote::TF_ResumoLote(db::Connection& connection, double lote, QObject* p
     Q_Grupos->open();
     Q_Grupos->fieldByName(QStringLiteral("PESO")).displayFormat = kPeso;
     setDataSet(Q_Grupos);
+    ui::ReportItem* grupo = DetailBand1->findChild<ui::ReportItem*>(QStringLiteral("QRDBTextGRUPO"));
+    ui::ReportItem* descricao = DetailBand1->findChild<ui::ReportItem*>(QStringLiteral("QRDBTextDESCRICAO"));
+    beforeDetail = [this, grupo, descricao](int record) {
+        const double ordem =
+            Q_Grupos->valueAt(record, Q_Grupos->fieldByName(QStringLiteral("ORDEM")).index()).toDouble();
+        grupo->text = pesagem::grupoResumo(ordem);
+        descricao->text = pesagem::descricaoResumo(
+            ordem, Q_Grupos->valueAt(record, Q_Grupos->fieldByName(QStringLiteral("DESCRICAO")).index()));
+    };
 }
 
 } // namespace velko

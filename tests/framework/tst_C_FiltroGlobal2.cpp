@@ -105,6 +105,7 @@ private slots:
     void cancelAndFailuresChangeNothing_data();
     void cancelAndFailuresChangeNothing();
     void rowsWorkedByKeyboard();
+    void criteriaAddedAndDroppedByKeys();
     void reopenFailureKeepsTheNewStatement();
 
 private:
@@ -352,6 +353,48 @@ void tst_C_FiltroGlobal2::cancelAndFailuresChangeNothing() {
     QCOMPARE(s.form.Q_Criterio_Filtro2->recordCount(), 1);
     s.form.Q_Criterio_Filtro2->first();
     QCOMPARE(s.form.Q_Criterio_Filtro2->fieldByName("VALOR1").asString(), QStringLiteral("30"));
+}
+
+// Without the mouse: Insert adds a criterion under the others with the focus on its column, Tab
+// goes on through its operator and values, Ctrl+Del drops the current criterion. A value still
+// being typed when the next criterion is added stays in its own.
+void tst_C_FiltroGlobal2::criteriaAddedAndDroppedByKeys() {
+    Screen s;
+    QList<int> rows;
+    QStringList focused;
+    velko::test::SeenBox seen;
+    const auto focus = []() { return QApplication::focusWidget(); };
+    const auto where = [focus](TF_FiltroGlobal2* d) {
+        QWidget* w = focus();
+        for (int i = 0; w && i < d->DBCtrlGrid1->rowCount(); ++i)
+            if (d->DBCtrlGrid1->panel(i)->isAncestorOf(w))
+                return QStringLiteral("%1:%2").arg(i).arg(w->objectName());
+        return w ? w->objectName() : QStringLiteral("none");
+    };
+    answerFilter(
+        [&](TF_FiltroGlobal2* d) {
+            QTest::keyClick(d, Qt::Key_Insert);
+            rows << d->Q_Criterio->recordCount();
+            focused << where(d);
+            QTest::keyClick(focus(), Qt::Key_Down); // NUMERO_LOTE, the second column
+            QTest::keyClick(focus(), Qt::Key_Tab);
+            focused << where(d);
+            QTest::keyClick(focus(), Qt::Key_Tab);
+            focused << where(d);
+            QTest::keyClicks(focus(), QStringLiteral("20"));
+            QTest::keyClick(focus(), Qt::Key_Insert);
+            rows << d->Q_Criterio->recordCount();
+            focused << where(d);
+            QTest::keyClick(focus(), Qt::Key_Delete, Qt::ControlModifier);
+            rows << d->Q_Criterio->recordCount();
+        },
+        true, &seen);
+    s.form.B_FiltroClick(nullptr);
+    QVERIFY2(!seen.shown, qPrintable(seen.text));
+    QCOMPARE(rows, (QList<int>{1, 2, 1}));
+    QCOMPARE(focused, (QStringList{"0:DBComboBox1", "0:DBComboBox2", "0:DBEdit1", "1:DBComboBox1"}));
+    QCOMPARE(s.numbers(), QStringList{"20"});
+    QCOMPARE(s.form.Q_Criterio_Filtro2->recordCount(), 1);
 }
 
 void tst_C_FiltroGlobal2::rowsWorkedByKeyboard() {

@@ -3,10 +3,38 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
+#include <QVBoxLayout>
 
 using velko::TF_Global_Form5;
+
+namespace {
+
+// A screen that swallows the keys its preview sees and counts them.
+class PreviewingForm : public TF_Global_Form5 {
+public:
+    PreviewingForm() {
+        auto* layout = new QVBoxLayout(clientArea());
+        first = new QLineEdit(clientArea());
+        second = new QLineEdit(clientArea());
+        layout->addWidget(first);
+        layout->addWidget(second);
+    }
+    QLineEdit* first;
+    QLineEdit* second;
+    QString seen;
+
+protected:
+    bool previewKey(QKeyEvent* key) override {
+        seen += key->text();
+        return true;
+    }
+};
+
+} // namespace
 
 class tst_C_Global_Form5 : public QObject {
     Q_OBJECT
@@ -14,6 +42,8 @@ private slots:
     void bareLayout();
     void toolbarButtonLook();
     void centredOnTheScreen();
+    void keyPreview_data();
+    void keyPreview();
 };
 
 void tst_C_Global_Form5::bareLayout() {
@@ -65,6 +95,57 @@ void tst_C_Global_Form5::centredOnTheScreen() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QPoint centre = form.screen()->availableGeometry().center();
     QVERIFY((form.frameGeometry().center() - centre).manhattanLength() <= 2);
+}
+
+// One application filter serves every screen: a key goes to the preview of the screen it is typed
+// in, once, and only while that screen has it on; a swallowed key never reaches the control.
+void tst_C_Global_Form5::keyPreview_data() {
+    QTest::addColumn<bool>("firstOn");
+    QTest::addColumn<bool>("secondOn");
+    QTest::addColumn<int>("typedIn"); // 1: the first screen, 2: the second
+    QTest::addColumn<QString>("firstSaw");
+    QTest::addColumn<QString>("secondSaw");
+    QTest::addColumn<QString>("controlGot");
+    QTest::newRow("both on, typed in the first") << true << true << 1 << "ab"
+                                                 << ""
+                                                 << "";
+    QTest::newRow("both on, typed in the second") << true << true << 2 << ""
+                                                  << "ab"
+                                                  << "";
+    QTest::newRow("only the other on") << false << true << 1 << ""
+                                       << ""
+                                       << "ab";
+    QTest::newRow("both off") << false << false << 2 << ""
+                              << ""
+                              << "ab";
+}
+
+void tst_C_Global_Form5::keyPreview() {
+    QFETCH(bool, firstOn);
+    QFETCH(bool, secondOn);
+    QFETCH(int, typedIn);
+    QFETCH(QString, firstSaw);
+    QFETCH(QString, secondSaw);
+    QFETCH(QString, controlGot);
+    PreviewingForm one;
+    PreviewingForm two;
+    one.setKeyPreview(firstOn);
+    two.setKeyPreview(secondOn);
+    QCOMPARE(one.keyPreview(), firstOn);
+    PreviewingForm& form = typedIn == 1 ? one : two;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.second->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), form.second);
+    QTest::keyClicks(form.second, QStringLiteral("ab"));
+    QCOMPARE(one.seen, firstSaw);
+    QCOMPARE(two.seen, secondSaw);
+    QCOMPARE(form.second->text(), controlGot);
+    // A key sent to a control that does not have the focus is not the key's first stop.
+    QTest::keyClicks(form.first, QStringLiteral("c"));
+    QCOMPARE(form.first->text(), QStringLiteral("c"));
+    QCOMPARE(one.seen + two.seen, firstSaw + secondSaw);
 }
 
 QTEST_MAIN(tst_C_Global_Form5)

@@ -3,6 +3,7 @@
 #include "framework/NumEdit.h"
 #include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
+#include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/Report.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "support/LibraryDatabase.h"
@@ -31,6 +32,8 @@ private slots:
     void deadAsTheLotHoldsThem_data();
     void deadAsTheLotHoldsThem();
     void lotThatDoesNotExist();
+    void carcassesWithoutClassOrDestination_data();
+    void carcassesWithoutClassOrDestination();
     void reportLines();
     void screenButton();
 
@@ -197,6 +200,51 @@ void tst_ResumoLote::screenButton() {
     screen.bResumoLote->click();
     QCOMPARE(title, QStringLiteral("Visualização"));
     velko::F_PesquisaGlobal5 = nullptr;
+}
+
+void tst_ResumoLote::carcassesWithoutClassOrDestination_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("noClass");
+    QTest::addColumn<QString>("noDestination");
+    QTest::addColumn<QString>("classes");
+    QTest::addColumn<QString>("destinations");
+    QTest::newRow("Portuguese") << 1 << QStringLiteral("(sem classe)") << QStringLiteral("(sem destino)")
+                                << QStringLiteral("Classe de peso") << QStringLiteral("Destino");
+    QTest::newRow("Spanish") << 2 << QStringLiteral("(sin clase)") << QStringLiteral("(sin destino)")
+                             << QStringLiteral("Clase de peso") << QStringLiteral("Destino");
+    QTest::newRow("English") << 3 << QStringLiteral("(no class)") << QStringLiteral("(no destination)")
+                             << QStringLiteral("Weight class") << QStringLiteral("Destination");
+}
+
+// Carcasses that lost their class or destination make one line of their own, first in its group,
+// named in the station's language.
+void tst_ResumoLote::carcassesWithoutClassOrDestination() {
+    QFETCH(int, language);
+    QFETCH(QString, noClass);
+    QFETCH(QString, noDestination);
+    QFETCH(QString, classes);
+    QFETCH(QString, destinations);
+    velko::ui::LanguageDispatcher languages;
+    languages.setActiveLanguage(language);
+    db().exec(QStringLiteral("update VELKO_PEC.CARCACA_PESAGEM set ID_CLASSIFICACAO_PESAGEM = NULL "
+                             "where ID_CARCACA_PESAGEM in (27, 28)"));
+    db().exec(QStringLiteral(
+        "update VELKO_PEC.CARCACA_PESAGEM set ID_TIPIFICACAO_GADO = NULL where ID_CARCACA_PESAGEM = 30"));
+    const ResumoLote r = velko::pesagem::leResumoLote(db().connection(), 7);
+    velko::TF_ResumoLote report(db().connection(), 7);
+    const QStringList detail = report.layOut().at(0).texts(velko::ui::ReportBandKind::Detail);
+    languages.setActiveLanguage(velko::ui::LanguageDispatcher::Portuguese);
+    QCOMPARE(detail.mid(0, 12), (QStringList{classes, noClass, "2", "420,00", classes, "BOI PESADO", "2",
+                                             "500,00", destinations, noDestination, "1", "260,00"}));
+    QCOMPARE(r.porClasse.size(), size_t(2));
+    QCOMPARE(r.porClasse[0].descricao, noClass);
+    QCOMPARE(r.porClasse[0].quantidade, 2);
+    QCOMPARE(r.porClasse[0].peso, 420.0);
+    QCOMPARE(r.porClasse[1].descricao, QStringLiteral("BOI PESADO"));
+    QCOMPARE(r.pesoTotal, 920.0);
+    QCOMPARE(r.porDestino.size(), size_t(3));
+    QCOMPARE(r.porDestino[0].descricao, noDestination);
+    QCOMPARE(r.porDestino[0].quantidade, 1);
 }
 
 QTEST_MAIN(tst_ResumoLote)

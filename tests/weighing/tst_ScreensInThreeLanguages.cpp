@@ -1,4 +1,6 @@
 #include "data/U_Datamodule_Library.h"
+#include "errors/U_Erro.h"
+#include "errors/U_ProcessarContabilizacaoInconsistencia.h"
 #include "framework/C_FiltroGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/NumEdit.h"
@@ -14,6 +16,8 @@
 #include "weighing/U_CarcacaPesagem.h"
 #include "weighing/U_DemonstrativoProdutor.h"
 #include "weighing/U_EtiquetaCarcaca.h"
+#include "weighing/U_LoteAbateQuantidadeMortos.h"
+#include "weighing/U_ResumoLote.h"
 #include "weighing/scale/CapturaPesagem.h"
 #include "weighing/scale/ConexaoBalanca.h"
 #include "weighing/scale/ServidorSimulador.h"
@@ -138,6 +142,8 @@ private slots:
     void reportsInTheLanguage();
     void languageChangedWhileOpen_data();
     void languageChangedWhileOpen();
+    void auditNamesTheActionInPortuguese_data();
+    void auditNamesTheActionInPortuguese();
 
 private:
     std::unique_ptr<TF_CarcacaPesagem> openLot2();
@@ -195,6 +201,7 @@ std::unique_ptr<TF_CarcacaPesagem> tst_ScreensInThreeLanguages::openLot2() {
             return screen->Captura->conexao().estado() == velko::pesagem::ConexaoBalanca::Estado::Conectada;
         }))
         return nullptr;
+    settle();
     return screen;
 }
 
@@ -251,6 +258,7 @@ void tst_ScreensInThreeLanguages::screensInTheLanguage() {
         },
         QStringLiteral("F_CarcacaPesagemDetalhe"));
     open([&] { screen.PainelBalanca1->bConfigurar->click(); }, QStringLiteral("F_ConfiguracaoBalanca"));
+    open([&] { screen.bConfigurarImportacao->click(); }, QStringLiteral("F_CarcacaPesagemConfigurar"));
     // The label and the statement in their preview, with the preview's own action.
     const auto preview = [&](const std::function<void()>& how, const QString& name) {
         velko::test::whenModal([&, name](QWidget* modal) {
@@ -300,6 +308,7 @@ void tst_ScreensInThreeLanguages::screensInTheLanguage() {
     });
     QTest::keyClick(screen.DBGrid1, Qt::Key_F, Qt::ControlModifier);
     QVERIFY(!screen.Panel_Filtro->isHidden());
+    settle();
     cut << cutTexts(&screen);
     untranslated << untranslatedIn(language, &screen,
                                    kPanelData + QStringList{QStringLiteral("Label_Filtro")});
@@ -319,6 +328,30 @@ void tst_ScreensInThreeLanguages::screensInTheLanguage() {
         untranslated << untranslatedIn(
             language, &screen,
             kPanelData + QStringList{QStringLiteral("Label_Filtro"), QStringLiteral("Label_SituacaoLote")});
+    }
+    // The screens reached on the way: the dead count of a closing, the error form and the
+    // accounting inconsistencies it may lead to.
+    const auto alone = [&](QWidget& other, const QString& name, const QStringList& data) {
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        settle();
+        cut << cutTexts(&other);
+        clashes << clashingMnemonics(&other);
+        untranslated << untranslatedIn(language, &other, data);
+        keepPicture(&other, language, name);
+    };
+    {
+        velko::TF_LoteAbateQuantidadeMortos dead;
+        alone(dead, QStringLiteral("F_LoteAbateQuantidadeMortos"), {});
+    }
+    {
+        velko::TF_Erro error;
+        alone(error, QStringLiteral("F_Erro"), {});
+    }
+    {
+        velko::TF_ProcessarContabilizacaoInconsistencia inconsistencies;
+        alone(inconsistencies, QStringLiteral("F_ProcessarContabilizacaoInconsistencia"),
+              {QStringLiteral("Rodape")});
     }
     clashes.removeDuplicates();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
@@ -345,8 +378,10 @@ void tst_ScreensInThreeLanguages::reportsInTheLanguage() {
     velko::TF_EtiquetaCarcaca labels(velko::pesagem::leEtiquetas(connection, 2));
     QVERIFY(!labels.etiquetas().empty());
     velko::TF_DemonstrativoProdutor statement(connection, 2);
+    velko::TF_ResumoLote summary(connection, 2);
 
-    QStringList problems = velko::test::cutReportTexts(labels) + velko::test::cutReportTexts(statement);
+    QStringList problems = velko::test::cutReportTexts(labels) + velko::test::cutReportTexts(statement) +
+                           velko::test::cutReportTexts(summary);
     if (language != velko::ui::LanguageDispatcher::Portuguese) {
         const velko::test::TranslationTable table(tablePath(language));
         QVERIFY2(table.error().isEmpty(), qPrintable(table.error()));
@@ -356,6 +391,9 @@ void tst_ScreensInThreeLanguages::reportsInTheLanguage() {
         problems << velko::test::untranslated(
             table, velko::test::reportCaptions(statement, {QStringLiteral("QRLabel4")}));
         problems << velko::test::untranslated(table, {{QStringLiteral("labels' title"), labels.title}});
+        problems << velko::test::untranslated(
+            table, velko::test::reportCaptions(
+                       summary, {QStringLiteral("QRLabel4"), QStringLiteral("QRDBTextDESCRICAO")}));
     }
     QStringList pages;
     for (const velko::ui::Report::Page& p : statement.layOut())
@@ -407,6 +445,28 @@ void tst_ScreensInThreeLanguages::languageChangedWhileOpen() {
     screen->PainelBalanca1->bConfigurar->click();
     QVERIFY(!settingsTitle.isEmpty());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void tst_ScreensInThreeLanguages::auditNamesTheActionInPortuguese_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("Spanish") << 2;
+    QTest::newRow("English") << 3;
+}
+
+// The audit entry of the closing button is read by the suite's other stations: it names the
+// action as they do, whatever the language of the station that clicked.
+void tst_ScreensInThreeLanguages::auditNamesTheActionInPortuguese() {
+    QFETCH(int, language);
+    m_languages->setActiveLanguage(language);
+    const std::unique_ptr<TF_CarcacaPesagem> screen = openLot2();
+    QVERIFY(screen);
+    {
+        velko::test::BoxWatch no(QMessageBox::No);
+        screen->SpeedButton3->click();
+        QVERIFY(!no.texts.isEmpty());
+    }
+    QVERIFY2(screen->Log_Velko.startsWith(QStringLiteral("(Encerrar) - Lote: 2 - ")),
+             qPrintable(screen->Log_Velko));
 }
 
 QTEST_MAIN(tst_ScreensInThreeLanguages)

@@ -57,6 +57,10 @@ private slots:
     void mappingChecks_data();
     void mappingChecks();
     void companyWithoutALayout();
+    void mappingRowRefusedWhenLeft_data();
+    void mappingRowRefusedWhenLeft();
+    void invalidDefaultRefusedOnSave_data();
+    void invalidDefaultRefusedOnSave();
 
 private:
     void show(int company);
@@ -744,6 +748,165 @@ void tst_U_CarcacaPesagemConfigurar::companyWithoutALayout() {
              qPrintable(boxes.texts[0]));
     QVERIFY(boxes.texts[0].contains(QStringLiteral("--company 1")));
     QVERIFY(!m_screen->findChild<TF_CarcacaPesagemConfigurar*>());
+}
+
+void tst_U_CarcacaPesagemConfigurar::mappingRowRefusedWhenLeft_data() {
+    QTest::addColumn<int>("company");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("column"); // of the grid: 2 field number, 3 first, 4 last character
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("on the age column") << 1 << "Peso 1" << 2 << "7"
+                                       << "Os campos \"Idade\" e \"Peso 1\" estão na mesma posição (7).";
+    QTest::newRow("at 0") << 1 << "Peso 1" << 2 << "0"
+                          << "O campo \"Peso 1\" está marcado para importar, mas sua posição não é";
+    QTest::newRow("negative") << 1 << "Peso 1" << 2 << "-3"
+                              << "O campo \"Peso 1\" está marcado para importar, mas sua posição não é";
+    QTest::newRow("over the next field's characters") << 2 << "Peso 1" << 4 << "25"
+                                                      << "Os campos \"Peso 1\" (posições 16 a 25) e \"Peso "
+                                                         "2\" (posições 23 a 29) ocupam as mesmas colunas.";
+    QTest::newRow("fixed width, negative start")
+        << 2 << "Peso 1" << 3 << "-3"
+        << "O campo \"Peso 1\" está marcado para importar, mas a posição inicial";
+}
+
+// A mapping row the import could not read is refused as it is left, as the server's refusal is: it
+// stays in edit with the reason, nothing is stored, and leaving the screen asks before dropping it.
+void tst_U_CarcacaPesagemConfigurar::mappingRowRefusedWhenLeft() {
+    QFETCH(int, company);
+    QFETCH(QString, field);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, says);
+    show(company);
+    openLayout();
+    m_layout->PageControl1->setCurrentWidget(m_layout->TS_Campos);
+    velko::ui::DbGrid* grid = m_layout->DBGrid_Campos;
+    const int row = rowOfField(field);
+    QVERIFY(row >= 0);
+    velko::db::Query& campos = *m_layout->Q_ImportacaoCarcacaCampos;
+    const int id =
+        campos.valueAt(row, campos.fieldByName(QStringLiteral("ID_IMPORTACAO_CARCACA_CAMPOS")).index())
+            .toInt();
+    const char* const columns[] = {"", "", "POSICAO_CSV", "POSICAO_INICIAL", "POSICAO_FINAL"};
+    const QString before = storedField(id, columns[column]).toString();
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row, column));
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    {
+        velko::test::BoxWatch boxes(QMessageBox::Ok);
+        QTest::keyClick(grid, Qt::Key_Up);
+        QTest::qWait(20);
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts[0].contains(says), qPrintable(boxes.texts[0]));
+    }
+    QCOMPARE(campos.state(), velko::db::DatasetState::Edit);
+    QCOMPARE(campos.recNo(), row);
+    QCOMPARE(campos.fieldByName(QLatin1String(columns[column])).asString(), typed);
+    QVERIFY(!campos.updatesPending());
+    QCOMPARE(storedField(id, columns[column]).toString(), before);
+    // "&Sair": asked, and the row dropped.
+    {
+        velko::test::BoxWatch boxes(QMessageBox::Yes);
+        m_layout->B_Sair->click();
+        QTest::qWait(20);
+        QVERIFY(!boxes.texts.isEmpty());
+        QVERIFY2(boxes.texts[0].contains(says), qPrintable(boxes.texts[0]));
+    }
+    QVERIFY(!m_layout->isVisible());
+    QVERIFY(!campos.updatesPending());
+    QCOMPARE(storedField(id, columns[column]).toString(), before);
+}
+
+void tst_U_CarcacaPesagemConfigurar::invalidDefaultRefusedOnSave_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("left"); // the operator left the edit before pressing "&Grava"
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("column"); // stored, unchanged
+    QTest::newRow("unknown typification, saved from its edit") << "ED_Tipificacao"
+                                                               << "99" << false << "Tipificação Inválida!"
+                                                               << "ID_TIPIFICACAO_CARCACA_PADRAO";
+    QTest::newRow("unknown typification, left before saving") << "ED_Tipificacao"
+                                                              << "99" << true << "Tipificação Inválida!"
+                                                              << "ID_TIPIFICACAO_CARCACA_PADRAO";
+    QTest::newRow("unknown destination") << "ED_Destino"
+                                         << "99" << true << "Destino Inválido!"
+                                         << "ID_TIPIFICACAO_GADO_PADRAO";
+    QTest::newRow("unknown destination, saved from its edit") << "ED_Destino"
+                                                              << "99" << false << "Destino Inválido!"
+                                                              << "ID_TIPIFICACAO_GADO_PADRAO";
+    QTest::newRow("unknown quality") << "ED_Qualidade"
+                                     << "99" << true << "Qualidade Inválida!"
+                                     << "ID_QUALIDADE_PADRAO";
+    QTest::newRow("inactive species of a reclassification")
+        << "ED_MachoDestino"
+        << "6" << false << "Atenção! Este gênero BUFALO está inativado no sistema!"
+        << "ID_ESPECIE_MACHO";
+}
+
+// "&Grava" with a default code the screen calls invalid stores nothing, says so once and gives the
+// edit the focus.
+void tst_U_CarcacaPesagemConfigurar::invalidDefaultRefusedOnSave() {
+    QFETCH(QString, edit);
+    QFETCH(QString, typed);
+    QFETCH(bool, left);
+    QFETCH(QString, message);
+    QFETCH(QString, column);
+    const auto stored = [this, &column]() {
+        return db()
+            .value(
+                QStringLiteral("select %1 from VELKO_PEC.IMPORTACAO_CARCACA where ID_IMPORTACAO_CARCACA = 1")
+                    .arg(column))
+            .toString();
+    };
+    const QString before = stored();
+    show(1);
+    openLayout();
+    auto* field = m_layout->findChild<velko::ui::DbEdit*>(edit);
+    QVERIFY(field);
+    for (int i = 0; i < m_layout->PageControl1->count(); ++i)
+        if (m_layout->PageControl1->widget(i)->isAncestorOf(field))
+            m_layout->PageControl1->setCurrentIndex(i);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, typed);
+    if (left) {
+        velko::test::BoxWatch exit(QMessageBox::Ok); // the exit check says what it says
+        m_layout->PageControl1->setCurrentWidget(m_layout->TS_ValoresPadrao);
+        m_layout->CB_ValidarQuantidade->setFocus();
+        QTest::qWait(20);
+    }
+    // Each box answered, noting whether the save held a transaction open while it was read.
+    QStringList texts;
+    bool inTransaction = false;
+    QObject watching;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &watching, [&]() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        texts << box->text();
+        inTransaction = inTransaction || db().connection().inTransaction();
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start(5);
+    m_layout->B_Grava->click();
+    QTest::qWait(20);
+    poll.stop();
+    QCOMPARE(texts, QStringList{message});
+    QVERIFY(!inTransaction);
+    QVERIFY(m_layout->isVisible());
+    QCOMPARE(record().state(), velko::db::DatasetState::Edit);
+    QCOMPARE(record().fieldByName(column).asString(), typed);
+    QVERIFY(!db().connection().inTransaction());
+    QCOMPARE(stored(), before);
+    QVERIFY(QTest::qWaitFor([field] { return field->hasFocus(); }, 2000));
 }
 
 QTEST_MAIN(tst_U_CarcacaPesagemConfigurar)

@@ -1,6 +1,7 @@
 #include "data/U_Datamodule_Library.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/NumEdit.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/ui/Application.h"
@@ -8,13 +9,18 @@
 #include "support/LibraryDatabase.h"
 #include "support/ModalAnswer.h"
 #include "support/ScratchDatabase.h"
+#include "weighing/AcoesLote.h"
+#include "weighing/ConferenciaLote.h"
 #include "weighing/U_CarcacaPesagem.h"
 #include "weighing/U_CarcacaPesagemImportarArquivo.h"
+#include "weighing/import/U_VerificacaoArquivo.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -42,6 +48,10 @@ private slots:
     void refusedLinesStoreNothing();
     void layoutWithoutSlaughterSequence();
     void fileCopyThatCannotBeWritten();
+    void closedEmptyLot_data();
+    void closedEmptyLot();
+    void refusedConfiguration_data();
+    void refusedConfiguration();
 
 private:
     void open();
@@ -299,6 +309,188 @@ void tst_U_CarcacaPesagemImportarArquivo::fileCopyThatCannotBeWritten() {
     QCOMPARE(count(kCopia), 0);
     QCOMPARE(m_weighing->MainTable->recordCount(), 0);
     QVERIFY(m_screen->bImportar->isEnabled());
+}
+
+void tst_U_CarcacaPesagemImportarArquivo::closedEmptyLot_data() {
+    QTest::addColumn<QString>("closed"); // when the lot is closed, by another connection
+    QTest::addColumn<QStringList>("boxes");
+    QTest::newRow("before the weighing screen loaded it") << "loaded" << QStringList();
+    QTest::newRow("while the import screen is open") << "open" << QStringList();
+    QTest::newRow("while the question is read")
+        << "question" << QStringList{"Confirma a importação do arquivo selecionado?"};
+}
+
+// An empty lot may be closed; a file imported into it afterwards would stay out of stock and could
+// not be undone: refused before the file is read, naming the lot's closing, and nothing is stored.
+void tst_U_CarcacaPesagemImportarArquivo::closedEmptyLot() {
+    QFETCH(QString, closed);
+    QFETCH(QStringList, boxes);
+    const auto encerra = [this]() {
+        velko::db::Connection other;
+        other.open(db().url());
+        velko::EncerraLote(other, 1, velko::TravaSituacaoLote(other, 1), 1.0);
+    };
+    if (closed == QLatin1String("loaded")) {
+        encerra();
+        m_weighing->B_Localiza->click();
+        QCOMPARE(m_weighing->SpeedButton3->text(), QStringLiteral("Li&berar"));
+        QVERIFY(!m_weighing->bImportarCarcaca->isEnabled());
+        // Pressed all the same (a shortcut): refused before the import screen opens.
+        QString message;
+        try {
+            m_weighing->bImportarCarcacaClick(m_weighing->bImportarCarcaca);
+        } catch (const velko::db::AppError& e) {
+            message = e.message();
+        }
+        m_errors << message;
+    } else {
+        QVERIFY(m_weighing->bImportarCarcaca->isEnabled());
+        open();
+        if (closed == QLatin1String("open")) {
+            encerra();
+            QCOMPARE(importa(kDemoFile), boxes);
+        } else {
+            m_screen->ed_Arquivo->setText(kDemoFile);
+            QStringList asked;
+            velko::test::whenModal([&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                QVERIFY(box);
+                asked << box->text();
+                encerra();
+                box->button(QMessageBox::Yes)->click();
+            });
+            m_screen->bImportar->click();
+            QCOMPARE(asked, boxes);
+        }
+    }
+    QCOMPARE(m_errors.size(), 1);
+    const QString closing =
+        db().value(
+                QStringLiteral("select data_encerramento from velko_pec.lote_abate where id_lote_abate = 1"))
+            .toDateTime()
+            .toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    QVERIFY2(m_errors.first().startsWith(QStringLiteral("O lote 1 foi encerrado em ") + closing),
+             qPrintable(m_errors.first()));
+    QVERIFY2(
+        m_errors.first().endsWith(QStringLiteral("Um lote encerrado não recebe carcaças importadas: nada "
+                                                 "foi importado. Para importar, libere o lote.")),
+        qPrintable(m_errors.first()));
+    QCOMPARE(count(kCarcacas), 0);
+    QCOMPARE(count(kMarca), 0);
+    QCOMPARE(count(kCopia), 0);
+    if (m_screen)
+        QCOMPARE(m_screen->Gauge1->value(), 0); // not a line read
+    // The weighing screen shows the lot closed, its import button off.
+    QCOMPARE(m_weighing->SpeedButton3->text(), QStringLiteral("Li&berar"));
+    QVERIFY(!m_weighing->bImportarCarcaca->isEnabled());
+}
+
+void tst_U_CarcacaPesagemImportarArquivo::refusedConfiguration_data() {
+    QTest::addColumn<QStringList>("sql"); // what makes the company's configuration one not to use
+    QTest::addColumn<bool>("check");      // "Verificar Arquivo" rather than "&Importar"
+    QTest::addColumn<bool>("asked");      // the import asks before it is refused
+    QTest::addColumn<QString>("says");    // a part of the refusal
+    const QString peso1 = QStringLiteral("update velko_pec.importacao_carcaca_campos set posicao_csv = %1 "
+                                         "where id_importacao_carcaca_campos = 8");
+    const QString padrao =
+        QStringLiteral("update velko_pec.importacao_carcaca set %1 where id_importacao_carcaca = 1");
+    // A new address of room 2 for pieces, holding nothing yet: its places, its mixing and its room.
+    const auto novo = [&padrao](const char* places, const char* mixes) {
+        return QStringList{
+            QStringLiteral(
+                "insert into velko_mat.endereco_almoxarifado (id_endereco_almoxarifado, descricao, busca, "
+                "id_camara, codigo_almoxarifado, ativo, alocado, tipo_endereco, numero_posicoes, "
+                "modo_armazenagem, permite_misturar_produtos) values (50, 'C02 TRILHO 50', 'C02T50', 2, "
+                "10, 1, 0, 'C', %1, 'C', %2)")
+                .arg(QLatin1String(places), QLatin1String(mixes)),
+            padrao.arg("id_endereco_padrao = 50")};
+    };
+    const struct {
+        const char* name;
+        QStringList sql;
+        bool asked;
+        const char* says;
+    } cases[] = {
+        {"a field on another's column",
+         {peso1.arg(7)},
+         false,
+         "Os campos \"Idade\" e \"Peso 1\" estão na mesma posição (7)."},
+        {"a field at 0",
+         {peso1.arg(0)},
+         false,
+         "O campo \"Peso 1\" está marcado para importar, mas sua posição não é um número inteiro"},
+        {"a field at a negative position",
+         {peso1.arg(-3)},
+         false,
+         "O campo \"Peso 1\" está marcado para importar, mas sua posição não é um número inteiro"},
+        {"a default destination that does not exist",
+         {padrao.arg("id_tipificacao_gado_padrao = 99")},
+         false,
+         "O código 99 informado no campo \"Destino\" não está cadastrado."},
+        {"a default address that is blocked",
+         {padrao.arg("id_endereco_padrao = 6")},
+         false,
+         "bloqueado pelo Motivo: \"MANUTENCAO DO TRILHO\""},
+        {"a default address for pallets", {padrao.arg("id_endereco_padrao = 7")}, false, "Armazenar Pallets"},
+        {"a default address for one carcass",
+         {padrao.arg("id_endereco_padrao = 3")},
+         true,
+         "é do tipo Único e recebe uma só Carcaça, não 10!"},
+        {"a default address with fewer places than the file", novo("5", "1"), true,
+         "Capacidade para 5 Peças, já existem 0 Peças endereçadas e cabem 5, não 10!"},
+        {"a default address whose room is nearly full for the day",
+         novo("40", "1") << QStringLiteral(
+             "update velko_mat.camara set capacidade = 4 + (select count(1) from "
+             "velko_mat.endereco_almoxarifado e, velko_pec.registro_abate r where e.id_camara = 2 and "
+             "r.id_endereco_almoxarifado = e.id_endereco_almoxarifado and r.data_abate = (select data "
+             "from velko_pec.lote_abate where id_lote_abate = 1)) where id_camara = 2"),
+         true, ": não cabem mais 10!"},
+        {"a default address that does not mix products", novo("40", "0"), true,
+         "O arquivo traz Peças de 2 Produtos para este endereço, e não é permitido misturar Produtos!"},
+    };
+    for (const auto& c : cases) {
+        QTest::addRow("import: %s", c.name) << c.sql << false << c.asked << QString::fromUtf8(c.says);
+        QTest::addRow("check: %s", c.name) << c.sql << true << false << QString::fromUtf8(c.says);
+    }
+}
+
+// A configuration the import must not use is refused before the file is read, by the import and
+// by the file check alike; a default address that cannot take the file's carcasses all together is
+// refused before any is stored.
+void tst_U_CarcacaPesagemImportarArquivo::refusedConfiguration() {
+    QFETCH(QStringList, sql);
+    QFETCH(bool, check);
+    QFETCH(bool, asked);
+    QFETCH(QString, says);
+    for (const QString& statement : sql)
+        db().exec(statement);
+    open();
+    QStringList said;
+    if (check) {
+        m_screen->ed_Arquivo->setText(kDemoFile);
+        // The list of problems, when the check gets that far; watched only while the check runs.
+        QObject watching;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &watching, [&said]() {
+            auto* result = qobject_cast<velko::TF_VerificacaoArquivo*>(QApplication::activeModalWidget());
+            if (!result || !result->isVisible())
+                return;
+            for (int r = 0; r < result->Grid_Problemas->rowCount(); ++r)
+                said << result->Grid_Problemas->item(r, 3)->text();
+            result->bFechar->click();
+        });
+        poll.start(5);
+        m_screen->bVerificar->click();
+    } else {
+        const QStringList b = importa(kDemoFile);
+        QCOMPARE(b, asked ? QStringList{"Confirma a importação do arquivo selecionado?"} : QStringList());
+    }
+    said << m_errors;
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first().contains(says), qPrintable(said.first()));
+    QCOMPARE(count(kCarcacas), 0);
+    QCOMPARE(count(kMarca), 0);
+    QCOMPARE(count(kCopia), 0);
 }
 
 QTEST_MAIN(tst_U_CarcacaPesagemImportarArquivo)

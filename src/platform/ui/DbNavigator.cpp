@@ -1,9 +1,11 @@
 #include "platform/ui/DbNavigator.h"
 
 #include "platform/db/dataset/Query.h"
+#include "platform/ui/DbEdit.h"
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QStyle>
@@ -112,6 +114,11 @@ void DbNavigator::press(Button b) {
         db::Query* q = m_query;
         if (!q || !q->active())
             return;
+        // The buttons take no focus: what is still being typed in an edit of the query belongs to its
+        // row, before the navigator posts, moves or adds (a text the field refuses stops here).
+        if (auto* typing = qobject_cast<DbEdit*>(QApplication::focusWidget());
+            typing && typing->dataLink().query() == q && typing->isModified())
+            typing->commit();
         switch (b) {
         case First:
             q->first();

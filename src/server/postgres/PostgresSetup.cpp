@@ -65,24 +65,6 @@ void installTranslationSupport(db::Engine& engine) {
     });
 }
 
-void seedDemo(db::Connection& connection, QDate day) {
-    db::Engine& engine = postgresEngine(connection);
-    if (!day.isValid())
-        throw db::DbError(QStringLiteral("no valid day for the demo data"), db::DbError::Category::General);
-    // The day is the only text put into the script, and the program writes it.
-    QString script = resourceText(QStringLiteral("demo.sql"));
-    script.replace(QLatin1String("{{DIA}}"), day.toString(QStringLiteral("yyyy-MM-dd")));
-    inOwnTransaction(engine, [&] {
-        engine.executeScript(script);
-        for (const QString& station : workstationNames())
-            engine.execute(
-                QStringLiteral("INSERT INTO velko_pcp.parametro_balanca (codigo_empresa, estacao, porta) "
-                               "SELECT codigo_empresa, $1, 'COM1' FROM velko_fis.empresa "
-                               "ON CONFLICT DO NOTHING"),
-                {station});
-    });
-}
-
 bool demoIsOf(db::Connection& connection, QDate day) {
     db::Engine& engine = postgresEngine(connection);
     if (scalar(engine, QStringLiteral("SELECT to_regclass('velko_pec.lote_abate') IS NOT NULL")).toInt() == 0)

@@ -18,7 +18,6 @@ void initSchema(db::Connection& connection);
 // Only the translation's functions: what any database needs before it runs translated
 // statements (initSchema installs them too).
 void installTranslationSupport(db::Engine& engine);
-void seedDemo(db::Connection& connection, QDate day);
 bool demoIsOf(db::Connection& connection, QDate day);
 void setRolePassword(db::Connection& connection, const QString& role, const QString& password);
 

@@ -399,6 +399,11 @@ CREATE TABLE IF NOT EXISTS velko_pec.carcaca_pesagem (
 CREATE INDEX IF NOT EXISTS carcaca_pesagem_lote ON velko_pec.carcaca_pesagem (ID_LOTE_ABATE);
 -- The list counts and weighs the lot's dead carcasses by destination on every row.
 CREATE INDEX IF NOT EXISTS carcaca_pesagem_lote_destino ON velko_pec.carcaca_pesagem (ID_LOTE_ABATE, ID_TIPIFICACAO_GADO);
+-- Most carcasses of a lot share one destination, so the sampled statistics see one or two values
+-- and the planner expects every carcass of the lot to match a destination looked up per row; the
+-- list would then read the whole lot again for each of its rows. The destinations in use number a
+-- few dozen.
+ALTER TABLE velko_pec.carcaca_pesagem ALTER COLUMN ID_TIPIFICACAO_GADO SET (n_distinct = 30);
 CREATE INDEX IF NOT EXISTS carcaca_pesagem_end_a ON velko_pec.carcaca_pesagem (ID_ENDERECO_ALMOXARIFADO);
 CREATE INDEX IF NOT EXISTS carcaca_pesagem_end_b ON velko_pec.carcaca_pesagem (ID_ENDERECO_ALMOXARIFADO_B);
 

@@ -44,25 +44,6 @@ void initSchema(db::Connection& connection) {
     inOwnTransaction(engine, [&] { engine.executeScript(script); });
 }
 
-void seedDemo(db::Connection& connection, QDate day) {
-    if (connection.kind() == db::EngineKind::Postgres)
-        return postgres::seedDemo(connection, day);
-    db::Engine& engine = sqliteEngine(connection);
-    if (!day.isValid())
-        throw db::DbError(QStringLiteral("no valid day for the demo data"), db::DbError::Category::General);
-    // The day is the only text put into the script, and the program writes it.
-    QString script = resourceText(QStringLiteral("demo.sql"));
-    script.replace(QLatin1String("{{DIA}}"), day.toString(QStringLiteral("yyyy-MM-dd")));
-    inOwnTransaction(engine, [&] {
-        engine.executeScript(script);
-        for (const QString& station : workstationNames())
-            engine.execute(
-                QStringLiteral("INSERT OR IGNORE INTO VELKO_PCP__PARAMETRO_BALANCA (CODIGO_EMPRESA, "
-                               "ESTACAO, PORTA) SELECT CODIGO_EMPRESA, ?1, 'COM1' FROM VELKO_FIS__EMPRESA"),
-                {station});
-    });
-}
-
 bool demoIsOf(db::Connection& connection, QDate day) {
     if (connection.kind() == db::EngineKind::Postgres)
         return postgres::demoIsOf(connection, day);

@@ -6,11 +6,12 @@
 #include "platform/db/dataset/Query.h"
 #include "platform/db/dataset/StatementBatch.h"
 #include "weighing/ConferenciaLote.h"
+#include "weighing/import/ConferenciaImportacao.h"
 #include "weighing/import/ImportacaoStatements.h"
 
-#include <optional>
-
 #include <QCoreApplication>
+
+#include <optional>
 
 namespace velko {
 
@@ -62,6 +63,8 @@ void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& l
     if (quantidades.cabecas - quantidades.pesadas < k)
         throw db::AppError(mensagemQuantidadeRestante(k, quantidades) +
                            QCoreApplication::translate("velko::GravacaoPesagem", "\nNada foi importado."));
+
+    ConfereEnderecosCarcacas(connection, lote, carcacas);
 
     // Carcasses stored since the file was read move the numbering on.
     if (!carcacas.empty()) {
@@ -144,6 +147,24 @@ void RecusaLoteImportado(db::Connection& connection, double lote) {
                                         "gravadas), possivelmente por outra estação. Nada foi importado.")
                 .arg(db::Variant::formatNumber(lote),
                      situacao.fieldByName(QStringLiteral("CARCACAS")).asString()));
+}
+
+void RecusaImportacaoLoteEncerrado(db::Connection& connection, double lote) {
+    const SituacaoLote situacao = TravaSituacaoLote(connection, lote);
+    if (!situacao.encerrado())
+        return;
+    const QString quando =
+        situacao.dataEncerramento.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    const QString encerramento =
+        situacao.usuarioEncerramento.isEmpty()
+            ? QCoreApplication::translate("velko::GravacaoPesagem", "O lote %1 foi encerrado em %2.")
+                  .arg(db::Variant::formatNumber(lote), quando)
+            : QCoreApplication::translate("velko::GravacaoPesagem", "O lote %1 foi encerrado em %2 por %3.")
+                  .arg(db::Variant::formatNumber(lote), quando, situacao.usuarioEncerramento);
+    throw db::AppError(encerramento + QLatin1Char('\n') +
+                       QCoreApplication::translate("velko::GravacaoPesagem",
+                                                   "Um lote encerrado não recebe carcaças importadas: "
+                                                   "nada foi importado. Para importar, libere o lote."));
 }
 
 QString textoDoArquivo(const QStringList& linhas) {

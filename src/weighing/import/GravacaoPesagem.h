@@ -28,6 +28,10 @@ void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& l
 // Refuses a lot whose weighings were imported and are still there: they are undone first.
 void RecusaLoteImportado(db::Connection& connection, double lote);
 
+// Refuses a closed lot before anything is read, naming its closing: a closed lot is never
+// quartered again, so carcasses stored into it would stay out of stock and could not be undone.
+void RecusaImportacaoLoteEncerrado(db::Connection& connection, double lote);
+
 // Replaces the lot's stored copy of the imported file by these lines, each ended by CR LF; the
 // earlier copy stays when the new one cannot be written. Inside an open transaction it belongs to
 // that transaction.

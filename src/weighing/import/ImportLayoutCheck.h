@@ -5,9 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <vector>
 
-// Whether the import can read lines with a layout: checked before a layout is saved.
+// Whether the import can read lines with a layout: checked when a mapping row is left, before a
+// layout is saved, and by the import and the file check before a file is read.
 namespace velko::importlayout {
 
 // The fields a weighing file can hold, by the names of the mapping rows.
@@ -23,7 +25,11 @@ struct Campo {
 };
 
 // An empty text when every imported field can be cut from a line of the format ("B" fixed width,
-// "C" delimited); otherwise the first reason why not, naming the field.
+// "C" delimited) on positions of its own; otherwise the first reason why not, naming the field.
 QString problema(const QString& formato, const std::vector<Campo>& campos);
+
+// The same check for one row (campos[indice]): its own positions, and a clash with another
+// imported field. Empty when that row is not imported or is readable among the others.
+QString problemaDoCampo(const QString& formato, const std::vector<Campo>& campos, std::size_t indice);
 
 } // namespace velko::importlayout

@@ -1,6 +1,7 @@
 #include "weighing/import/ImportacaoArquivo.h"
 
 #include "weighing/import/ArquivoPesagem.h"
+#include "weighing/import/ConferenciaImportacao.h"
 #include "weighing/import/GravacaoPesagem.h"
 
 namespace velko {
@@ -16,7 +17,10 @@ void ImportaArquivoPesagem(db::Connection& connection, const LayoutImportacao& l
         if (acompanhamento.avanco)
             acompanhamento.avanco(feitos);
     };
+    RecusaImportacaoLoteEncerrado(connection, lote.id);
     RecusaLoteImportado(connection, lote.id);
+    LeituraPesagem::exigeSequenciaAbate(layout);
+    ConfereConfiguracaoImportacao(connection, layout, lote);
     const QStringList linhas = importacao::LeArquivoPesagem(path);
 
     etapa(static_cast<int>(linhas.size()));

@@ -19,8 +19,8 @@ struct AcompanhamentoImportacao {
     std::function<void(int feitos)> avanco;
 };
 
-// The whole import of the weighing file at path into the lot: a lot whose weighings are imported
-// is refused; the file is read and checked whole, then its carcasses and the copy of the file are
+// The whole import of the weighing file at path into the lot: a closed lot, or one whose weighings are
+// imported, is refused; the file is read and checked whole, then its carcasses and the copy of the file are
 // stored in one transaction. A failure leaves nothing stored and propagates.
 void ImportaArquivoPesagem(db::Connection& connection, const LayoutImportacao& layout,
                            const LoteImportacao& lote, const QString& terminal, const QString& path,

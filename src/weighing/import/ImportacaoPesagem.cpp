@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace velko {
 
 using importacao::Traducao;
@@ -19,6 +21,15 @@ const QString kSequencia = QStringLiteral("Sequência Abate");
 
 double numero(const db::Variant& v) {
     return v.isNullOrEmpty() ? 0 : v.toDouble();
+}
+
+// A position as stored: one that is no whole number within reach reads -1, which the layout check
+// refuses, rather than a number cut to another position.
+int posicaoLida(const db::Variant& v) {
+    const double n = numero(v);
+    if (std::floor(n) != n || n < -1e9 || n > 1e9)
+        return -1;
+    return static_cast<int>(n);
 }
 
 // A date as the lot's screens show it: the time only when the day has one.
@@ -67,12 +78,12 @@ LayoutImportacao LayoutImportacao::de(const db::Query& config, db::Query& campos
         CampoLayout c;
         c.importar = numero(f("IMPORTAR")) == 1;
         c.nome = f("NOME_CAMPO").toString();
-        c.posicaoCsv = static_cast<int>(numero(f("POSICAO_CSV")));
-        c.posicaoInicial = static_cast<int>(numero(f("POSICAO_INICIAL")));
-        c.posicaoFinal = static_cast<int>(numero(f("POSICAO_FINAL")));
+        c.posicaoCsv = posicaoLida(f("POSICAO_CSV"));
+        c.posicaoInicial = posicaoLida(f("POSICAO_INICIAL"));
+        c.posicaoFinal = posicaoLida(f("POSICAO_FINAL"));
         l.campos.push_back(c);
-        l.quantidadeMaximaCamposCsv = static_cast<int>(numero(f("QUANTIDADE_MAXIMA_CAMPOS_CSV")));
-        l.tamanhoMaximoLinhaBloco = static_cast<int>(numero(f("TAMANHO_MAXIMO_LINHA_BLOCO")));
+        l.quantidadeMaximaCamposCsv = posicaoLida(f("QUANTIDADE_MAXIMA_CAMPOS_CSV"));
+        l.tamanhoMaximoLinhaBloco = posicaoLida(f("TAMANHO_MAXIMO_LINHA_BLOCO"));
     }
     return l;
 }
@@ -397,8 +408,20 @@ db::Variant LeituraPesagem::classificacao(const db::Variant& especie, double pes
 void LeituraPesagem::carcacaDaLinha(int numeroLinha) {
     const double sequencia = importacao::numeroDoTexto(m_registro.sequencia_abate.toString());
     if (const auto found = m_porSequencia.constFind(sequencia); found != m_porSequencia.constEnd()) {
-        // The line weighs the second half of a carcass already read.
         CarcacaImportada& carcaca = m_carcacas[*found];
+        // With both weights on a line every line is a whole carcass: a sequence seen again is a
+        // scale counter that restarted, never a second half, and would hide one animal.
+        if (m_layout.importa(QStringLiteral("Peso 2")))
+            throw db::AppError(
+                QCoreApplication::translate(
+                    "velko::ImportacaoPesagem",
+                    "Atenção! A Sequência Abate %1 aparece nas linhas %2 e %3 do arquivo. Com o campo "
+                    "Peso 2 importado cada linha é uma carcaça inteira, e cada carcaça precisa de uma "
+                    "sequência própria. Verifique o arquivo.")
+                    .arg(db::Variant::formatNumber(sequencia))
+                    .arg(carcaca.linhaArquivo)
+                    .arg(numeroLinha));
+        // The line weighs the second half of a carcass already read.
         if (carcaca.linhas >= 2)
             throw db::AppError(QCoreApplication::translate(
                                    "velko::ImportacaoPesagem",

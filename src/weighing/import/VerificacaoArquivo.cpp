@@ -6,6 +6,7 @@
 #include "platform/ui/DisplayFormat.h"
 #include "weighing/import/ArquivoPesagem.h"
 #include "weighing/import/CamposLinha.h"
+#include "weighing/import/ConferenciaImportacao.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -59,6 +60,7 @@ QByteArray campoCsv(const QString& text) {
 VerificacaoArquivo VerificaArquivoPesagem(db::Connection& connection, const LayoutImportacao& layout,
                                           const LoteImportacao& lote, const QString& path) {
     LeituraPesagem::exigeSequenciaAbate(layout);
+    ConfereConfiguracaoImportacao(connection, layout, lote);
     const QStringList linhas = importacao::LeArquivoPesagem(path);
     VerificacaoArquivo v;
     v.linhasLidas = static_cast<int>(linhas.size());
@@ -96,6 +98,11 @@ VerificacaoArquivo VerificaArquivoPesagem(db::Connection& connection, const Layo
     }
 
     const std::vector<CarcacaImportada>& carcacas = leitura.carcacas();
+    try {
+        ConfereEnderecosCarcacas(connection, lote, carcacas);
+    } catch (const db::AppError& e) {
+        v.problemas.push_back({0, QString(), QString(), e.message()});
+    }
     v.carcacas = static_cast<int>(carcacas.size());
     const QuantidadesLote q = quantidadesDoLote(connection, lote.id);
     v.recebidas = q.cabecas;

@@ -65,10 +65,12 @@ TPainelBalanca::TPainelBalanca(QWidget* parent) : QFrame(parent) {
     lbAviso->setObjectName(QStringLiteral("lbAviso"));
     lbAviso->setStyleSheet(cor(Tom::Alerta));
     proxima->addWidget(lbProxima);
-    auto* contagem = new QHBoxLayout;
-    contagem->addWidget(lbCapturas);
-    contagem->addWidget(lbAviso, 1);
-    proxima->addLayout(contagem);
+    proxima->addWidget(lbCapturas);
+    // A warning says why a weight was not captured: a line of its own, wrapped rather than cut.
+    proxima->addWidget(lbAviso);
+    lbAviso->setWordWrap(true);
+    // Its line is kept while there is no warning, so that the list does not move when one comes.
+    lbAviso->setMinimumHeight(lbAviso->fontMetrics().lineSpacing());
     linha->addLayout(proxima, 2);
     // Long texts (a connection's reason, a warning) take the room there is: the screen keeps its width.
     for (QLabel* l : {lbConexao, lbProxima, lbAviso}) {

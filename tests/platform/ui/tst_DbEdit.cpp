@@ -2,6 +2,7 @@
 #include "platform/db/dataset/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DbEdit.h"
+#include "platform/ui/DbNavigator.h"
 #include "platform/ui/DbText.h"
 #include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using velko::db::Variant;
@@ -76,6 +78,8 @@ private slots:
     void typedTextGoesIntoTheFieldOnExit();
     void badTextKeepsTheFocus();
     void exitHandlerRunsAfterTheWrite();
+    void typedTextGoesInBeforeTheNavigator_data();
+    void typedTextGoesInBeforeTheNavigator();
     void followsTheCurrentRow();
     void readOnlyWhenTheFieldCannotChange_data();
     void readOnlyWhenTheFieldCannotChange();
@@ -93,6 +97,38 @@ void tst_DbEdit::showsDisplayTextUntilFocused() {
     QCOMPARE(f.query.state(), velko::db::DatasetState::Browse); // looking is no editing
     f.focus(f.other);
     QCOMPARE(f.edit->text(), QStringLiteral("101,00"));
+}
+
+void tst_DbEdit::typedTextGoesInBeforeTheNavigator_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("rows");  // afterwards
+    QTest::addColumn<int>("recNo"); // afterwards
+    QTest::newRow("next") << int(velko::ui::DbNavigator::Next) << 6 << 1;
+    QTest::newRow("post") << int(velko::ui::DbNavigator::Post) << 6 << 0;
+    QTest::newRow("new row after the others") << int(velko::ui::DbNavigator::Insert) << 7 << 6;
+}
+
+// The navigator's buttons take no focus, so the edit being typed in keeps it: what it holds goes into
+// its row before the navigator moves, posts or adds, as leaving the edit would do.
+void tst_DbEdit::typedTextGoesInBeforeTheNavigator() {
+    QFETCH(int, button);
+    QFETCH(int, rows);
+    QFETCH(int, recNo);
+    Fixture f(m_kind);
+    auto* navigator = new velko::ui::DbNavigator(&f.window);
+    f.window.layout()->addWidget(navigator);
+    navigator->insertAppends = true;
+    navigator->setQuery(&f.query);
+    navigator->show();
+    f.focus(f.edit);
+    f.edit->selectAll();
+    QTest::keyClicks(f.edit, QStringLiteral("55"));
+    navigator->button(velko::ui::DbNavigator::Button(button))->click();
+    QVERIFY2(f.errors.isEmpty(), qPrintable(f.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(f.query.recordCount(), rows);
+    QCOMPARE(f.query.recNo(), recNo);
+    const int column = f.query.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).index();
+    QCOMPARE(f.query.valueAt(0, column), Variant(55));
 }
 
 void tst_DbEdit::typedTextGoesIntoTheFieldOnExit_data() {

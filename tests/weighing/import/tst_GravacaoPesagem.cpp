@@ -33,6 +33,7 @@ private slots:
     void lotChangedSinceTheReading_data();
     void lotChangedSinceTheReading();
     void twoStationsImportOneLot();
+    void lotClosedSinceTheReading();
     void fileCopyText_data();
     void fileCopyText();
     void importAgainAfterUndoReplacesTheCopy();
@@ -347,6 +348,25 @@ void tst_GravacaoPesagem::copyThatCannotBeWrittenKeepsTheEarlier() {
         db().value(QStringLiteral("select arquivo from velko_pec.lote_abate_arquivo where id_lote_abate = 3"))
             .toString(),
         earlier);
+}
+
+// Closed at another station after the file was read and checked: the storing refuses it under the
+// lot's lock, naming the closing, and stores nothing.
+void tst_GravacaoPesagem::lotClosedSinceTheReading() {
+    auto carcacas = ler(1, lines(2, 1));
+    db().exec(QStringLiteral("update velko_pec.lote_abate set data_encerramento = sysdate, "
+                             "usuario_encerramento = 'OUTRA' where id_lote_abate = 1"));
+    QString raised;
+    try {
+        velko::GravaCarcacasImportadas(db().connection(), lote(1), carcacas);
+    } catch (const velko::db::AppError& e) {
+        raised = e.message();
+    }
+    QVERIFY2(raised.startsWith(QStringLiteral("O lote 1 foi encerrado em ")), qPrintable(raised));
+    QVERIFY2(raised.endsWith(QStringLiteral(" por OUTRA em outra estação.")), qPrintable(raised));
+    QCOMPARE(count(kCarcacas, 1), 0);
+    QCOMPARE(count(kMarca, 1), 0);
+    QVERIFY(!db().connection().inTransaction());
 }
 
 QTEST_MAIN(tst_GravacaoPesagem)

@@ -9,6 +9,7 @@
 #include "support/ScratchDatabase.h"
 #include "weighing/U_CarcacaPesagem.h"
 #include "weighing/U_CarcacaPesagemImportarArquivo.h"
+#include "weighing/import/ImportacaoArquivo.h"
 #include "weighing/import/U_VerificacaoArquivo.h"
 #include "weighing/import/VerificacaoArquivo.h"
 
@@ -53,6 +54,8 @@ private slots:
     void sameDayWithoutProblems();
     void csvOfTheProblems();
     void fromTheImportScreen();
+    void sequenceTwiceWithBothWeightsOnALine_data();
+    void sequenceTwiceWithBothWeightsOnALine();
 
 private:
     LoteImportacao lote();
@@ -274,6 +277,42 @@ void tst_VerificacaoArquivo::fromTheImportScreen() {
     QCOMPARE(written(), before);
     QVERIFY(screen.bImportar->isEnabled());
     velko::F_PesquisaGlobal5 = nullptr;
+}
+
+void tst_VerificacaoArquivo::sequenceTwiceWithBothWeightsOnALine_data() {
+    QTest::addColumn<bool>("import"); // the import itself, or the file check
+    QTest::newRow("file check") << false;
+    QTest::newRow("import") << true;
+}
+
+// One line per carcass ("Peso 2" imported) and a scale counter that started again: the repeated
+// sequence is another animal, never a second half, and both lines are named.
+void tst_VerificacaoArquivo::sequenceTwiceWithBothWeightsOnALine() {
+    QFETCH(bool, import);
+    LayoutImportacao l = layout();
+    l.validarQuantidadeCabecas = false; // the file weighs two of the ten animals
+    for (auto& campo : l.campos)
+        if (campo.nome == QStringLiteral("Peso 2"))
+            campo.importar = true;
+    const QString path =
+        file({"1;1;B;N;1;A;4;128,4;;127,9", "2;1;B;N;1;A;4;135,0;;134,2", "1;1;B;N;1;A;4;130,0;;131,0"});
+    const QString said = QStringLiteral("Atenção! A Sequência Abate 1 aparece nas linhas 1 e 3 do arquivo.");
+    const QStringList before = written();
+    if (import) {
+        QString message;
+        try {
+            velko::ImportaArquivoPesagem(db().connection(), l, lote(), QStringLiteral("T"), path);
+        } catch (const velko::db::AppError& e) {
+            message = e.message();
+        }
+        QVERIFY2(message.startsWith(said), qPrintable(message));
+    } else {
+        const VerificacaoArquivo v = velko::VerificaArquivoPesagem(db().connection(), l, lote(), path);
+        QCOMPARE(onde(v), QStringList{"3||1;1;B;N;1;A;4;130,0;;131,0"});
+        QVERIFY2(v.problemas[0].mensagem.startsWith(said), qPrintable(v.problemas[0].mensagem));
+        QCOMPARE(v.carcacas, 2);
+    }
+    QCOMPARE(written(), before);
 }
 
 QTEST_MAIN(tst_VerificacaoArquivo)

@@ -38,6 +38,8 @@ private slots:
     void lostConnection();
     void twoStationsOnOneLot();
     void pauseWeighAgainAndUndo();
+    void warningShowsWhole_data();
+    void warningShowsWhole();
     void nothingCapturedWhileTyping();
     void typedCorrectionIsAudited();
 
@@ -319,6 +321,41 @@ void tst_CapturaPesagem::pauseWeighAgainAndUndo() {
     // The next capture goes on where it was.
     QVERIFY(c.captura({140.0, QStringLiteral("r5"), 0}));
     QCOMPARE(halves().mid(0, 3), (QList<double>{131.2, 129.8, 140.0}));
+}
+
+void tst_CapturaPesagem::warningShowsWhole_data() {
+    QTest::addColumn<int>("width"); // of the weighing screen
+    QTest::newRow("as designed") << 877;
+    QTest::newRow("narrowed") << 700;
+}
+
+// The panel's warning says why a weight was not captured: it shows whole, reason included, on a
+// screen of the design's size or narrower.
+void tst_CapturaPesagem::warningShowsWhole() {
+    QFETCH(int, width);
+    stationScale(QStringLiteral("tcp:127.0.0.1:1"), QStringLiteral("continuous"));
+    auto screen = openLot2();
+    QVERIFY(screen && screen->Captura);
+    screen->resize(width, screen->height());
+    QTest::keyClick(screen.get(), Qt::Key_F9);
+    QVERIFY(!screen->Captura->captura({141.99, QStringLiteral("r1"), 0}));
+    QLabel* aviso = screen->PainelBalanca1->lbAviso;
+    QCOMPARE(aviso->text(), screen->Captura->ultimoAviso());
+    QVERIFY(aviso->text().contains(QStringLiteral("pausada")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    QVERIFY(aviso->isVisible());
+    const QRect room = aviso->contentsRect();
+    const QSize needs = aviso->wordWrap() ? QSize(room.width(), aviso->heightForWidth(room.width()))
+                                          : QSize(aviso->fontMetrics().horizontalAdvance(aviso->text()),
+                                                  aviso->fontMetrics().height());
+    QVERIFY2(needs.width() <= room.width() && needs.height() <= room.height(),
+             qPrintable(QStringLiteral("\"%1\" needs %2x%3 pixels, has %4x%5")
+                            .arg(aviso->text())
+                            .arg(needs.width())
+                            .arg(needs.height())
+                            .arg(room.width())
+                            .arg(room.height())));
 }
 
 // A weight being typed in the list is never overwritten by a capture, nor is anything captured on

@@ -212,7 +212,9 @@ PostgresEngine::PostgresEngine(const QString& conninfo) {
 PostgresEngine::~PostgresEngine() = default;
 
 void PostgresEngine::prepareSession() {
-    executeScript(QStringLiteral("SET client_encoding = 'UTF8'; SET DateStyle = 'ISO, DMY'"));
+    // The library's statements are many and short; compiling one (the list of a lot of some
+    // thousand carcasses crosses the compiler's cost threshold) takes longer than running it.
+    executeScript(QStringLiteral("SET client_encoding = 'UTF8'; SET DateStyle = 'ISO, DMY'; SET jit = off"));
 }
 
 bool PostgresEngine::alive() {

@@ -11,7 +11,8 @@ struct pg_result;
 namespace velko::db {
 
 // A connection to a PostgreSQL server over libpq. Parameters are sent as untyped text ($1..),
-// large objects as bytea; results are read whole. Every connection uses DateStyle ISO, DMY.
+// large objects as bytea; results are read whole. Every connection uses DateStyle ISO, DMY and
+// no JIT compilation.
 class PostgresEngine final : public Engine {
 public:
     // conninfo: libpq keywords ("host=... dbname=... user=..."). Throws DbError.
