@@ -3,8 +3,8 @@
 // or locked: the statement in progress fails in the operator's words, its transaction is gone, and
 // the next action opens the connection again with the session as it was, then runs.
 #include "data/U_Datamodule_Library.h"
-#include "platform/db/dataset/Connection.h"
 #include "platform/db/core/DbError.h"
+#include "platform/db/dataset/Connection.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/db/engines/OpenEngine.h"
 #include "server/Server.h"
@@ -13,6 +13,7 @@
 #include "support/TestDatabase.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -83,6 +84,7 @@ private slots:
     void databaseFileRemovedOrReplaced_data();
     void databaseFileRemovedOrReplaced();
     void databaseFileLocked();
+    void immutableFilesAreRefusedAndClosedWithoutASignal();
 
 private:
     std::unique_ptr<velko::test::OwnPgServer> m_server;
@@ -248,6 +250,37 @@ void tst_ConnectionLoss::databaseFileLocked() {
     insertCompany(db.connection(), 906);
     db.connection().commit();
     QCOMPARE(companies(db.connection(), 900), 1.0);
+}
+
+// Database files made immutable under open connections (chattr +i): SQLite would write into the
+// wal-index mapped from the "-shm" file, which ends the process with SIGBUS; a write and a read are
+// refused in words, and the connections close (no checkpoint) with the process alive.
+void tst_ConnectionLoss::immutableFilesAreRefusedAndClosedWithoutASignal() {
+    auto db = std::make_unique<TestDatabase>(EngineKind::Sqlite, TestDatabase::Content::Schema);
+    const QString path = db->path();
+    insertCompany(db->connection(), 907);
+    const auto chattr = [&path](const char* flag) {
+        bool ok = true;
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            QProcess p;
+            p.start(QStringLiteral("chattr"), {QLatin1String(flag), path + QLatin1String(suffix)});
+            ok = p.waitForFinished() && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && ok;
+        }
+        return ok;
+    };
+    if (!chattr("+i"))
+        QSKIP("chattr +i is not available here (it needs root and a file system that keeps the flag)");
+    const QString readOnly =
+        QStringLiteral("O banco de dados não aceita gravações (somente leitura); nada foi gravado.");
+    QCOMPARE(failure([&db]() { insertCompany(db->connection(), 908); }), readOnly);
+    QCOMPARE(failure([&db]() { companies(db->connection(), 900); }), readOnly);
+    db->connection().close();
+    QVERIFY(chattr("-i"));
+    Connection again;
+    again.open(QStringLiteral("sqlite:") + path);
+    QCOMPARE(companies(again, 900), 1.0);
+    again.close();
+    db.reset();
 }
 
 QTEST_GUILESS_MAIN(tst_ConnectionLoss)
