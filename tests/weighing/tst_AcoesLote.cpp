@@ -79,6 +79,8 @@ private:
     std::unique_ptr<velko::test::OwnPgServer> m_server;
     // What a lot action may change, and the rules that must hold whatever stopped it.
     static QString snapshot(TestDatabase& db, double lot);
+    // The snapshot with the lot's weights, which a correction changes.
+    static QString withWeights(TestDatabase& db, double lot);
 };
 
 void tst_AcoesLote::initTestCase() {
@@ -119,6 +121,14 @@ QString tst_AcoesLote::snapshot(TestDatabase& db, double lot) {
     return parts.join(QLatin1Char(' '));
 }
 
+QString tst_AcoesLote::withWeights(TestDatabase& db, double lot) {
+    return db.value(QStringLiteral("select nvl(sum(peso1),0) || '/' || nvl(sum(peso2),0) from "
+                                   "velko_pec.carcaca_pesagem where id_lote_abate = :L"),
+                    TestDatabase::params({{QStringLiteral("L"), lot}}))
+               .toString() +
+           QLatin1Char(' ') + snapshot(db, lot);
+}
+
 void tst_AcoesLote::killedAtEveryStatement_data() {
     QTest::addColumn<int>("engine");
     QTest::addColumn<double>("lot");
@@ -135,6 +145,7 @@ void tst_AcoesLote::killedAtEveryStatement_data() {
         {"closing with the quartering", 2, {QStringLiteral("close"), QStringLiteral("2")}},
         {"reopening with the reversal", 7, {QStringLiteral("reopen"), QStringLiteral("7")}},
         {"undo of the import", 3, {QStringLiteral("undo"), QStringLiteral("3")}},
+        {"detail save of a carcass", 2, {QStringLiteral("detail"), QStringLiteral("2")}},
     };
     for (const auto& row : rows)
         VELKO_ENGINE_ROWS(QLatin1String(row.label)) << row.lot << row.action;
@@ -149,13 +160,13 @@ void tst_AcoesLote::killedAtEveryStatement() {
     QVERIFY2(QFileInfo::exists(kHelper), qPrintable(kHelper));
 
     auto database = std::make_unique<TestDatabase>(kind);
-    const QString before = snapshot(*database, lot);
+    const QString before = withWeights(*database, lot);
     QString after;
     {
         TestDatabase whole(kind);
         const Run r = runAction(whole.url(), action);
         QVERIFY2(!r.killed && r.exitCode == 0, qPrintable(r.err));
-        after = snapshot(whole, lot);
+        after = withWeights(whole, lot);
     }
     QVERIFY(after != before);
     QVERIFY2(after.endsWith(QLatin1String("0/0/0")), qPrintable(after));
@@ -165,7 +176,7 @@ void tst_AcoesLote::killedAtEveryStatement() {
     for (int point = 1;; ++point) {
         QVERIFY2(point < 2000, "the action never ran to its end");
         const Run r = runAction(database->url(), action, point);
-        const QString now = snapshot(*database, lot);
+        const QString now = withWeights(*database, lot);
         if (!r.killed) {
             QVERIFY2(r.exitCode == 0, qPrintable(r.err));
             QCOMPARE(now, after);
