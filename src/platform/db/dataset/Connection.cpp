@@ -110,6 +110,7 @@ void Connection::adopt(Engine* engine) {
     if (m_engine)
         close();
     m_engine = engine;
+    connectionFound();
 }
 
 Engine* Connection::detach() {
@@ -135,6 +136,7 @@ void Connection::open(const QString& url) {
         close();
     m_owned = openEngine(url);
     m_engine = m_owned.get();
+    connectionFound();
     if (afterConnect) {
         try {
             afterConnect(*this);
@@ -232,6 +234,15 @@ void Connection::rollback() {
         e.rollback();
     } catch (const DbError& error) {
         throw explained(error);
+    }
+}
+
+void Connection::connectionFound() {
+    // A connection given or opened anew is not the one that was lost.
+    m_lost = false;
+    if (!m_reachable) {
+        m_reachable = true;
+        emit reachableChanged(true);
     }
 }
 

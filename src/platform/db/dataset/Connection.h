@@ -95,6 +95,7 @@ private:
     // Before a unit of work: a connection found lost is opened again first.
     void ensureLive(Engine& e);
     void markLost();
+    void connectionFound();
 
     bool m_lost = false;
     bool m_reachable = true;
