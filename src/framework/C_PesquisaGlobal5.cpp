@@ -213,6 +213,11 @@ TF_PesquisaGlobal5::~TF_PesquisaGlobal5() {
 }
 
 void TF_PesquisaGlobal5::QueryAfterOpen() {
+    // Titles in the active language before the columns take their widths from them.
+    for (int i = 0; i < Query->fieldCount(); ++i) {
+        db::Field& f = Query->field(i);
+        f.displayLabel = columnTitle(f.fieldName());
+    }
     for (int i = 0; i < DBGrid1->queryModel()->columnCount(); ++i)
         if (db::Field* f = DBGrid1->queryModel()->fieldOf(i))
             DBGrid1->setColumnHidden(i, m_hideRowid && f->fieldName().toUpper() == QLatin1String("ROWID"));
@@ -265,12 +270,9 @@ void TF_PesquisaGlobal5::retranslateUi() {
 void TF_PesquisaGlobal5::titulaColunas() {
     if (!Query->active())
         return;
-    for (int i = 0; i < Query->fieldCount(); ++i) {
-        db::Field& f = Query->field(i);
-        f.displayLabel = columnTitle(f.fieldName());
-    }
+    QueryAfterOpen();
     if (DBGrid1->model())
-        DBGrid1->model()->headerDataChanged(Qt::Horizontal, 0, std::max(0, Query->fieldCount() - 1));
+        emit DBGrid1->model()->headerDataChanged(Qt::Horizontal, 0, std::max(0, Query->fieldCount() - 1));
 }
 
 int TF_PesquisaGlobal5::caseMode() const {
@@ -291,7 +293,6 @@ db::Variant TF_PesquisaGlobal5::Open(const QString& sql, int resultField, int de
         lines << QStringLiteral("ORDER BY ") + quotedIdentifier(orderField.trimmed());
     Query->setSql(lines);
     Query->open();
-    titulaColunas();
     m_resultField = resultField;
     m_result = db::Variant::null();
     m_wordSearch = style == pgWordSearch;
@@ -377,7 +378,6 @@ void TF_PesquisaGlobal5::runSearch(const QStringList& extraLines) {
     Query->paramByName(searchParameter).setDataType(db::FieldType::Text);
     Query->paramByName(searchParameter).setAsString(condition.value);
     Query->open();
-    titulaColunas();
     if (m_autoConfirm && Query->recordCount() == 1)
         B_OKClick(nullptr);
     else
@@ -405,7 +405,6 @@ void TF_PesquisaGlobal5::DBGrid1TitleClick(int column) {
         return;
     replaceOrderBy(*Query, field->fieldName());
     Query->open();
-    titulaColunas();
 }
 
 QWidget* TF_PesquisaGlobal5::previewedControl() const {

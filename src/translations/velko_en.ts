@@ -486,6 +486,17 @@ Without the slaughter sequence the file&apos;s lines cannot be grouped into carc
     </message>
 </context>
 <context>
+    <name>velko::InteiroExato</name>
+    <message>
+        <source>Atenção! O maior número de meia-carcaça do lote (%1) não é um número inteiro de 0 a %2: a numeração não pode continuar. Nada foi gravado.</source>
+        <translation>Attention! The lot&apos;s highest half-carcass number (%1) is not a whole number from 0 to %2: the numbering cannot go on. Nothing was stored.</translation>
+    </message>
+    <message>
+        <source>Atenção! O lote já tem a meia-carcaça de número %1: as próximas passariam de %2, o maior número que o sistema guarda exatamente. Nada foi gravado.</source>
+        <translation>Attention! The lot already has half-carcass number %1: the next ones would go past %2, the highest number the system stores exactly. Nothing was stored.</translation>
+    </message>
+</context>
+<context>
     <name>velko::Library</name>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
@@ -652,14 +663,6 @@ The slaughter schedule must be made before the weighing.</translation>
     <message>
         <source>Lote aberto</source>
         <translation>Lot open</translation>
-    </message>
-    <message>
-        <source>Lote encerrado em </source>
-        <translation>Lot closed on </translation>
-    </message>
-    <message>
-        <source> por </source>
-        <translation> by </translation>
     </message>
     <message>
         <source>&amp;Desfazer Importação</source>
@@ -902,8 +905,22 @@ Weighing goes on without the scale.</translation>
         <translation>This address already holds %1 pieces of product %2 - %3 , and products may not be mixed! Please check!</translation>
     </message>
     <message>
+        <source>Lote encerrado em %1</source>
+        <translation>Lot closed on %1</translation>
+    </message>
+    <message>
+        <source>Lote encerrado em %1 por %2</source>
+        <translation>Lot closed on %1 by %2</translation>
+    </message>
+    <message>
         <source>Lote encerrado: libere o lote para importar ou desfazer a importação</source>
         <translation>Lot closed: reopen the lot to import or to undo the import</translation>
+    </message>
+    <message>
+        <source>O %1 da carcaça, %2 kg, está acima do máximo de %3 kg por banda.
+Confirma o peso?</source>
+        <translation>The carcass&apos;s %1, %2 kg, is above the maximum of %3 kg a half.
+Confirm the weight?</translation>
     </message>
     <message>
         <source>A correção da carcaça %1 não foi gravada.</source>
@@ -1087,6 +1104,10 @@ Discard them and leave?</translation>
     <message>
         <source>Qualidade Inválida!</source>
         <translation>Invalid Quality!</translation>
+    </message>
+    <message>
+        <source>Peso Máximo por Banda (kg)</source>
+        <translation>Maximum Weight a Half (kg)</translation>
     </message>
 </context>
 <context>
@@ -1364,6 +1385,10 @@ Correct the times on the weighing screen.</translation>
     <message>
         <source>Importação do arquivo concluída.</source>
         <translation>File import finished.</translation>
+    </message>
+    <message>
+        <source>Aguarde, verificando arquivo...</source>
+        <translation>Please wait, checking the file...</translation>
     </message>
 </context>
 <context>
@@ -1796,10 +1821,6 @@ Correct the times on the weighing screen.</translation>
 <context>
     <name>velko::TF_VerificacaoArquivo</name>
     <message>
-        <source>Verificação do Arquivo - </source>
-        <translation>File Check - </translation>
-    </message>
-    <message>
         <source>Nenhum problema encontrado: o arquivo pode ser importado.</source>
         <translation>No problem found: the file can be imported.</translation>
     </message>
@@ -1848,6 +1869,10 @@ Correct the times on the weighing screen.</translation>
 %2</source>
         <translation>Could not save the list in %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Verificação do Arquivo - %1</source>
+        <translation>File Check - %1</translation>
     </message>
 </context>
 <context>
@@ -1922,6 +1947,10 @@ Correct the times on the weighing screen.</translation>
     <message>
         <source>(sem classe)</source>
         <translation>(no class)</translation>
+    </message>
+    <message>
+        <source>Mais %1 problemas não listados: a lista mostra os primeiros %2.</source>
+        <translation>%1 more problems not listed: the list shows the first %2.</translation>
     </message>
 </context>
 <context>
@@ -2027,6 +2056,33 @@ Correct the times on the weighing screen.</translation>
     <message>
         <source>&apos;%1&apos; não é uma data válida</source>
         <translation>&apos;%1&apos; is not a valid date</translation>
+    </message>
+</context>
+<context>
+    <name>velko::importacao::ValoresArquivo</name>
+    <message>
+        <source>O peso %1 não é um número que uma balança escreva.</source>
+        <translation>The weight %1 is not a number a scale writes.</translation>
+    </message>
+    <message>
+        <source>O peso %1 é negativo: nenhuma balança pesa uma banda abaixo de zero.</source>
+        <translation>The weight %1 is negative: no scale weighs a half below zero.</translation>
+    </message>
+    <message>
+        <source>O peso da banda é zero: a linha não traz a sua pesagem.</source>
+        <translation>The half&apos;s weight is zero: the line does not carry its weighing.</translation>
+    </message>
+    <message>
+        <source>O peso %1 está acima do máximo de %2 kg por banda das configurações de importação.</source>
+        <translation>The weight %1 is above the maximum of %2 kg a half of the import settings.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um número inteiro de 0 a %2.</source>
+        <translation>&apos;%1&apos; is not a whole number from 0 to %2.</translation>
+    </message>
+    <message>
+        <source>A data %1 está fora das datas aceitas (%2 a %3).</source>
+        <translation>The date %1 is outside the accepted dates (%2 to %3).</translation>
     </message>
 </context>
 <context>

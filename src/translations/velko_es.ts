@@ -486,6 +486,17 @@ Sin la secuencia de faena las líneas del archivo no pueden agruparse en canales
     </message>
 </context>
 <context>
+    <name>velko::InteiroExato</name>
+    <message>
+        <source>Atenção! O maior número de meia-carcaça do lote (%1) não é um número inteiro de 0 a %2: a numeração não pode continuar. Nada foi gravado.</source>
+        <translation>¡Atención! El mayor número de media canal del lote (%1) no es un número entero de 0 a %2: la numeración no puede continuar. No se grabó nada.</translation>
+    </message>
+    <message>
+        <source>Atenção! O lote já tem a meia-carcaça de número %1: as próximas passariam de %2, o maior número que o sistema guarda exatamente. Nada foi gravado.</source>
+        <translation>¡Atención! El lote ya tiene la media canal número %1: las siguientes pasarían de %2, el mayor número que el sistema guarda exactamente. No se grabó nada.</translation>
+    </message>
+</context>
+<context>
     <name>velko::Library</name>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
@@ -652,14 +663,6 @@ Es necesario hacer la programación de faena antes del pesaje.</translation>
     <message>
         <source>Lote aberto</source>
         <translation>Lote abierto</translation>
-    </message>
-    <message>
-        <source>Lote encerrado em </source>
-        <translation>Lote cerrado el </translation>
-    </message>
-    <message>
-        <source> por </source>
-        <translation> por </translation>
     </message>
     <message>
         <source>&amp;Desfazer Importação</source>
@@ -902,8 +905,22 @@ El pesaje sigue sin la balanza.</translation>
         <translation>¡Ya existen %1 Piezas del Producto %2 - %3  ubicadas en esta ubicación, y no está permitido mezclar Productos! ¡Por favor, verifique!</translation>
     </message>
     <message>
+        <source>Lote encerrado em %1</source>
+        <translation>Lote cerrado el %1</translation>
+    </message>
+    <message>
+        <source>Lote encerrado em %1 por %2</source>
+        <translation>Lote cerrado el %1 por %2</translation>
+    </message>
+    <message>
         <source>Lote encerrado: libere o lote para importar ou desfazer a importação</source>
         <translation>Lote cerrado: libere el lote para importar o deshacer la importación</translation>
+    </message>
+    <message>
+        <source>O %1 da carcaça, %2 kg, está acima do máximo de %3 kg por banda.
+Confirma o peso?</source>
+        <translation>El %1 de la canal, %2 kg, está por encima del máximo de %3 kg por media canal.
+¿Confirma el peso?</translation>
     </message>
     <message>
         <source>A correção da carcaça %1 não foi gravada.</source>
@@ -1087,6 +1104,10 @@ Deseja descartá-las e sair?</source>
     <message>
         <source>Qualidade Inválida!</source>
         <translation>¡Calidad Inválida!</translation>
+    </message>
+    <message>
+        <source>Peso Máximo por Banda (kg)</source>
+        <translation>Peso Máximo por Media Canal (kg)</translation>
     </message>
 </context>
 <context>
@@ -1364,6 +1385,10 @@ Corrija los horarios en la pantalla de pesaje.</translation>
     <message>
         <source>Importação do arquivo concluída.</source>
         <translation>Importación del archivo concluida.</translation>
+    </message>
+    <message>
+        <source>Aguarde, verificando arquivo...</source>
+        <translation>Espere, verificando el archivo...</translation>
     </message>
 </context>
 <context>
@@ -1796,10 +1821,6 @@ Corrija los horarios en la pantalla de pesaje.</translation>
 <context>
     <name>velko::TF_VerificacaoArquivo</name>
     <message>
-        <source>Verificação do Arquivo - </source>
-        <translation>Verificación del Archivo - </translation>
-    </message>
-    <message>
         <source>Nenhum problema encontrado: o arquivo pode ser importado.</source>
         <translation>Ningún problema encontrado: el archivo puede ser importado.</translation>
     </message>
@@ -1848,6 +1869,10 @@ Corrija los horarios en la pantalla de pesaje.</translation>
 %2</source>
         <translation>No fue posible guardar la lista en %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Verificação do Arquivo - %1</source>
+        <translation>Verificación del Archivo - %1</translation>
     </message>
 </context>
 <context>
@@ -1922,6 +1947,10 @@ Corrija los horarios en la pantalla de pesaje.</translation>
     <message>
         <source>(sem classe)</source>
         <translation>(sin clase)</translation>
+    </message>
+    <message>
+        <source>Mais %1 problemas não listados: a lista mostra os primeiros %2.</source>
+        <translation>%1 problemas más no listados: la lista muestra los primeros %2.</translation>
     </message>
 </context>
 <context>
@@ -2027,6 +2056,33 @@ Corrija los horarios en la pantalla de pesaje.</translation>
     <message>
         <source>&apos;%1&apos; não é uma data válida</source>
         <translation>&apos;%1&apos; no es una fecha válida</translation>
+    </message>
+</context>
+<context>
+    <name>velko::importacao::ValoresArquivo</name>
+    <message>
+        <source>O peso %1 não é um número que uma balança escreva.</source>
+        <translation>El peso %1 no es un número que una balanza escriba.</translation>
+    </message>
+    <message>
+        <source>O peso %1 é negativo: nenhuma balança pesa uma banda abaixo de zero.</source>
+        <translation>El peso %1 es negativo: ninguna balanza pesa una media canal por debajo de cero.</translation>
+    </message>
+    <message>
+        <source>O peso da banda é zero: a linha não traz a sua pesagem.</source>
+        <translation>El peso de la media canal es cero: la línea no trae su pesaje.</translation>
+    </message>
+    <message>
+        <source>O peso %1 está acima do máximo de %2 kg por banda das configurações de importação.</source>
+        <translation>El peso %1 está por encima del máximo de %2 kg por media canal de la configuración de importación.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um número inteiro de 0 a %2.</source>
+        <translation>&apos;%1&apos; no es un número entero de 0 a %2.</translation>
+    </message>
+    <message>
+        <source>A data %1 está fora das datas aceitas (%2 a %3).</source>
+        <translation>La fecha %1 está fuera de las fechas aceptadas (%2 a %3).</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "platform/db/dataset/Query.h"
 #include "platform/db/dataset/StatementBatch.h"
 #include "weighing/EnderecoStatements.h"
+#include "weighing/InteiroExato.h"
 #include "weighing/PesagemStatements.h"
 #include "weighing/import/ImportacaoStatements.h"
 
@@ -85,12 +86,14 @@ GeradorCarcacas::Resultado GeradorCarcacas::gera(const SerieCarcacas& serie) {
     ultimo.setSql(pesagem::ultimoNumero());
     ultimo.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(serie.lote);
     ultimo.open();
-    int numero = 0;
+    qint64 numero = 0;
     if (!ultimo.isEmpty()) {
         const double a = ultimo.fieldByName(QStringLiteral("ULTIMA_CARCACA1")).asFloat();
         const double b = ultimo.fieldByName(QStringLiteral("ULTIMA_CARCACA2")).asFloat();
-        numero = static_cast<int>(std::trunc(b >= a ? b : a));
+        numero = maiorNumeroCarcaca(std::trunc(b >= a ? b : a));
     }
+    // Refused before the first carcass: the transaction takes the lot's times back with it.
+    confereNumeracaoCarcacas(numero, serie.quantidade);
 
     db::Query insere(&m_connection);
     insere.setSql(pesagem::insereCarcacaGerada());
@@ -167,8 +170,8 @@ GeradorCarcacas::Resultado GeradorCarcacas::gera(const SerieCarcacas& serie) {
             linha.next();
             const double id = linha.value(0).toDouble();
             param("ID_CARCACA_PESAGEM").setAsFloat(id);
-            param("CARCACA1").setAsFloat(numero + 1);
-            param("CARCACA2").setAsFloat(numero + 2);
+            param("CARCACA1").setAsFloat(static_cast<double>(numero + 1));
+            param("CARCACA2").setAsFloat(static_cast<double>(numero + 2));
             escrita.add(insere.sqlText(), insere.params());
             registro.paramByName(QStringLiteral("ID_CARCACA_PESAGEM")).setAsFloat(id);
             escrita.add(registro.sqlText(), registro.params());

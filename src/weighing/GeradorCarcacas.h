@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -47,17 +48,18 @@ public:
     std::function<void(double endereco, double especie)> validaEndereco;
 
     // Closed or exhausted lots get nothing, not even the times. A server failure leaves nothing
-    // of the series behind.
+    // of the series behind, nor does numbering that would pass what a number column holds exactly
+    // (refused with a message).
     Resultado gera(const SerieCarcacas& serie);
 
     // Carcasses written by the last series, and their first half-A number.
     int geradas() const { return m_geradas; }
-    int primeiroNumero() const { return m_primeiro; }
+    qint64 primeiroNumero() const { return m_primeiro; }
 
 private:
     db::Connection& m_connection;
     int m_geradas = 0;
-    int m_primeiro = 0;
+    qint64 m_primeiro = 0;
 };
 
 } // namespace velko

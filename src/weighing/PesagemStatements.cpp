@@ -329,7 +329,8 @@ QStringList modificaImportacaoCarcaca() {
         QStringLiteral("       id_especie_femea = :id_especie_femea,"),
         QStringLiteral("       id_especie_macho = :id_especie_macho,"),
         QStringLiteral("       id_especie_femea_rec_idade = :id_especie_femea_rec_idade,"),
-        QStringLiteral("       id_especie_macho_rec_idade = :id_especie_macho_rec_idade"),
+        QStringLiteral("       id_especie_macho_rec_idade = :id_especie_macho_rec_idade,"),
+        QStringLiteral("       peso_maximo_banda = :peso_maximo_banda"),
         QStringLiteral("where id_importacao_carcaca = :old_id_importacao_carcaca"),
     };
 }

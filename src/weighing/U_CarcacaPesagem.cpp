@@ -27,6 +27,7 @@
 #include "weighing/EnderecoStatements.h"
 #include "weighing/PesagemStatements.h"
 #include "weighing/PesoCellDelegate.h"
+#include "weighing/SaldoLote.h"
 #include "weighing/U_CarcacaPesagemConfigurar.h"
 #include "weighing/U_CarcacaPesagemDetalhe.h"
 #include "weighing/U_CarcacaPesagemGerar.h"
@@ -36,6 +37,7 @@
 #include "weighing/U_LoteAbateQuantidadeMortos.h"
 #include "weighing/U_ResumoLote.h"
 #include "weighing/import/GravacaoPesagem.h"
+#include "weighing/import/ValoresArquivo.h"
 #include "weighing/scale/CapturaPesagem.h"
 #include "weighing/scale/ConfiguracaoBalanca.h"
 #include "weighing/scale/U_ConfiguracaoBalanca.h"
@@ -355,8 +357,11 @@ void TF_CarcacaPesagem::retranslateUi() {
     Label_MediaPeso->setText(tr("Média (Peso)"));
     // The captions that tell the lot's state follow the lot.
     if (m_loteCarregado != 0 && MainTable->active()) {
-        mostraSituacaoLote();
-        AtualizaBotaoImportacao();
+        // They may read the lot's whole list: a failure there is reported, not thrown at Qt.
+        ui::runGuarded([this]() {
+            mostraSituacaoLote();
+            AtualizaBotaoImportacao();
+        });
     } else {
         SpeedButton3->setText(tr("&Encerrar"));
         bImportarCarcaca->setText(tr("&Importar Carcaças"));
@@ -826,13 +831,11 @@ void TF_CarcacaPesagem::mostraSituacaoLote() {
         Label_SituacaoLote->setText(m_loteCarregado == 0 ? QString() : tr("Lote aberto"));
         Label_SituacaoLote->setStyleSheet({});
     } else {
-        QString text =
-            tr("Lote encerrado em ") + encerramento.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
-        if (!aberto)
-            if (const QString user = carcacas.fieldByName(QStringLiteral("USUARIO_ENCERRAMENTO")).asString();
-                !user.isEmpty())
-                text += tr(" por ") + user;
-        Label_SituacaoLote->setText(text);
+        const QString quando = encerramento.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+        const QString user =
+            aberto ? QString() : carcacas.fieldByName(QStringLiteral("USUARIO_ENCERRAMENTO")).asString();
+        Label_SituacaoLote->setText(user.isEmpty() ? tr("Lote encerrado em %1").arg(quando)
+                                                   : tr("Lote encerrado em %1 por %2").arg(quando, user));
         Label_SituacaoLote->setStyleSheet(QStringLiteral("QLabel { color: #a00000; font-weight: bold; }"));
     }
 }
@@ -907,6 +910,15 @@ void TF_CarcacaPesagem::MainTableBeforePost(db::Query& dataSet) {
                            ui::MessageKind::Warning);
             throw db::Abort();
         }
+        // A weight no half weighs is usually a slip of the keyboard (a digit too many): asked, and on
+        // No left on screen for correction, nothing stored.
+        if (alterado(peso) && !pesoDaBalanca && peso.asFloat() > pesoMaximoBanda() &&
+            ui::messageBox(tr("O %1 da carcaça, %2 kg, está acima do máximo de %3 kg por banda.\n"
+                              "Confirma o peso?")
+                               .arg(titulo(title), ui::formatFloat(peso.asFloat(), kWeightFormat),
+                                    ui::formatFloat(pesoMaximoBanda(), kWeightFormat)),
+                           ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
+            throw db::Abort();
         // Stored as the list shows it, with two decimals, so that the totals add up the rows shown.
         if (alterado(peso))
             if (const double shown = ui::roundedValue(peso.asFloat(), 2); shown != peso.asFloat())
@@ -1221,6 +1233,13 @@ void TF_CarcacaPesagem::acaoNoLote(const QString& naoFeita, const std::function<
 
 void TF_CarcacaPesagem::MainTableAfterScroll(db::Query&) {
     reopenTotal();
+}
+
+double TF_CarcacaPesagem::pesoMaximoBanda() const {
+    if (!Q_ImportacaoCarcaca->active() || Q_ImportacaoCarcaca->isEmpty())
+        return importacao::kPesoMaximoBandaPadrao;
+    return importacao::pesoMaximoBanda(
+        Q_ImportacaoCarcaca->fieldByName(QStringLiteral("PESO_MAXIMO_BANDA")).asFloat());
 }
 
 void TF_CarcacaPesagem::reopenImportacao() {
@@ -1612,31 +1631,20 @@ bool TF_CarcacaPesagem::informaMortos(double lote) {
 // ---- checks of the lot and of the storage addresses, called by the generation screen
 
 bool TF_CarcacaPesagem::VerificarLoteEsgotado(double p_IdLoteAbate, double p_Quantidade) {
-    // Companies that record dead animals prove the count when the lot is closed; the operator is
-    // told beforehand and decides.
     const bool mortos = Q_Parametro->fieldByName(QStringLiteral("INFORMAR_ANIMAIS_MORTOS")).asFloat() != 0;
-    db::Query lote(&sharedConnection());
-    lote.setSql(endereco::loteEsgotado());
-    lote.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(p_IdLoteAbate);
-    lote.open();
-    const double cabecas = lote.fieldByName(QStringLiteral("CABECAS")).asFloat();
-    const double pesadas = lote.fieldByName(QStringLiteral("PESADAS")).asFloat();
-    if (cabecas - pesadas >= p_Quantidade)
+    const pesagem::VerificacaoLote v =
+        pesagem::VerificaLoteEsgotado(sharedConnection(), p_IdLoteAbate, p_Quantidade, mortos);
+    using Veredicto = pesagem::VerificacaoLote::Veredicto;
+    switch (v.veredicto) {
+    case Veredicto::Cabe:
         return false;
-    const auto number = [](double v) { return db::Variant::formatNumber(v); };
-    if (mortos)
-        return ui::messageBox(tr("Atenção! Quantidade de animais informada (%1) ultrapassa a "
-                                 "quantidade restante do Lote (%2), (Recebidas = %3) - (Pesadas = "
-                                 "%4).\nO lote só será encerrado com a contagem dos animais "
-                                 "mortos conferida.\nDeseja gerar as carcaças assim mesmo?")
-                                  .arg(number(p_Quantidade), number(cabecas - pesadas), number(cabecas),
-                                       number(pesadas)),
-                              ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes;
-    ui::messageBox(tr("Operação não permitida! Quantidade de animais informada(") + number(p_Quantidade) +
-                       tr(") ultrapassou a quantidade restante do Lote (") + number(cabecas - pesadas) +
-                       tr("), (Recebidas = ") + number(cabecas) + tr(") - (Pesadas = ") + number(pesadas) +
-                       QStringLiteral(")!"),
-                   ui::MessageKind::Warning);
+    case Veredicto::Perguntar:
+        return ui::messageBox(v.mensagem, ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) !=
+               QMessageBox::Yes;
+    case Veredicto::Recusado:
+        break;
+    }
+    ui::messageBox(v.mensagem, ui::MessageKind::Warning);
     return true;
 }
 

@@ -157,6 +157,12 @@ public:
 
     // The weight of the carcass being saved.
     double peso_total = 0;
+    // The heaviest half the company's import configuration accepts (its default without one): a
+    // heavier weight typed in the list or the detail screen is stored only when confirmed.
+    double pesoMaximoBanda() const;
+    // Set while a weight read from the scale is posted: the reading was weighed, not typed, and
+    // its own rule has accepted it.
+    bool pesoDaBalanca = false;
 
     // The lot in the lot field; 0 is no lot.
     double lote() const;

@@ -84,6 +84,17 @@ TF_CarcacaPesagemConfigurar::TF_CarcacaPesagemConfigurar(TF_CarcacaPesagem* owne
     CB_ValidarQuantidade->setObjectName(QStringLiteral("CB_ValidarQuantidade"));
     CB_ValidarQuantidade->setField(registro, QStringLiteral("VALIDAR_QUANTIDADE_CABECAS"));
     top->addWidget(CB_ValidarQuantidade);
+    // The heaviest half a weighing file may carry; empty keeps the module's 600 kg.
+    Label_PesoMaximoBanda = new QLabel(tr("Peso Máximo por Banda (kg)"), area);
+    Label_PesoMaximoBanda->setObjectName(QStringLiteral("Label_PesoMaximoBanda"));
+    top->addWidget(Label_PesoMaximoBanda);
+    ED_PesoMaximoBanda = new ui::DbEdit(area);
+    ED_PesoMaximoBanda->setObjectName(QStringLiteral("ED_PesoMaximoBanda"));
+    ED_PesoMaximoBanda->setField(registro, QStringLiteral("PESO_MAXIMO_BANDA"));
+    ED_PesoMaximoBanda->setMaximumWidth(
+        ED_PesoMaximoBanda->fontMetrics().horizontalAdvance(QStringLiteral("00000,00")) + 12);
+    Label_PesoMaximoBanda->setBuddy(ED_PesoMaximoBanda);
+    top->addWidget(ED_PesoMaximoBanda);
     layout->addLayout(top);
 
     PageControl1 = new QTabWidget(area);

@@ -42,6 +42,8 @@ public:
 
     ui::DbRadioGroup* RG_FormatoArquivo;
     ui::DbCheckBox* CB_ValidarQuantidade;
+    QLabel* Label_PesoMaximoBanda;
+    ui::DbEdit* ED_PesoMaximoBanda;
     QTabWidget* PageControl1;
     QWidget* TS_ValoresPadrao;
     QWidget* TS_Campos;

@@ -233,9 +233,17 @@ void TF_CarcacaPesagemImportarArquivo::bVerificarClick(QObject*) {
     VerificacaoArquivo verificacao;
     {
         ui::WaitCursor wait;
+        struct Painel {
+            TF_CarcacaPesagemImportarArquivo* tela;
+            ~Painel() {
+                tela->mostraPainel(false);
+                tela->Label_Importando->setText(tr("Aguarde, importando arquivo..."));
+            }
+        } painel{this};
+        Label_Importando->setText(tr("Aguarde, verificando arquivo..."));
         verificacao = VerificaArquivoPesagem(
             sharedConnection(), LayoutImportacao::de(*Q_ImportacaoCarcaca, *Q_ImportacaoCarcacaCampos),
-            loteDaTela(), path);
+            loteDaTela(), path, acompanhamento());
     }
     TF_VerificacaoArquivo resultado(std::move(verificacao), path, this);
     resultado.exec();
@@ -265,23 +273,32 @@ void TF_CarcacaPesagemImportarArquivo::bImportarClick(QObject*) {
     importa(path);
 }
 
+AcompanhamentoImportacao TF_CarcacaPesagemImportarArquivo::acompanhamento() {
+    AcompanhamentoImportacao a;
+    a.etapa = [this](int passos) {
+        Gauge1->setRange(0, std::max(passos, 1));
+        Gauge1->setValue(0);
+        if (!pnlImportandoArquivo->isVisible())
+            mostraPainel(true);
+        Gauge1->repaint();
+    };
+    // Painted at once: the read runs without returning to the event loop.
+    a.avanco = [this](int feitos) {
+        Gauge1->setValue(feitos);
+        Gauge1->repaint();
+    };
+    return a;
+}
+
 void TF_CarcacaPesagemImportarArquivo::importa(const QString& path) {
     struct Painel {
         TF_CarcacaPesagemImportarArquivo* tela;
         ~Painel() { tela->mostraPainel(false); }
     } painel{this};
-    AcompanhamentoImportacao acompanhamento;
-    acompanhamento.etapa = [this](int passos) {
-        Gauge1->setRange(0, std::max(passos, 1));
-        Gauge1->setValue(0);
-        if (!pnlImportandoArquivo->isVisible())
-            mostraPainel(true);
-    };
-    acompanhamento.avanco = [this](int feitos) { Gauge1->setValue(feitos); };
     try {
         ImportaArquivoPesagem(sharedConnection(),
                               LayoutImportacao::de(*Q_ImportacaoCarcaca, *Q_ImportacaoCarcacaCampos),
-                              loteDaTela(), ObtemNomeTerminal(), path, acompanhamento);
+                              loteDaTela(), ObtemNomeTerminal(), path, acompanhamento());
     } catch (...) {
         // A refusal may come from what another station did to the lot (closed it, imported it):
         // the weighing screen shows the lot as it is now before the refusal is read.

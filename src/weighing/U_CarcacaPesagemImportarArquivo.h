@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/C_Single_Form5.h"
+#include "weighing/import/ImportacaoArquivo.h"
 
 class QFrame;
 class QLabel;
@@ -62,6 +63,8 @@ private:
     bool arquivoEConfiguracao(QString& path);
     void importa(const QString& path);
     void mostraPainel(bool visible);
+    // The gauge and the waiting panel following a long read (the check) or the import.
+    AcompanhamentoImportacao acompanhamento();
 
     TF_CarcacaPesagem* m_owner;
     bool m_shown = false;

@@ -10,29 +10,46 @@
 
 namespace velko::test {
 
+namespace {
+
+QByteArray testNow() {
+    return QByteArray(QTest::currentTestFunction()) + '/' + QByteArray(QTest::currentDataTag());
+}
+
+} // namespace
+
 void whenModal(std::function<void(QWidget* modal)> answer) {
     auto* poll = new QTimer(qApp);
     auto tries = std::make_shared<int>(0);
     // Guarded: a box that follows a deleted one may be allocated at the very same address, and a
     // plain pointer would then take the new box for the old one and never answer it.
     QPointer<QWidget> before = QApplication::activeModalWidget();
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, tries, before, answer = std::move(answer)]() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != before.data() && modal->isVisible()) {
-            poll->stop();
-            poll->deleteLater();
-            // Keys reach shortcuts only in the active window; on a loaded machine the activation
-            // may still be on its way when the window shows.
-            QPointer<QWidget> guard(modal);
-            (void)QTest::qWaitForWindowActive(modal, 5000);
-            QCoreApplication::processEvents(); // what the activation set in motion
-            if (guard)
-                answer(modal);
-        } else if (++*tries > 1000) {
-            poll->stop();
-            poll->deleteLater();
-        }
-    });
+    // An answer whose window never came belongs to the test that asked for it: it must not answer
+    // the next test's window in its own way.
+    const QByteArray askedIn = testNow();
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [poll, tries, before, askedIn, answer = std::move(answer)]() {
+                         if (testNow() != askedIn) {
+                             poll->stop();
+                             poll->deleteLater();
+                             return;
+                         }
+                         QWidget* modal = QApplication::activeModalWidget();
+                         if (modal && modal != before.data() && modal->isVisible()) {
+                             poll->stop();
+                             poll->deleteLater();
+                             // Keys reach shortcuts only in the active window; on a loaded machine the
+                             // activation may still be on its way when the window shows.
+                             QPointer<QWidget> guard(modal);
+                             (void)QTest::qWaitForWindowActive(modal, 5000);
+                             QCoreApplication::processEvents(); // what the activation set in motion
+                             if (guard)
+                                 answer(modal);
+                         } else if (++*tries > 1000) {
+                             poll->stop();
+                             poll->deleteLater();
+                         }
+                     });
     poll->start(5);
 }
 

@@ -169,13 +169,23 @@ QList<std::pair<QString, QString>> reportCaptions(ui::Report& report, const QStr
 QStringList untranslated(const TranslationTable& table, const QList<std::pair<QString, QString>>& captions) {
     QStringList found;
     QSet<QString> seen;
-    for (const auto& [name, text] : captions) {
+    // A caption of several lines is judged line by line: each is a text of its own.
+    QList<std::pair<QString, QString>> lines;
+    for (const auto& [name, text] : captions)
+        for (const QString& l : text.split(QLatin1Char('\n')))
+            if (!l.trimmed().isEmpty())
+                lines.append({name, l});
+    for (const auto& [name, text] : lines) {
         const QString line = QStringLiteral("%1: \"%2\"")
                                  .arg(name, QString(text).replace(QLatin1Char('\n'), QStringLiteral("\\n")));
-        if (seen.contains(line) || table.isTranslation(text))
+        // "Caption: value" lines: the caption is the text, what follows it data.
+        const qsizetype colon = text.indexOf(QLatin1Char(':'));
+        const QString caption = colon > 0 ? text.left(colon + 1) : QString();
+        if (seen.contains(line) || table.isTranslation(text) ||
+            (!caption.isEmpty() && table.isTranslation(caption)))
             continue;
         seen.insert(line);
-        if (table.isSource(text))
+        if (table.isSource(text) || (!caption.isEmpty() && table.isSource(caption)))
             found << line + QStringLiteral(" is untranslated");
         else if (letters(text) >= 3)
             found << line + QStringLiteral(" is not from the tables");

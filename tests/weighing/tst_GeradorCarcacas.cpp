@@ -3,6 +3,7 @@
 #include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"
 #include "weighing/GeradorCarcacas.h"
+#include "weighing/InteiroExato.h"
 
 #include <QtTest>
 
@@ -46,6 +47,8 @@ private slots:
     void closedLotGetsNothing();
     void serverFailureLeavesNothing_data();
     void serverFailureLeavesNothing();
+    void numbersPast2To31_data();
+    void numbersPast2To31();
 };
 
 void tst_GeradorCarcacas::twoStationsAtOnce_data() {
@@ -185,6 +188,70 @@ void tst_GeradorCarcacas::serverFailureLeavesNothing() {
         0);
     QVERIFY(db.value(QStringLiteral("SELECT DATA_INICIO FROM VELKO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"))
                 .isNull());
+}
+
+void tst_GeradorCarcacas::numbersPast2To31_data() {
+    QTest::addColumn<int>("engine");
+    QTest::addColumn<qint64>("highest"); // the lot's highest half-carcass number before the series
+    QTest::addColumn<qint64>("first");   // half A of the series' first carcass; 0: refused
+    const qint64 top = velko::kMaiorInteiroExato;
+    for (auto kind : {velko::db::EngineKind::Sqlite, velko::db::EngineKind::Postgres}) {
+        const QString engine = velko::test::engineName(kind) + QStringLiteral(": ");
+        const auto row = [&](const char* name, qint64 highest, qint64 first) {
+            QTest::newRow(qPrintable(engine + QLatin1String(name)))
+                << static_cast<int>(kind) << highest << first;
+        };
+        row("2^31 - 1", 2147483647, 2147483648);
+        row("3,000,000,000", 3000000000, 3000000001);
+        row("two heads up to 2^53", top - 4, top - 3);
+        row("past 2^53", top - 3, 0);
+        row("a stored number past 2^53", top + 2, 0);
+    }
+}
+
+// A series of two heads goes on after the lot's highest number in 64 bits (3,000,000,000 gives
+// 3000000001, never a wrapped int); where the numbers would pass 2^53 the series is refused with a
+// message and nothing is written, not even the lot's times.
+void tst_GeradorCarcacas::numbersPast2To31() {
+    VELKO_FETCH_ENGINE(kind);
+    QFETCH(qint64, highest);
+    QFETCH(qint64, first);
+    TestDatabase db(kind);
+    db.exec(QStringLiteral("INSERT INTO VELKO_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, "
+                           "ID_ESPECIE_GADO, CARCACA1, CARCACA2, PESO1, PESO2, ID_CLASSIFICACAO_PESAGEM, "
+                           "ID_QUALIDADE_CARCACA, ID_TIPIFICACAO_GADO, ID_TIPIFICACAO_CARCACA, ORIGEM) "
+                           "VALUES (900001, 1, 1, %1, %2, 120, 121, 111, 1, 1, 1, 'M')")
+                .arg(highest - 1)
+                .arg(highest));
+    GeradorCarcacas gerador(db.connection());
+    QString refusal;
+    try {
+        QCOMPARE(gerador.gera(serieDoLote1(2)), GeradorCarcacas::Resultado::Gerada);
+    } catch (const velko::db::AppError& e) {
+        refusal = e.message();
+    }
+    QVERIFY(!db.connection().inTransaction());
+    velko::db::Connection reader;
+    reader.open(db.url());
+    auto rows = reader.execute(QStringLiteral("SELECT CARCACA1, CARCACA2 FROM VELKO_PEC.CARCACA_PESAGEM "
+                                              "WHERE ID_LOTE_ABATE = 1 AND ID_CARCACA_PESAGEM <> 900001 "
+                                              "ORDER BY CARCACA1"));
+    QList<qint64> numbers;
+    while (rows->next())
+        numbers << static_cast<qint64>(rows->value(0).toDouble())
+                << static_cast<qint64>(rows->value(1).toDouble());
+    if (first == 0) {
+        QVERIFY2(refusal.contains(QStringLiteral("9007199254740992")), qPrintable(refusal));
+        QVERIFY2(refusal.endsWith(QStringLiteral("Nada foi gravado.")), qPrintable(refusal));
+        QCOMPARE(numbers, QList<qint64>());
+        QVERIFY(
+            db.value(QStringLiteral("SELECT DATA_INICIO FROM VELKO_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = 1"))
+                .isNull());
+        return;
+    }
+    QCOMPARE(refusal, QString());
+    QCOMPARE(numbers, (QList<qint64>{first, first + 1, first + 2, first + 3}));
+    QCOMPARE(gerador.primeiroNumero(), first);
 }
 
 QTEST_GUILESS_MAIN(tst_GeradorCarcacas)

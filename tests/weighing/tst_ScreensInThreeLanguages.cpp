@@ -18,6 +18,8 @@
 #include "weighing/U_EtiquetaCarcaca.h"
 #include "weighing/U_LoteAbateQuantidadeMortos.h"
 #include "weighing/U_ResumoLote.h"
+#include "weighing/import/U_VerificacaoArquivo.h"
+#include "weighing/import/VerificacaoArquivo.h"
 #include "weighing/scale/CapturaPesagem.h"
 #include "weighing/scale/ConexaoBalanca.h"
 #include "weighing/scale/ServidorSimulador.h"
@@ -27,11 +29,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMultiMap>
 #include <QPrintPreviewDialog>
 #include <QSettings>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -57,6 +61,22 @@ QStringList cutTexts(QWidget* window) {
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
         if (!b->text().isEmpty() && qobject_cast<velko::ui::ToolButton*>(b))
             check(b, b->text(), b->width());
+    // Column titles of the lists, with the room their section leaves beside the title's margins.
+    for (QTableView* t : window->findChildren<QTableView*>()) {
+        QHeaderView* h = t->horizontalHeader();
+        if (!t->isVisibleTo(window) || !t->model())
+            continue;
+        for (int c = 0; c < t->model()->columnCount(); ++c)
+            if (!t->isColumnHidden(c) && h->sectionSize(c) > 0) {
+                const QString title = t->model()->headerData(c, Qt::Horizontal).toString();
+                const int needs = h->fontMetrics().horizontalAdvance(title) + 6;
+                if (needs > h->sectionSize(c))
+                    cut << QStringLiteral("%1 column \"%2\" needs %3 pixels, has %4")
+                               .arg(t->objectName(), title)
+                               .arg(needs)
+                               .arg(h->sectionSize(c));
+            }
+    }
     return cut;
 }
 
@@ -142,6 +162,8 @@ private slots:
     void reportsInTheLanguage();
     void languageChangedWhileOpen_data();
     void languageChangedWhileOpen();
+    void fileCheckInTheLanguage_data();
+    void fileCheckInTheLanguage();
     void auditNamesTheActionInPortuguese_data();
     void auditNamesTheActionInPortuguese();
 
@@ -324,10 +346,8 @@ void tst_ScreensInThreeLanguages::screensInTheLanguage() {
         screen.DBGrid1->setFocus();
         QCOMPARE(screen.loteCarregado(), QByteArray(lot).toDouble());
         clashes << clashingMnemonics(&screen);
-        // The lot's state reads its closing date and user.
-        untranslated << untranslatedIn(
-            language, &screen,
-            kPanelData + QStringList{QStringLiteral("Label_Filtro"), QStringLiteral("Label_SituacaoLote")});
+        untranslated << untranslatedIn(language, &screen,
+                                       kPanelData + QStringList{QStringLiteral("Label_Filtro")});
     }
     // The screens reached on the way: the dead count of a closing, the error form and the
     // accounting inconsistencies it may lead to.
@@ -408,9 +428,13 @@ void tst_ScreensInThreeLanguages::languageChangedWhileOpen_data() {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Portuguese to English") << 1 << 3 << QStringLiteral("Carcass Weighing");
-    QTest::newRow("English to Spanish") << 3 << 2 << QStringLiteral("Pesaje de Canales");
-    QTest::newRow("Spanish to Portuguese") << 2 << 1 << QStringLiteral("Carcaça Pesagem");
+    QTest::addColumn<QString>("resume"); // the pause button of a paused capture
+    QTest::newRow("Portuguese to English")
+        << 1 << 3 << QStringLiteral("Carcass Weighing") << QStringLiteral("Resume F9");
+    QTest::newRow("English to Spanish")
+        << 3 << 2 << QStringLiteral("Pesaje de Canales") << QStringLiteral("Reanudar F9");
+    QTest::newRow("Spanish to Portuguese")
+        << 2 << 1 << QStringLiteral("Carcaça Pesagem") << QStringLiteral("Retomar F9");
 }
 
 // A host that sets another language while the weighing screen is open: the screen, its scale panel
@@ -419,15 +443,19 @@ void tst_ScreensInThreeLanguages::languageChangedWhileOpen() {
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(QString, title);
+    QFETCH(QString, resume);
     m_languages->setActiveLanguage(from);
     const std::unique_ptr<TF_CarcacaPesagem> screen = openLot2();
     QVERIFY(screen);
+    // A paused capture: its captions follow its state in the new language.
+    QTest::keyClick(screen.get(), Qt::Key_F9);
     const QString before = screen->PainelBalanca1->lbProxima->text();
     // The translators announce the change through posted events.
     m_languages->setActiveLanguage(to);
     QTRY_COMPARE(screen->windowTitle(), title);
     settle();
     QVERIFY(screen->PainelBalanca1->lbProxima->text() != before);
+    QCOMPARE(screen->PainelBalanca1->bPausa->text(), resume);
     QStringList problems = untranslatedIn(to, screen.get(), kPanelData);
     problems << cutTexts(screen.get());
     keepPicture(screen.get(), to, QStringLiteral("F_CarcacaPesagem-changed"));
@@ -444,6 +472,39 @@ void tst_ScreensInThreeLanguages::languageChangedWhileOpen() {
     });
     screen->PainelBalanca1->bConfigurar->click();
     QVERIFY(!settingsTitle.isEmpty());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void tst_ScreensInThreeLanguages::fileCheckInTheLanguage_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("Spanish") << 2;
+    QTest::newRow("English") << 3;
+}
+
+// The check of a scale file before its import: the demo file of lot 1 checked against lot 2, so
+// that the screen lists what it refuses, in the language.
+void tst_ScreensInThreeLanguages::fileCheckInTheLanguage() {
+    QFETCH(int, language);
+    m_languages->setActiveLanguage(language);
+    velko::db::Connection& connection = *m_library->dataModule().Database1;
+    const auto layout = velko::LayoutImportacao::le(connection, 1);
+    QVERIFY(layout);
+    velko::LoteImportacao lot;
+    lot.id = 2;
+    lot.numero = 2;
+    lot.empresa = 1;
+    lot.data = m_library->database()
+                   .value(QStringLiteral("select data from velko_pec.lote_abate where id_lote_abate = 2"))
+                   .toDateTime();
+    const QString path = QStringLiteral(VELKO_SOURCE_DIR "/demo/balanca-lote-1.csv");
+    velko::VerificacaoArquivo check = velko::VerificaArquivoPesagem(connection, *layout, lot, path);
+    QVERIFY(!check.problemas.empty());
+    velko::TF_VerificacaoArquivo screen(std::move(check), path);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    settle();
+    QStringList problems = untranslatedIn(language, &screen) + cutTexts(&screen) + clashingMnemonics(&screen);
+    keepPicture(&screen, language, QStringLiteral("F_VerificacaoArquivo"));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 

@@ -65,6 +65,8 @@ private slots:
     void typedWeightIsKept();
     void badWeights_data();
     void badWeights();
+    void heavyTypedWeight_data();
+    void heavyTypedWeight();
     void slaughterDateThatDoesNotExist();
     void actionOnATypedLot_data();
     void actionOnATypedLot();
@@ -112,6 +114,9 @@ private:
     // Types into a weight cell of the list through its cell editor, which stays open.
     void typeWeight(int row, int column, const QString& text);
     double stored(const char* column, int carcass);
+    // Halves up to 9,999 kg typed without the question a heavier half asks: for the tests of what
+    // the weight classes refuse.
+    void allowHeavyHalves();
     // Opens the detail screen by a double click on the first row of the list, as the operator does,
     // runs `work` in it and then closes it, dropping what was not saved.
     void inDetail(const std::function<void(velko::TF_CarcacaPesagemDetalhe*)>& work);
@@ -178,6 +183,10 @@ double tst_U_CarcacaPesagem::stored(const char* column, int carcass) {
                    .arg(QLatin1String(column))
                    .arg(carcass))
         .toDouble();
+}
+
+void tst_U_CarcacaPesagem::allowHeavyHalves() {
+    db().exec(QStringLiteral("update VELKO_PEC.IMPORTACAO_CARCACA set PESO_MAXIMO_BANDA = 9999"));
 }
 
 void tst_U_CarcacaPesagem::inDetail(const std::function<void(velko::TF_CarcacaPesagemDetalhe*)>& work) {
@@ -359,6 +368,7 @@ void tst_U_CarcacaPesagem::weightTypedBeforeAnotherLine() {
     QFETCH(int, weightClass);
     db().exec(QStringLiteral("update VELKO_PEC.CLASSIFICACAO_PESAGEM set ATIVO = 0 where ID_ESPECIE_GADO = 1 "
                              "and CODIGO_EMPRESA = 1 and PESO_FINAL > 1000"));
+    allowHeavyHalves(); // the weight class refuses the 1,000 kg
     show(1);
     typeLot(QStringLiteral("2"));
     QVERIFY(m_screen->DBGrid1->model()->setData(m_screen->DBGrid1->model()->index(0, 2), typed));
@@ -653,6 +663,7 @@ void tst_U_CarcacaPesagem::weightCorrection() {
         db().exec(
             QStringLiteral("update VELKO_PEC.CLASSIFICACAO_PESAGEM set ATIVO = 0 where ID_ESPECIE_GADO = 1 "
                            "and CODIGO_EMPRESA = 1 and PESO_FINAL > 1000"));
+    allowHeavyHalves(); // the weight class refuses what no class holds
     show(1);
     typeLot(QStringLiteral("2"));
     velko::db::Query* list = m_screen->MainTable;
@@ -895,6 +906,7 @@ void tst_U_CarcacaPesagem::typedWeightIsKept() {
         db().exec(
             QStringLiteral("update VELKO_PEC.CLASSIFICACAO_PESAGEM set ATIVO = 0 where ID_ESPECIE_GADO = 1 "
                            "and CODIGO_EMPRESA = 1 and PESO_FINAL > 1000"));
+    allowHeavyHalves(); // the weight class refuses the 1,000 kg
     show(1);
     typeLot(QStringLiteral("2"));
     typeWeight(0, 2, refused ? QStringLiteral("1000") : QStringLiteral("150.5"));
@@ -963,6 +975,7 @@ void tst_U_CarcacaPesagem::badWeights() {
     QFETCH(QString, typed);
     QFETCH(QString, message);
     QFETCH(double, storedWeight);
+    allowHeavyHalves(); // these rows are about reading the weight
     show(1);
     typeLot(QStringLiteral("2"));
     typeWeight(0, column, typed);
@@ -987,6 +1000,78 @@ void tst_U_CarcacaPesagem::badWeights() {
                                   "PESO2 is null or PESO1 < 0 or PESO2 < 0"))
             .toInt(),
         0);
+}
+
+void tst_U_CarcacaPesagem::heavyTypedWeight_data() {
+    QTest::addColumn<bool>("detail");      // typed in the detail screen, else in the list
+    QTest::addColumn<QVariant>("maximum"); // the company's setting; null: the default of 600 kg
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("question"); // empty: none asked
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<double>("stored");
+    const QString asked = QStringLiteral("O Peso1 da carcaça, %1 kg, está acima do máximo de %2 kg por "
+                                         "banda.\nConfirma o peso?");
+    for (const bool detail : {false, true}) {
+        const char* where = detail ? "detail" : "list";
+        QTest::addRow("%s: 700 confirmed", where)
+            << detail << QVariant() << "700" << asked.arg("700,00", "600,00") << true << 700.0;
+        QTest::addRow("%s: 700 not confirmed", where)
+            << detail << QVariant() << "700" << asked.arg("700,00", "600,00") << false << 131.2;
+        QTest::addRow("%s: 600 is the maximum", where)
+            << detail << QVariant() << "600" << QString() << false << 600.0;
+        QTest::addRow("%s: the company's own maximum", where)
+            << detail << QVariant(400.0) << "450,5" << asked.arg("450,50", "400,00") << false << 131.2;
+        QTest::addRow("%s: within the company's maximum", where)
+            << detail << QVariant(800.0) << "750" << QString() << false << 750.0;
+    }
+}
+
+// A half weight typed above the plausible maximum is stored only when the operator confirms it;
+// "Não" leaves it on screen for correction and stores nothing.
+void tst_U_CarcacaPesagem::heavyTypedWeight() {
+    QFETCH(bool, detail);
+    QFETCH(QVariant, maximum);
+    QFETCH(QString, typed);
+    QFETCH(QString, question);
+    QFETCH(bool, confirmed);
+    QFETCH(double, stored);
+    if (maximum.isValid())
+        db().exec(QStringLiteral("update VELKO_PEC.IMPORTACAO_CARCACA set PESO_MAXIMO_BANDA = %1 "
+                                 "where CODIGO_EMPRESA = 1")
+                      .arg(maximum.toDouble()));
+    show(1);
+    typeLot(QStringLiteral("2"));
+    const QMessageBox::StandardButton answer = confirmed ? QMessageBox::Yes : QMessageBox::No;
+    QStringList seen;
+    QString left; // what the weight field shows after the answer
+    if (detail) {
+        inDetail([&](velko::TF_CarcacaPesagemDetalhe* screen) {
+            screen->DBEdit5->setFocus();
+            screen->DBEdit5->selectAll();
+            QTest::keyClicks(screen->DBEdit5, typed);
+            velko::test::BoxWatch boxes(answer);
+            QTest::keyClick(screen->DBEdit5, Qt::Key_S, Qt::ControlModifier);
+            QTest::qWait(50);
+            seen = boxes.texts;
+            left = screen->DBEdit5->text();
+        });
+    } else {
+        typeWeight(0, 2, typed);
+        velko::test::BoxWatch boxes(answer);
+        m_screen->B_Localiza->click();
+        QTest::qWait(50);
+        seen = boxes.texts;
+        left = m_screen->MainTable->fieldByName(QStringLiteral("PESO1")).asString();
+    }
+    QCOMPARE(seen, question.isEmpty() ? QStringList() : QStringList{question});
+    QCOMPARE(this->stored("PESO1", 1), stored);
+    QVERIFY(!db().connection().inTransaction());
+    if (!question.isEmpty() && !confirmed) {
+        // Left as typed, for correction.
+        QVERIFY2(left.startsWith(typed.left(3)), qPrintable(left));
+        if (!detail)
+            QCOMPARE(m_screen->MainTable->state(), velko::db::DatasetState::Edit);
+    }
 }
 
 void tst_U_CarcacaPesagem::slaughterDateThatDoesNotExist() {
@@ -1295,6 +1380,7 @@ void tst_U_CarcacaPesagem::detailSave() {
     QFETCH(double, stored);
     db().exec(QStringLiteral("update VELKO_PEC.CLASSIFICACAO_PESAGEM set ATIVO = 0 where ID_ESPECIE_GADO = 1 "
                              "and CODIGO_EMPRESA = 1 and PESO_FINAL > 1000"));
+    allowHeavyHalves(); // the weight class refuses the 1,000 kg
     show(1);
     typeLot(QStringLiteral("2"));
     QStringList seen;
@@ -1696,6 +1782,7 @@ void tst_U_CarcacaPesagem::messagesSayTheWayOut() {
     QFETCH(QStringList, texts);
     db().exec(QStringLiteral("update VELKO_PEC.CLASSIFICACAO_PESAGEM set ATIVO = 0 where ID_ESPECIE_GADO = 1 "
                              "and PESO_FINAL > 1000"));
+    allowHeavyHalves(); // the weight class refuses the 5,000 kg
     show(1);
     typeLot(QStringLiteral("2"));
     velko::test::BoxWatch boxes(QMessageBox::Ok);

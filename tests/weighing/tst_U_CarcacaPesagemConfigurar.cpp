@@ -607,6 +607,9 @@ void tst_U_CarcacaPesagemConfigurar::saveStoresTheRecord() {
         layout->ED_Fornecedor->setFocus();
         layout->ED_Fornecedor->selectAll();
         QTest::keyClicks(layout->ED_Fornecedor, QStringLiteral("2"));
+        layout->ED_PesoMaximoBanda->setFocus();
+        layout->ED_PesoMaximoBanda->selectAll();
+        QTest::keyClicks(layout->ED_PesoMaximoBanda, QStringLiteral("650"));
         layout->PageControl1->setCurrentWidget(layout->TS_Reclassificacao);
         layout->ED_FemeaMesesAcima->setFocus();
         layout->ED_FemeaMesesAcima->selectAll();
@@ -629,6 +632,9 @@ void tst_U_CarcacaPesagemConfigurar::saveStoresTheRecord() {
     };
     QCOMPARE(stored("CODIGO_FORNECEDOR"), 2);
     QCOMPARE(stored("FEMEA_MESES_ACIMA"), 32);
+    QCOMPARE(stored("PESO_MAXIMO_BANDA"), 650);
+    // The weighing screen asks above the new maximum from now on.
+    QCOMPARE(m_screen->pesoMaximoBanda(), 650.0);
     QCOMPARE(stored("ID_ESPECIE_PADRAO"), 1);
     QCOMPARE(record().state(), velko::db::DatasetState::Browse);
     QVERIFY(!record().updatesPending());

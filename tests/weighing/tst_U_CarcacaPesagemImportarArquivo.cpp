@@ -274,7 +274,9 @@ void tst_U_CarcacaPesagemImportarArquivo::refusedLinesStoreNothing() {
     QCOMPARE(m_weighing->MainTable->recordCount(), 0);
     QVERIFY(m_screen->bImportar->isEnabled());
     QVERIFY(!m_screen->pnlImportandoArquivo->isVisible());
-    QCOMPARE(m_screen->Gauge1->value(), 19); // stopped on the last line
+    // The gauge follows the part of the file read: it stopped on the last line, the file read whole.
+    QCOMPARE(m_screen->Gauge1->maximum(), velko::AcompanhamentoImportacao::kPassosLeitura);
+    QCOMPARE(m_screen->Gauge1->value(), velko::AcompanhamentoImportacao::kPassosLeitura);
 }
 
 void tst_U_CarcacaPesagemImportarArquivo::layoutWithoutSlaughterSequence() {

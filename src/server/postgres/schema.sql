@@ -492,7 +492,9 @@ CREATE TABLE IF NOT EXISTS velko_pec.importacao_carcaca (
     ID_ESPECIE_FEMEA NUMERIC,
     ID_ESPECIE_MACHO NUMERIC,
     ID_ESPECIE_FEMEA_REC_IDADE NUMERIC,
-    ID_ESPECIE_MACHO_REC_IDADE NUMERIC
+    ID_ESPECIE_MACHO_REC_IDADE NUMERIC,
+    -- The heaviest half-carcass a weighing file may carry (kg); empty takes the module's default.
+    PESO_MAXIMO_BANDA NUMERIC
 );
 CREATE INDEX IF NOT EXISTS importacao_carcaca_empresa ON velko_pec.importacao_carcaca (CODIGO_EMPRESA);
 CREATE TABLE IF NOT EXISTS velko_pec.importacao_carcaca_campos (

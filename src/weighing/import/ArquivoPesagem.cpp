@@ -69,33 +69,161 @@ QStringList separaLinhas(const QString& text) {
     return lines;
 }
 
-QStringList LeArquivoPesagem(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw db::AppError(QCoreApplication::translate("velko::importacao::ArquivoPesagem",
-                                                       "Atenção! Não foi possível ler o arquivo %1.\n%2")
-                               .arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw db::AppError(QCoreApplication::translate("velko::importacao::ArquivoPesagem",
-                                                       "Atenção! Não foi possível ler o arquivo %1.\n%2")
-                               .arg(path, file.errorString()));
-    const QString text = decodificaArquivo(bytes);
-    for (const QChar c : text)
+namespace {
+
+// A piece of the file; lines longer than a piece are put together from several.
+constexpr qint64 kPedaco = 256 * 1024;
+
+QString naoLido(const QString& path, const QString& motivo) {
+    return QCoreApplication::translate("velko::importacao::ArquivoPesagem",
+                                       "Atenção! Não foi possível ler o arquivo %1.\n%2")
+        .arg(path, motivo);
+}
+
+} // namespace
+
+LeitorArquivoPesagem::LeitorArquivoPesagem(const QString& path) : m_path(path), m_file(path) {
+    if (!m_file.open(QIODevice::ReadOnly))
+        throw db::AppError(naoLido(path, m_file.errorString()));
+    m_tamanho = m_file.size();
+}
+
+void LeitorArquivoPesagem::erroDeLeitura() {
+    throw db::AppError(naoLido(m_path, m_file.errorString()));
+}
+
+bool LeitorArquivoPesagem::leMais() {
+    if (m_fim)
+        return false;
+    QByteArray bytes = m_file.read(kPedaco);
+    if (m_file.error() != QFileDevice::NoError)
+        erroDeLeitura();
+    if (m_inicio) {
+        m_inicio = false;
+        // The mark may be cut by a piece only in a file of one or two bytes: read on to three.
+        while (bytes.size() < 3 && !m_file.atEnd()) {
+            const QByteArray more = m_file.read(3 - bytes.size());
+            if (m_file.error() != QFileDevice::NoError)
+                erroDeLeitura();
+            if (more.isEmpty())
+                break;
+            bytes += more;
+        }
+        qsizetype bom = 0;
+        std::optional<QStringConverter::Encoding> encoding;
+        if (bytes.startsWith("\xEF\xBB\xBF")) {
+            encoding = QStringConverter::Utf8;
+            bom = 3;
+        } else if (bytes.startsWith("\xFF\xFE")) {
+            encoding = QStringConverter::Utf16LE;
+            bom = 2;
+        } else if (bytes.startsWith("\xFE\xFF")) {
+            encoding = QStringConverter::Utf16BE;
+            bom = 2;
+        }
+        if (encoding) {
+            m_codificacao = Codificacao::Unicode;
+            m_decoder.emplace(*encoding);
+            bytes.remove(0, bom);
+        }
+    }
+    if (bytes.isEmpty() && m_file.atEnd())
+        m_fim = true;
+    if (m_pos > 0) {
+        m_texto.remove(0, m_pos);
+        m_pos = 0;
+    }
+    // A piece is checked whole before any of its lines goes out: a binary file is refused as such
+    // before its first "line" is read as a weighing.
+    const QString texto = m_codificacao == Codificacao::Unicode
+                              ? QString(m_decoder->decode(bytes)) // a character cut between pieces waits
+                              : windows1252(bytes);
+    confereTexto(texto);
+    m_texto += texto;
+    if (m_file.atEnd())
+        m_fim = true;
+    return true;
+}
+
+void LeitorArquivoPesagem::confereTexto(const QString& linha) const {
+    for (const QChar c : linha)
         if (c.unicode() < 0x20 && !controleDeTexto(c.unicode()))
             throw db::AppError(QCoreApplication::translate("velko::importacao::ArquivoPesagem",
                                                            "Atenção! O arquivo %1 não é um arquivo de texto: "
                                                            "não contém pesagens de uma balança.")
-                                   .arg(path));
-    QStringList lines = separaLinhas(text);
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        if (lines.at(i).size() > kMaiorLinha)
-            throw db::AppError(
-                QCoreApplication::translate("velko::importacao::ArquivoPesagem",
-                                            "Atenção! A linha %1 do arquivo tem %2 caracteres: o arquivo "
-                                            "não é um arquivo de pesagens de uma balança.")
-                    .arg(i + 1)
-                    .arg(lines.at(i).size()));
+                                   .arg(m_path));
+}
+
+void LeitorArquivoPesagem::linhaLonga(qint64 tamanho) {
+    throw db::AppError(
+        QCoreApplication::translate("velko::importacao::ArquivoPesagem",
+                                    "Atenção! A linha %1 do arquivo tem %2 caracteres: o arquivo "
+                                    "não é um arquivo de pesagens de uma balança.")
+            .arg(m_linhas + 1)
+            .arg(tamanho));
+}
+
+bool LeitorArquivoPesagem::proximaLinha(QString& linha) {
+    qsizetype procura = m_pos;
+    for (;;) {
+        const qsizetype size = m_texto.size();
+        qsizetype i = procura;
+        for (; i < size; ++i) {
+            const char16_t c = m_texto.at(i).unicode();
+            if (c == u'\r' || c == u'\n')
+                break;
+        }
+        if (i < size) {
+            // A CR at the end of what was read may be followed by its LF in the next piece.
+            if (m_texto.at(i) == u'\r' && i + 1 == size && !m_fim) {
+                procura = i - m_pos;
+                leMais();
+                procura += m_pos;
+                continue;
+            }
+            linha = m_texto.mid(m_pos, i - m_pos);
+            m_pos = (m_texto.at(i) == u'\r' && i + 1 < size && m_texto.at(i + 1) == u'\n') ? i + 2 : i + 1;
+            if (linha.size() > kMaiorLinha)
+                linhaLonga(linha.size());
+            ++m_linhas;
+            return true;
+        }
+        if (size - m_pos > kMaiorLinha) {
+            // Not a weighing file: the line is counted to its end, not kept.
+            qint64 tamanho = size - m_pos;
+            m_texto.clear();
+            m_pos = 0;
+            while (leMais()) {
+                qsizetype fim = 0;
+                while (fim < m_texto.size() && m_texto.at(fim) != u'\r' && m_texto.at(fim) != u'\n')
+                    ++fim;
+                tamanho += fim;
+                if (fim < m_texto.size())
+                    break;
+                m_texto.clear();
+            }
+            linhaLonga(tamanho);
+        }
+        if (m_fim) {
+            if (m_pos >= size)
+                return false;
+            linha = m_texto.mid(m_pos);
+            m_pos = size;
+            ++m_linhas;
+            return true;
+        }
+        procura = size - m_pos;
+        leMais();
+        procura += m_pos;
+    }
+}
+
+QStringList LeArquivoPesagem(const QString& path) {
+    LeitorArquivoPesagem leitor(path);
+    QStringList lines;
+    QString linha;
+    while (leitor.proximaLinha(linha))
+        lines.append(linha);
     return lines;
 }
 

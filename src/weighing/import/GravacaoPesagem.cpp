@@ -6,8 +6,11 @@
 #include "platform/db/dataset/Query.h"
 #include "platform/db/dataset/StatementBatch.h"
 #include "weighing/ConferenciaLote.h"
+#include "weighing/InteiroExato.h"
 #include "weighing/import/ConferenciaImportacao.h"
 #include "weighing/import/ImportacaoStatements.h"
+
+#include <cmath>
 
 #include <QCoreApplication>
 
@@ -41,7 +44,7 @@ db::Variant numeroOuNulo(const db::Variant& v) {
 
 void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& lote,
                              std::vector<CarcacaImportada>& carcacas,
-                             const std::function<void(int)>& progresso, const QStringList* arquivo) {
+                             const std::function<void(int)>& progresso, const QString* arquivo) {
     db::Transaction transaction(connection);
 
     // The lot as it stands now, locked until the end: another station's import of the same lot
@@ -70,6 +73,7 @@ void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& l
     if (!carcacas.empty()) {
         const double primeiro = carcacas.front().carcaca1 - 1;
         const double maior = maiorCarcacaDoLote(connection, lote.id);
+        confereNumeracaoCarcacas(maiorNumeroCarcaca(std::trunc(maior)), static_cast<qint64>(carcacas.size()));
         if (maior != primeiro)
             for (CarcacaImportada& c : carcacas) {
                 c.carcaca1 += maior - primeiro;
@@ -181,6 +185,10 @@ QString textoDoArquivo(const QStringList& linhas) {
 }
 
 void GravaArquivoImportado(db::Connection& connection, double lote, const QStringList& linhas) {
+    GravaArquivoImportado(connection, lote, textoDoArquivo(linhas));
+}
+
+void GravaArquivoImportado(db::Connection& connection, double lote, const QString& texto) {
     const QString sqArquivo = QStringLiteral("velko_pec.sq_lote_abate_arquivo");
     std::optional<db::Transaction> transaction;
     if (!connection.inTransaction())
@@ -195,7 +203,7 @@ void GravaArquivoImportado(db::Connection& connection, double lote, const QStrin
     insere.setSql(importacao::insereArquivo());
     insere.paramByName(QStringLiteral("id_lote_abate_arquivo")).setAsFloat(proximo(sequencia, sqArquivo));
     insere.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(lote);
-    insere.paramByName(QStringLiteral("arquivo")).setAsString(textoDoArquivo(linhas));
+    insere.paramByName(QStringLiteral("arquivo")).setAsString(texto);
     insere.execSql();
     if (transaction)
         transaction->commit();

@@ -23,7 +23,7 @@ namespace velko {
 void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& lote,
                              std::vector<CarcacaImportada>& carcacas,
                              const std::function<void(int)>& progresso = {},
-                             const QStringList* arquivo = nullptr);
+                             const QString* arquivo = nullptr);
 
 // Refuses a lot whose weighings were imported and are still there: they are undone first.
 void RecusaLoteImportado(db::Connection& connection, double lote);
@@ -36,6 +36,8 @@ void RecusaImportacaoLoteEncerrado(db::Connection& connection, double lote);
 // earlier copy stays when the new one cannot be written. Inside an open transaction it belongs to
 // that transaction.
 void GravaArquivoImportado(db::Connection& connection, double lote, const QStringList& linhas);
+// The same with the text already made (textoDoArquivo, or built line by line as a file is read).
+void GravaArquivoImportado(db::Connection& connection, double lote, const QString& texto);
 
 // The text stored for the lines: each one, blank ones included, followed by CR LF.
 QString textoDoArquivo(const QStringList& linhas);

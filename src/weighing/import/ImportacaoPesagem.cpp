@@ -4,8 +4,10 @@
 #include "platform/db/dataset/Connection.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
+#include "weighing/InteiroExato.h"
 #include "weighing/PesagemStatements.h"
 #include "weighing/import/CamposLinha.h"
+#include "weighing/import/ValoresArquivo.h"
 
 #include <QCoreApplication>
 
@@ -71,6 +73,7 @@ LayoutImportacao LayoutImportacao::de(const db::Query& config, db::Query& campos
     l.especieMacho = numero(v("ID_ESPECIE_MACHO"));
     l.especieFemeaOrigem = numero(v("ID_ESPECIE_FEMEA_REC_IDADE"));
     l.especieMachoOrigem = numero(v("ID_ESPECIE_MACHO_REC_IDADE"));
+    l.pesoMaximoBanda = importacao::pesoMaximoBanda(numero(v("PESO_MAXIMO_BANDA")));
     for (campos.first(); !campos.eof(); campos.next()) {
         const auto f = [&campos](const char* name) {
             return campos.fieldByName(QLatin1String(name)).value();
@@ -176,7 +179,8 @@ LeituraPesagem::LeituraPesagem(db::Connection& connection, LayoutImportacao layo
     : m_connection(connection), m_layout(std::move(layout)), m_lote(std::move(lote)),
       m_terminal(std::move(terminal)), m_q(std::make_unique<Consultas>(connection)) {
     // Numbers go on after the carcasses the lot already holds, as the generation numbers them.
-    m_contador = maiorCarcacaDoLote(m_connection, m_lote.id);
+    m_contador =
+        static_cast<double>(maiorNumeroCarcaca(std::trunc(maiorCarcacaDoLote(m_connection, m_lote.id))));
 }
 
 LeituraPesagem::~LeituraPesagem() = default;
@@ -234,6 +238,7 @@ void LeituraPesagem::processaLinha(const QString& linha, int numeroLinha) {
 void LeituraPesagem::processaCampo(const CampoLayout& campo, const QString& texto) {
     const QString& nome = campo.nome;
     if (nome == kSequencia) {
+        importacao::numeroInteiroDoArquivo(texto);
         m_registro.sequencia_abate = texto;
     } else if (nome == QStringLiteral("Gênero")) {
         m_registro.id_especie_gado = DeParaEspecie(texto);
@@ -246,8 +251,10 @@ void LeituraPesagem::processaCampo(const CampoLayout& campo, const QString& text
     } else if (nome == QStringLiteral("Idade")) {
         m_registro.id_idade = DeParaIdade(texto);
     } else if (nome == QStringLiteral("Peso 1")) {
+        importacao::pesoDaBanda(texto, m_layout.pesoMaximoBanda, false);
         m_registro.peso1 = QString(texto).replace(u'.', u',');
     } else if (nome == QStringLiteral("Peso 2")) {
+        importacao::pesoDaBanda(texto, m_layout.pesoMaximoBanda, false);
         m_registro.peso2 = QString(texto).replace(u'.', u',');
     } else if (nome == QStringLiteral("Data Abate")) {
         m_registro.data_abate = texto;
@@ -266,6 +273,7 @@ void LeituraPesagem::confereData(const QString& texto) {
             "velko::ImportacaoPesagem", "Atenção! Data de Abate não localizada no arquivo, verifique as "
                                         "configurações de importação"));
     const QDateTime lida = importacao::dataDoTexto(texto);
+    importacao::confereDataPlausivel(lida, texto);
     if (lida.date() != m_lote.data.date() || lida.time() != m_lote.data.time())
         throw db::AppError(
             QCoreApplication::translate(
@@ -279,7 +287,7 @@ void LeituraPesagem::conferelote(const QString& texto) {
         throw db::AppError(QCoreApplication::translate(
             "velko::ImportacaoPesagem", "Atenção! Lote de Abate não localizada no arquivo, verifique as "
                                         "configurações de importação"));
-    const double lido = importacao::numeroDoTexto(texto);
+    const double lido = importacao::numeroInteiroDoArquivo(texto);
     if (lido != m_lote.numero)
         throw db::AppError(
             QCoreApplication::translate(
@@ -292,6 +300,8 @@ db::Variant LeituraPesagem::dePara(Traducao traducao, const QString& codigo) {
     const QString key = QString::number(static_cast<int>(traducao)) + QLatin1Char('|') + codigo;
     if (const auto found = m_dePara.constFind(key); found != m_dePara.constEnd())
         return *found;
+    if (const auto ausente = m_deParaAusente.constFind(key); ausente != m_deParaAusente.constEnd())
+        throw db::AppError(*ausente);
     db::Query& q = m_q->dePara(traducao);
     q.close();
     // The scale writes the typification as a number.
@@ -301,12 +311,17 @@ db::Variant LeituraPesagem::dePara(Traducao traducao, const QString& codigo) {
         q.paramByName(importacao::deParaParametro(traducao)).setAsString(codigo);
     q.paramByName(QStringLiteral("codigo_fornecedor")).setValue(m_layout.fornecedor);
     q.open();
-    if (q.isEmpty())
-        throw db::AppError(
+    if (q.isEmpty()) {
+        const QString recusa =
             QCoreApplication::translate(
                 "velko::ImportacaoPesagem",
                 "Atenção! É necessário Configurar o \"de para\" %1%2 em Fornecedor Integração ")
-                .arg(importacao::deParaAssunto(traducao), codigo));
+                .arg(importacao::deParaAssunto(traducao), codigo);
+        if (m_deParaAusente.size() >= 10000)
+            m_deParaAusente.clear();
+        m_deParaAusente.insert(key, recusa);
+        throw db::AppError(recusa);
+    }
     const db::Variant id = q.field(0).value();
     m_dePara.insert(key, id);
     return id;
@@ -473,6 +488,7 @@ void LeituraPesagem::carcacaDaLinha(int numeroLinha) {
     c.peso2 = m_layout.importa(QStringLiteral("Peso 2"))
                   ? importacao::numeroDoTexto(m_registro.peso2.toString())
                   : 0;
+    confereNumeracaoCarcacas(static_cast<qint64>(m_contador), 1);
     c.carcaca1 = m_contador + 1;
     c.carcaca2 = m_contador + 2;
     m_contador += 2;

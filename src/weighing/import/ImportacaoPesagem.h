@@ -41,6 +41,8 @@ struct LayoutImportacao {
     double femeaMesesAcima = 0, machoMesesAcima = 0;
     double especieFemea = 0, especieMacho = 0;
     double especieFemeaOrigem = 0, especieMachoOrigem = 0;
+    // The heaviest half a file may carry; the weighing screen asks before storing a heavier one.
+    double pesoMaximoBanda = 600;
     std::vector<CampoLayout> campos; // in the order they are processed
     int quantidadeMaximaCamposCsv = 0;
     int tamanhoMaximoLinhaBloco = 0;
@@ -179,6 +181,9 @@ private:
     struct Consultas;
     std::unique_ptr<Consultas> m_q;
     QHash<QString, db::Variant> m_dePara;
+    // Codes without a translation, with their refusal: a wrong file repeats them on line after
+    // line. Bounded, for a file whose every line brings a code of its own.
+    QHash<QString, QString> m_deParaAusente;
     QHash<QString, db::Variant> m_classificacoes;
     QHash<QString, bool> m_idadeAte, m_idadeAcima;
     QHash<double, QString> m_sexos;

@@ -19,22 +19,25 @@ TF_VerificacaoArquivo::TF_VerificacaoArquivo(VerificacaoArquivo verificacao, con
                                              QWidget* parent)
     : QDialog(parent), m_verificacao(std::move(verificacao)), m_arquivo(arquivo) {
     setObjectName(QStringLiteral("F_VerificacaoArquivo"));
-    setWindowTitle(tr("Verificação do Arquivo - ") + QFileInfo(arquivo).fileName());
+    setWindowTitle(tr("Verificação do Arquivo - %1").arg(QFileInfo(arquivo).fileName()));
     auto* layout = new QVBoxLayout(this);
 
     Label_Situacao = new QLabel(this);
     Label_Situacao->setObjectName(QStringLiteral("Label_Situacao"));
+    const qint64 total = m_verificacao.totalProblemas();
     const int n = static_cast<int>(m_verificacao.problemas.size());
-    Label_Situacao->setText(n == 0 ? tr("Nenhum problema encontrado: o arquivo pode ser importado.")
-                            : n == 1
-                                ? tr("1 problema encontrado: o arquivo não pode ser importado.")
-                                : tr("%1 problemas encontrados: o arquivo não pode ser importado.").arg(n));
+    Label_Situacao->setText(
+        total == 0   ? tr("Nenhum problema encontrado: o arquivo pode ser importado.")
+        : total == 1 ? tr("1 problema encontrado: o arquivo não pode ser importado.")
+                     : tr("%1 problemas encontrados: o arquivo não pode ser importado.").arg(total));
     QFont bold = Label_Situacao->font();
     bold.setBold(true);
     Label_Situacao->setFont(bold);
     layout->addWidget(Label_Situacao);
 
-    Grid_Problemas = new QTableWidget(n, 4, this);
+    // The problems left out of the list are counted on a last row.
+    const bool contaResto = m_verificacao.problemasNaoListados > 0;
+    Grid_Problemas = new QTableWidget(n + (contaResto ? 1 : 0), 4, this);
     Grid_Problemas->setObjectName(QStringLiteral("Grid_Problemas"));
     Grid_Problemas->setHorizontalHeaderLabels({tr("Linha"), tr("Campo"), tr("Valor lido"), tr("Mensagem")});
     Grid_Problemas->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -54,6 +57,12 @@ TF_VerificacaoArquivo::TF_VerificacaoArquivo(VerificacaoArquivo verificacao, con
             Grid_Problemas->setItem(r, c, item);
         }
     }
+    if (contaResto) {
+        Grid_Problemas->setItem(n, 0, new QTableWidgetItem(QStringLiteral("-")));
+        Grid_Problemas->setItem(n, 3, new QTableWidgetItem(m_verificacao.naoListados()));
+        for (int c = 1; c < 3; ++c)
+            Grid_Problemas->setItem(n, c, new QTableWidgetItem(QString()));
+    }
     Grid_Problemas->horizontalHeader()->setStretchLastSection(true);
     Grid_Problemas->resizeColumnsToContents();
     Grid_Problemas->setColumnWidth(3, std::max(Grid_Problemas->columnWidth(3), 420));
@@ -70,7 +79,7 @@ TF_VerificacaoArquivo::TF_VerificacaoArquivo(VerificacaoArquivo verificacao, con
     buttons->addStretch(1);
     bSalvarCsv = new QPushButton(tr("&Salvar Lista (CSV)"), this);
     bSalvarCsv->setObjectName(QStringLiteral("bSalvarCsv"));
-    bSalvarCsv->setEnabled(n > 0);
+    bSalvarCsv->setEnabled(total > 0);
     bFechar = new QPushButton(tr("&Fechar"), this);
     bFechar->setObjectName(QStringLiteral("bFechar"));
     bFechar->setDefault(true);

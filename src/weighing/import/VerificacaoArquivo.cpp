@@ -57,44 +57,49 @@ QByteArray campoCsv(const QString& text) {
 
 } // namespace
 
+void VerificacaoArquivo::anota(Problema problema) {
+    if (problemas.size() < kMaximoProblemas)
+        problemas.push_back(std::move(problema));
+    else
+        ++problemasNaoListados;
+}
+
 VerificacaoArquivo VerificaArquivoPesagem(db::Connection& connection, const LayoutImportacao& layout,
-                                          const LoteImportacao& lote, const QString& path) {
+                                          const LoteImportacao& lote, const QString& path,
+                                          const AcompanhamentoImportacao& acompanhamento) {
     LeituraPesagem::exigeSequenciaAbate(layout);
     ConfereConfiguracaoImportacao(connection, layout, lote);
-    const QStringList linhas = importacao::LeArquivoPesagem(path);
     VerificacaoArquivo v;
-    v.linhasLidas = static_cast<int>(linhas.size());
     LeituraPesagem leitura(connection, layout, lote, QString());
-    for (int i = 0; i < linhas.size(); ++i) {
-        const QString& linha = linhas.at(i);
+    PercorreArquivoPesagem(path, acompanhamento, [&](const QString& linha, int numero) {
+        ++v.linhasLidas;
         if (importacao::aparado(linha).isEmpty()) {
             ++v.linhasEmBranco;
-            continue;
+            return;
         }
         try {
-            leitura.processaLinha(linha, i + 1);
+            leitura.processaLinha(linha, numero);
         } catch (const db::Abort&) {
             throw;
         } catch (const db::AppError&) {
             const bool noCampo = !leitura.campoAtual().isEmpty();
-            v.problemas.push_back({i + 1, leitura.campoAtual(),
-                                   noCampo ? leitura.textoAtual() : linha.trimmed(),
-                                   mensagemDe(std::current_exception())});
+            v.anota({numero, leitura.campoAtual(), noCampo ? leitura.textoAtual() : linha.trimmed(),
+                     mensagemDe(std::current_exception())});
         } catch (const db::DbError&) {
-            v.problemas.push_back(
-                {i + 1, leitura.campoAtual(), leitura.textoAtual(), mensagemDe(std::current_exception())});
+            v.anota(
+                {numero, leitura.campoAtual(), leitura.textoAtual(), mensagemDe(std::current_exception())});
         }
-    }
+    });
     try {
         leitura.conclui([&v](const CarcacaImportada& c, const QString& mensagem) {
-            v.problemas.push_back({c.linhaArquivo, QStringLiteral("Peso"),
-                                   ui::formatFloat(c.peso1 + c.peso2, kPeso), mensagem});
+            v.anota({c.linhaArquivo, QStringLiteral("Peso"), ui::formatFloat(c.peso1 + c.peso2, kPeso),
+                     mensagem});
         });
     } catch (const db::AppError&) {
         // A file whose every line was refused has no carcass either: the refusals already say why,
         // and its lines were not blank.
         if (v.problemas.empty() || !leitura.carcacas().empty())
-            v.problemas.push_back({0, QString(), QString(), mensagemDe(std::current_exception())});
+            v.anota({0, QString(), QString(), mensagemDe(std::current_exception())});
     }
 
     const std::vector<CarcacaImportada>& carcacas = leitura.carcacas();
@@ -127,6 +132,13 @@ VerificacaoArquivo VerificaArquivoPesagem(db::Connection& connection, const Layo
     return v;
 }
 
+QString VerificacaoArquivo::naoListados() const {
+    return QCoreApplication::translate("velko::VerificacaoArquivo",
+                                       "Mais %1 problemas não listados: a lista mostra os primeiros %2.")
+        .arg(problemasNaoListados)
+        .arg(problemas.size());
+}
+
 QStringList VerificacaoArquivo::resumo() const {
     const auto n = [](double d) { return ui::formatFloat(d, QString()); };
     QStringList l;
@@ -156,6 +168,8 @@ QByteArray VerificacaoArquivo::csv() const {
     for (const Problema& p : problemas)
         out += QByteArray::number(p.linha) + ';' + campoCsv(p.campo) + ';' + campoCsv(p.valor) + ';' +
                campoCsv(p.mensagem) + "\r\n";
+    if (problemasNaoListados > 0)
+        out += "0;;;" + campoCsv(naoListados()) + "\r\n";
     return out;
 }
 

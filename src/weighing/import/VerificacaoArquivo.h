@@ -1,5 +1,6 @@
 #pragma once
 
+#include "weighing/import/ImportacaoArquivo.h"
 #include "weighing/import/ImportacaoPesagem.h"
 
 #include <QString>
@@ -27,9 +28,16 @@ struct VerificacaoArquivo {
         int carcacas = 0;
     };
 
-    std::vector<Problema> problemas;
-    int linhasLidas = 0;
-    int linhasEmBranco = 0;
+    // A file wrong on every line lists its first problems only, and counts the rest.
+    static constexpr std::size_t kMaximoProblemas = 1000;
+
+    std::vector<Problema> problemas; // the first kMaximoProblemas
+    qint64 problemasNaoListados = 0;
+    qint64 totalProblemas() const { return static_cast<qint64>(problemas.size()) + problemasNaoListados; }
+    // Keeps the problem while the list has room, counts it otherwise.
+    void anota(Problema problema);
+    qint64 linhasLidas = 0;
+    qint64 linhasEmBranco = 0;
     int carcacas = 0;
     double recebidas = 0; // animals received for the lot
     double restantes = 0; // left to weigh after the lot's carcasses and the file's
@@ -38,6 +46,8 @@ struct VerificacaoArquivo {
     std::vector<Grupo> porClasse;
     std::vector<Grupo> porDestino;
 
+    // What follows the list when problems were left out of it: how many.
+    QString naoListados() const;
     // The summary under the problem list, a line each.
     QStringList resumo() const;
     // The problems as a ";"-separated file with a heading line, fields quoted where needed.
@@ -45,8 +55,10 @@ struct VerificacaoArquivo {
 };
 
 // Reads the file at path with the layout for the lot and runs every check of the import on every
-// line. A file that cannot be read as a weighing file stops with the import's message.
+// line; the file is read once, as a stream, and acompanhamento told how much of it is read. A file
+// that cannot be read as a weighing file stops with the import's message.
 VerificacaoArquivo VerificaArquivoPesagem(db::Connection& connection, const LayoutImportacao& layout,
-                                          const LoteImportacao& lote, const QString& path);
+                                          const LoteImportacao& lote, const QString& path,
+                                          const AcompanhamentoImportacao& acompanhamento = {});
 
 } // namespace velko

@@ -253,6 +253,11 @@ CapturaPesagem::Escrita CapturaPesagem::grava(const Meia& meia, double peso,
     try {
         lista.edit();
         lista.fieldByName(QLatin1String(colunaPeso(meia.banda))).setAsFloat(peso);
+        struct DaBalanca {
+            TF_CarcacaPesagem& tela;
+            explicit DaBalanca(TF_CarcacaPesagem& t) : tela(t) { tela.pesoDaBalanca = true; }
+            ~DaBalanca() { tela.pesoDaBalanca = false; }
+        } daBalanca(m_tela);
         lista.post();
         lista.applyUpdates();
     } catch (const db::Abort&) {

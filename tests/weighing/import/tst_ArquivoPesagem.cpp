@@ -69,6 +69,20 @@ void tst_ArquivoPesagem::lineEnds_data() {
     QTest::newRow("LF CR is two breaks") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
     QTest::newRow("one break only") << QByteArray("\r\n") << QStringList{""};
+    // The file is read in pieces of 256 KB: 262 lines of 1,000 bytes and one of 143 put the CR of
+    // a CR LF on the piece's last byte and its LF on the next piece's first.
+    QByteArray pieces;
+    QStringList pieceLines;
+    for (int i = 0; i < 262; ++i) {
+        pieces += QByteArray(998, 'x') + "\r\n";
+        pieceLines << QString(998, QLatin1Char('x'));
+    }
+    QTest::newRow("CR LF across two pieces") << pieces + QByteArray(143, 'y') + "\r\nz"
+                                             << pieceLines + QStringList{QString(143, QLatin1Char('y')), "z"};
+    // After the UTF-8 mark, the two bytes of "ê" on either side of the pieces' boundary.
+    QTest::newRow("a UTF-8 character across two pieces")
+        << QByteArray("\xEF\xBB\xBF") + pieces + QByteArray(140, 'y') + "\xC3\xAA\r\nz"
+        << pieceLines + QStringList{QString(140, QLatin1Char('y')) + QStringLiteral("ê"), "z"};
 }
 
 void tst_ArquivoPesagem::lineEnds() {

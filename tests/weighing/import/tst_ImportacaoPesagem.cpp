@@ -196,7 +196,7 @@ void tst_ImportacaoPesagem::lineAndFieldFailures_data() {
         << field.arg("Idade") +
                "Atenção! É necessário Configurar o \"de para\" para a Idade 5 em Fornecedor Integração ";
     QTest::newRow("weight that is no number")
-        << QStringList{"1;1;B;N;1;A;4;12x;;" + today} << "'12x' não é um número válido";
+        << QStringList{"1;1;B;N;1;A;4;12x;;" + today} << field.arg("Peso 1") + "'12x' não é um número válido";
     QTest::newRow("a third line of a sequence")
         << QStringList{"1;1;B;N;1;A;4;128,4;;" + today, "", "1;1;B;N;1;A;4;127,9;;" + today,
                        "1;1;B;N;1;A;4;126,0;;" + today}
@@ -218,6 +218,7 @@ void tst_ImportacaoPesagem::lineAndFieldFailures() {
         if (c.nome == QStringLiteral("Data Abate"))
             c.importar = true, c.posicaoCsv = 10;
     l.quantidadeMaximaCamposCsv = 10;
+    l.pesoMaximoBanda = 99999; // halves beyond the weight classes reach the class check
     const Lido lido = ler(l, lote(1), lines);
     QCOMPARE(lido.erro, message);
 }

@@ -13,8 +13,10 @@
 #include "weighing/import/U_VerificacaoArquivo.h"
 #include "weighing/import/VerificacaoArquivo.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -139,8 +141,12 @@ void tst_VerificacaoArquivo::oneProblemOfEachKind_data() {
                                  << QStringList{"3|Lote Abate|7"} << "Lote";
     QTest::newRow("code without translation")
         << (two + QStringList{"2;1;B;Q;1;A;4;135,0;"}) << false << QStringList{"3|Destino|Q"} << "de para";
-    QTest::newRow("weight that is no number") << (two + QStringList{"2;1;B;N;1;A;4;13x,0;"}) << false
-                                              << QStringList{"3||2;1;B;N;1;A;4;13x,0;"} << "13x,0";
+    // The refusal of a code is kept for the lines after it: each line still lists it.
+    QTest::newRow("one untranslated code on two lines")
+        << (two + QStringList{"2;1;B;Q;1;A;4;135,0;", "3;1;B;Q;1;A;4;135,0;"}) << false
+        << QStringList{"3|Destino|Q", "4|Destino|Q"} << "de para";
+    QTest::newRow("weight that is no number")
+        << (two + QStringList{"2;1;B;N;1;A;4;13x,0;"}) << false << QStringList{"3|Peso 1|13x,0"} << "13x,0";
     QTest::newRow("third half of one carcass") << (two + QStringList{"1;1;B;N;1;A;4;127,0;"}) << false
                                                << QStringList{"3||1;1;B;N;1;A;4;127,0;"} << "duas bandas";
     QTest::newRow("no weight class") << QStringList{"1;1;B;N;1;A;4;5000,0;", "1;1;B;N;1;A;4;5000,0;"} << false
@@ -170,6 +176,7 @@ void tst_VerificacaoArquivo::oneProblemOfEachKind() {
     QFETCH(QString, message);
     LayoutImportacao l = layout();
     l.validarQuantidadeCabecas = countHeads;
+    l.pesoMaximoBanda = 99999; // halves beyond the weight classes reach the class check
     const VerificacaoArquivo v = velko::VerificaArquivoPesagem(db().connection(), l, lote(), file(lines));
     QCOMPARE(onde(v), where);
     QVERIFY2(v.problemas[0].mensagem.contains(message), qPrintable(v.problemas[0].mensagem));
@@ -276,6 +283,11 @@ void tst_VerificacaoArquivo::fromTheImportScreen() {
     QCOMPARE(f.readAll().count("\r\n"), 4);
     QCOMPARE(written(), before);
     QVERIFY(screen.bImportar->isEnabled());
+    // The gauge followed the read to the end of the file; the waiting panel is gone again.
+    QCOMPARE(screen.Gauge1->maximum(), velko::AcompanhamentoImportacao::kPassosLeitura);
+    QCOMPARE(screen.Gauge1->value(), velko::AcompanhamentoImportacao::kPassosLeitura);
+    QVERIFY(!screen.pnlImportandoArquivo->isVisible());
+    QCOMPARE(screen.Label_Importando->text(), QStringLiteral("Aguarde, importando arquivo..."));
     velko::F_PesquisaGlobal5 = nullptr;
 }
 
