@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QTextStream>
 
 #include <cstdio>
@@ -110,6 +112,20 @@ int main(int argc, char** argv) {
         velko::host::writeHandOver(
             *engine, velko::host::handOverParameters(*engine, language, kDefaultCompany), kDefaultCompany);
     } catch (const std::exception& e) {
+        // Said in a window as well: a person who started the program from a menu never sees the
+        // standard error. Off screen the window is there only for the picture asked for.
+        const bool picture = parser.isSet(screenshotOption);
+        if (picture || QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            if (picture)
+                velko::host::screenshotWhenShown(parser.value(screenshotOption));
+            QMessageBox box(QMessageBox::Critical, QStringLiteral("Erro"),
+                            QStringLiteral("O banco de dados não pôde ser aberto; o programa termina."),
+                            QMessageBox::Ok);
+            box.setInformativeText(parser.value(dbOption).isEmpty()
+                                       ? describe(e)
+                                       : parser.value(dbOption) + QLatin1Char('\n') + describe(e));
+            box.exec();
+        }
         return fail(QStringLiteral("cannot prepare the database: ") + describe(e));
     }
 

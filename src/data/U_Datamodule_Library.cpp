@@ -67,19 +67,31 @@ void TDataModule_Library::CarregaLocalizador(const QString& fileName) {
 void TDataModule_Library::Database1AfterConnect(db::Connection& connection) {
     db::Query query(&connection);
     const QString password = connection.paramValue(QString::fromLatin1(kRolePasswordKey));
-    query.setSql(QStringLiteral("SET ROLE VELKO_USER IDENTIFIED BY ") + password);
-    try {
-        query.execSql();
-    } catch (const db::DbError& e) {
-        // The statement holds the password: it must not travel on in an error text.
-        throw db::DbError(withoutSecret(e.message(), password), e.category(),
-                          withoutSecret(e.statement(), password));
+    // The host's connection, opened again after the server went away, gets the role only where the
+    // library was given its password: the host's own session had none from the library.
+    if (!connection.reconnecting() || !password.isNull()) {
+        query.setSql(QStringLiteral("SET ROLE VELKO_USER IDENTIFIED BY ") + password);
+        try {
+            query.execSql();
+        } catch (const db::DbError& e) {
+            // The statement holds the password: it must not travel on in an error text.
+            db::DbError told(withoutSecret(e.message(), password), e.category(),
+                             withoutSecret(e.statement(), password));
+            told.code = e.code;
+            told.fault = e.fault;
+            told.engineMessage = withoutSecret(e.engineMessage, password);
+            throw told;
+        }
     }
     query.setSql(QStringLiteral("BEGIN VELKO.SET_NLS_PARAMETERS; END;"));
     query.execSql();
+    // Opened again, the session gets back the company it had; opened the first time, the default.
     query.setSql(QStringLiteral("BEGIN VELKO.PKG_VELKO.SET_EMPRESA(:empresa); END;"));
-    query.paramByName(QStringLiteral("empresa")).setAsFloat(defaultCompany(connection));
+    const double empresa =
+        connection.reconnecting() && m_empresaSessao ? *m_empresaSessao : defaultCompany(connection);
+    query.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
     query.execSql();
+    m_empresaSessao = empresa;
 }
 
 void TDataModule_Library::SetEmpresa(double codigo_empresa) {
@@ -87,6 +99,16 @@ void TDataModule_Library::SetEmpresa(double codigo_empresa) {
     query.setSql(QStringLiteral("BEGIN VELKO.PKG_VELKO.SET_EMPRESA(:empresa); END;"));
     query.paramByName(QStringLiteral("empresa")).setAsFloat(codigo_empresa);
     query.execSql();
+    m_empresaSessao = codigo_empresa;
+}
+
+void TDataModule_Library::LembraEmpresaSessao() {
+    db::Query query(Database1);
+    query.setSql(QStringLiteral("select VELKO.PKG_VELKO.Get_Empresa EMPRESA from dual"));
+    query.open();
+    const db::Variant empresa = query.field(0).value();
+    m_empresaSessao =
+        empresa.isNullOrEmpty() ? std::optional<double>() : std::optional<double>(empresa.toDouble());
 }
 
 QStringList TDataModule_Library::databaseParams() const {

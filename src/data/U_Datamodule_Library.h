@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <optional>
+
 namespace velko {
 
 namespace db {
@@ -33,6 +35,9 @@ public:
 
     // Makes the company current on the server for this connection.
     void SetEmpresa(double codigo_empresa);
+    // Reads the company current on a connection the host handed over, for the library to set it
+    // again should it have to open that connection anew (the server went away).
+    void LembraEmpresaSessao();
 
     // Name of the file of the toolkit's translations, beside the host's executable.
     static QString localizerFileName();
@@ -46,6 +51,10 @@ protected:
     void DataModuleCreate();
     // Prepares a connection the library opened itself (never one adopted from the host).
     void Database1AfterConnect(db::Connection& connection);
+
+private:
+    // The company current in the connection's session, as last set or read; none before.
+    std::optional<double> m_empresaSessao;
 };
 
 extern QPointer<TDataModule_Library> DataModule_Library;

@@ -10,6 +10,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/C_PesquisaGlobal5Report.h"
 #include "platform/db/dataset/Connection.h"
+#include "platform/db/core/DbError.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DisplayFormat.h"
 #include "platform/ui/ExceptionGuard.h"
@@ -113,6 +114,11 @@ void DBSync(db::Engine* database) {
     connection.detach();
     connection.setParams(params);
     connection.adopt(database);
+    try {
+        DataModule_Library->LembraEmpresaSessao();
+    } catch (const db::DbError&) {
+        // Unknown, a connection opened again takes the default company of the parameters.
+    }
 
     bool ok = false;
     const int language = connection.paramValue(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);

@@ -2,6 +2,7 @@
 
 #include "data/U_Datamodule_Library.h"
 #include "errors/U_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/ui/ExceptionGuard.h"
 
@@ -141,12 +142,20 @@ void TF_Erro::Translate(QObject*, const QString& message) {
 
 void TF_Erro::mostrarMensagem(const QString& message) {
     sMensagemTecnica = message;
-    db::Query query(&sharedConnection());
-    query.setSql(QStringLiteral("select velko.pkg_erro.mensagem_erro(:1) mensagem from dual"));
-    query.paramByName(QStringLiteral("1")).setAsString(message);
-    query.open();
-    Memo1->setPlainText(query.fieldByName(QStringLiteral("mensagem")).asString());
-    query.close();
+    try {
+        db::Query query(&sharedConnection());
+        query.setSql(QStringLiteral("select velko.pkg_erro.mensagem_erro(:1) mensagem from dual"));
+        query.paramByName(QStringLiteral("1")).setAsString(message);
+        query.open();
+        Memo1->setPlainText(query.fieldByName(QStringLiteral("mensagem")).asString());
+        query.close();
+    } catch (const db::DbError& e) {
+        // The server that would translate it is the one that went away: the message goes as it is
+        // (the connection's own failures are in the operator's words already).
+        if (e.fault != db::DbError::Fault::Lost && e.fault != db::DbError::Fault::Unreachable)
+            throw;
+        Memo1->setPlainText(message);
+    }
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

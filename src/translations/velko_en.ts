@@ -922,6 +922,28 @@ Confirma o peso?</source>
         <translation>The carcass&apos;s %1, %2 kg, is above the maximum of %3 kg a half.
 Confirm the weight?</translation>
     </message>
+    <message>
+        <source>A correção da carcaça %1 não foi gravada.</source>
+        <translation>The correction of carcass %1 was not stored.</translation>
+    </message>
+    <message>
+        <source>O peso digitado continua na lista: saia da linha ou tecle Localiza para gravá-lo de novo; Esc o descarta.</source>
+        <translation>The typed weight stays in the list: leave the row or press Localiza to store it again; Esc drops it.</translation>
+    </message>
+    <message>
+        <source>O arquivo do banco de dados não está acessível: a próxima ação tenta abri-lo de novo.</source>
+        <translation>The database file cannot be reached: the next action tries to open it again.</translation>
+    </message>
+    <message>
+        <source>O servidor de banco de dados não está acessível: a próxima ação tenta conectar de novo.</source>
+        <translation>The database server cannot be reached: the next action tries to connect again.</translation>
+    </message>
+    <message>
+        <source>A correção da carcaça %1 ainda não foi gravada.
+Sim grava de novo, Não descarta a correção, Cancelar continua na tela.</source>
+        <translation>The correction of carcass %1 has not been stored yet.
+Yes stores it again, No drops the correction, Cancel stays on the screen.</translation>
+    </message>
 </context>
 <context>
     <name>velko::TF_CarcacaPesagemConfigurar</name>
@@ -1940,6 +1962,49 @@ Correct the times on the weighing screen.</translation>
     <message>
         <source>O código %1 informado no campo &quot;%2&quot; não está cadastrado.</source>
         <translation>The code %1 entered in the field &quot;%2&quot; is not registered.</translation>
+    </message>
+</context>
+<context>
+    <name>velko::db::Connection</name>
+    <message>
+        <source>O arquivo do banco de dados foi movido, substituído ou removido; nada foi gravado.</source>
+        <translation>The database file was moved, replaced or removed; nothing was stored.</translation>
+    </message>
+    <message>
+        <source>A conexão com o servidor foi perdida; nada foi gravado.</source>
+        <translation>The connection to the server was lost; nothing was stored.</translation>
+    </message>
+    <message>
+        <source>O arquivo do banco de dados não pôde ser aberto; nada foi gravado.</source>
+        <translation>The database file could not be opened; nothing was stored.</translation>
+    </message>
+    <message>
+        <source>O servidor de banco de dados não responde; nada foi gravado. Tente de novo quando ele voltar.</source>
+        <translation>The database server does not answer; nothing was stored. Try again when it is back.</translation>
+    </message>
+    <message>
+        <source>Não há espaço livre no disco do banco de dados; nada foi gravado.</source>
+        <translation>There is no free space on the database&apos;s disk; nothing was stored.</translation>
+    </message>
+    <message>
+        <source>O banco de dados não aceita gravações (somente leitura); nada foi gravado.</source>
+        <translation>The database takes no writes (read-only); nothing was stored.</translation>
+    </message>
+    <message>
+        <source>O arquivo do banco de dados não pôde ser lido ou gravado; nada foi gravado.</source>
+        <translation>The database file could not be read or written; nothing was stored.</translation>
+    </message>
+    <message>
+        <source>O banco de dados está bloqueado por outra estação ou programa; nada foi gravado. Tente de novo.</source>
+        <translation>The database is locked by another station or program; nothing was stored. Try again.</translation>
+    </message>
+    <message>
+        <source>O servidor recusou a gravação por falta de permissão; nada foi gravado.</source>
+        <translation>The server refused the write for lack of permission; nothing was stored.</translation>
+    </message>
+    <message>
+        <source>A conexão com o servidor foi perdida enquanto a gravação era confirmada; confira se ela foi feita.</source>
+        <translation>The connection to the server was lost while the write was being committed; check whether it was done.</translation>
     </message>
 </context>
 <context>

@@ -922,6 +922,28 @@ Confirma o peso?</source>
         <translation>El %1 de la canal, %2 kg, está por encima del máximo de %3 kg por media canal.
 ¿Confirma el peso?</translation>
     </message>
+    <message>
+        <source>A correção da carcaça %1 não foi gravada.</source>
+        <translation>La corrección de la canal %1 no fue grabada.</translation>
+    </message>
+    <message>
+        <source>O peso digitado continua na lista: saia da linha ou tecle Localiza para gravá-lo de novo; Esc o descarta.</source>
+        <translation>El peso digitado sigue en la lista: salga de la línea o pulse Localiza para grabarlo de nuevo; Esc lo descarta.</translation>
+    </message>
+    <message>
+        <source>O arquivo do banco de dados não está acessível: a próxima ação tenta abri-lo de novo.</source>
+        <translation>El archivo de la base de datos no está accesible: la próxima acción intenta abrirlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>O servidor de banco de dados não está acessível: a próxima ação tenta conectar de novo.</source>
+        <translation>El servidor de base de datos no está accesible: la próxima acción intenta conectar de nuevo.</translation>
+    </message>
+    <message>
+        <source>A correção da carcaça %1 ainda não foi gravada.
+Sim grava de novo, Não descarta a correção, Cancelar continua na tela.</source>
+        <translation>La corrección de la canal %1 todavía no fue grabada.
+Sí graba de nuevo, No descarta la corrección, Cancelar sigue en la pantalla.</translation>
+    </message>
 </context>
 <context>
     <name>velko::TF_CarcacaPesagemConfigurar</name>
@@ -1940,6 +1962,49 @@ Corrija los horarios en la pantalla de pesaje.</translation>
     <message>
         <source>O código %1 informado no campo &quot;%2&quot; não está cadastrado.</source>
         <translation>El código %1 informado en el campo &quot;%2&quot; no está registrado.</translation>
+    </message>
+</context>
+<context>
+    <name>velko::db::Connection</name>
+    <message>
+        <source>O arquivo do banco de dados foi movido, substituído ou removido; nada foi gravado.</source>
+        <translation>El archivo de la base de datos fue movido, sustituido o eliminado; no se grabó nada.</translation>
+    </message>
+    <message>
+        <source>A conexão com o servidor foi perdida; nada foi gravado.</source>
+        <translation>Se perdió la conexión con el servidor; no se grabó nada.</translation>
+    </message>
+    <message>
+        <source>O arquivo do banco de dados não pôde ser aberto; nada foi gravado.</source>
+        <translation>No se pudo abrir el archivo de la base de datos; no se grabó nada.</translation>
+    </message>
+    <message>
+        <source>O servidor de banco de dados não responde; nada foi gravado. Tente de novo quando ele voltar.</source>
+        <translation>El servidor de base de datos no responde; no se grabó nada. Intente de nuevo cuando vuelva.</translation>
+    </message>
+    <message>
+        <source>Não há espaço livre no disco do banco de dados; nada foi gravado.</source>
+        <translation>No hay espacio libre en el disco de la base de datos; no se grabó nada.</translation>
+    </message>
+    <message>
+        <source>O banco de dados não aceita gravações (somente leitura); nada foi gravado.</source>
+        <translation>La base de datos no acepta grabaciones (solo lectura); no se grabó nada.</translation>
+    </message>
+    <message>
+        <source>O arquivo do banco de dados não pôde ser lido ou gravado; nada foi gravado.</source>
+        <translation>No se pudo leer o grabar el archivo de la base de datos; no se grabó nada.</translation>
+    </message>
+    <message>
+        <source>O banco de dados está bloqueado por outra estação ou programa; nada foi gravado. Tente de novo.</source>
+        <translation>La base de datos está bloqueada por otra estación o programa; no se grabó nada. Intente de nuevo.</translation>
+    </message>
+    <message>
+        <source>O servidor recusou a gravação por falta de permissão; nada foi gravado.</source>
+        <translation>El servidor rechazó la grabación por falta de permiso; no se grabó nada.</translation>
+    </message>
+    <message>
+        <source>A conexão com o servidor foi perdida enquanto a gravação era confirmada; confira se ela foi feita.</source>
+        <translation>Se perdió la conexión con el servidor mientras se confirmaba la grabación; verifique si se hizo.</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,7 @@
 #include "weighing/scale/U_ConfiguracaoBalanca.h"
 #include "weighing/scale/U_PainelBalanca.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -254,6 +255,14 @@ TF_CarcacaPesagem::TF_CarcacaPesagem(QWidget* parent) : TF_EntryGrid5(parent) {
             ui::guarded(this, [this](int c) { CliqueTitulo(DBGrid1, c); }));
     layout->addWidget(DBGrid1, 1);
     Grid = DBGrid1;
+    // The status line: shown while the server (or the database file) cannot be reached.
+    Label_Conexao = new QLabel(client);
+    Label_Conexao->setObjectName(QStringLiteral("Label_Conexao"));
+    Label_Conexao->setStyleSheet(QStringLiteral("QLabel { color: #a00000; font-weight: bold; }"));
+    Label_Conexao->hide();
+    layout->addWidget(Label_Conexao);
+    connect(&sharedConnection(), &db::Connection::reachableChanged, this,
+            [this](bool alcancavel) { mostraConexao(alcancavel); });
 
     connect(B_Novo, &QAbstractButton::clicked, this, ui::guarded(this, [this]() { B_NovoClick(B_Novo); }));
     // Change is reached from the list itself: Alt+Enter on a row, or a double click off the weights
@@ -379,7 +388,18 @@ void TF_CarcacaPesagem::buildQueries() {
         q.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(lote());
     };
     MainTable->beforeInsert = [this](db::Query& q) { MainTableBeforeInsert(q); };
-    MainTable->beforePost = [this](db::Query& q) { MainTableBeforePost(q); };
+    MainTable->beforePost = [this](db::Query& q) {
+        // A correction of the list (not the detail screen's save, which has a transaction of its
+        // own) whose weight class cannot be read stays typed in the row as one that was not stored.
+        const bool daLista = !sharedConnection().inTransaction();
+        try {
+            MainTableBeforePost(q);
+        } catch (const db::DbError& falha) {
+            if (!daLista)
+                throw;
+            correcaoNaoGravada(falha);
+        }
+    };
     MainTable->beforeDelete = [this](db::Query& q) { MainTableBeforeDelete(q); };
     UPD_MainTable->modifySql = pesagem::modificaCarcaca();
     UPD_MainTable->deleteSql = pesagem::excluiCarcaca();
@@ -979,8 +999,87 @@ void TF_CarcacaPesagem::MainTableAfterPost(db::Query& dataSet) {
     } catch (const db::RowConflict& conflito) {
         conflitoCarcaca(conflito);
         return;
+    } catch (const db::DbError& falha) {
+        correcaoNaoGravada(falha);
     }
+    m_pesoNaoGravado = false;
     imprimeEtiquetaAutomatica(id, pesadas);
+}
+
+void TF_CarcacaPesagem::correcaoNaoGravada(const db::DbError& falha) {
+    // Nothing was written (the transaction went back): the typed weights go back into the row's edit,
+    // so that leaving the row, Localiza or Sair posts them again, and Esc drops them.
+    std::vector<std::pair<QString, db::Variant>> digitados;
+    for (const char* name : {"PESO1", "PESO2"}) {
+        const db::Field& peso = MainTable->fieldByName(QLatin1String(name));
+        if (peso.value() != peso.oldValue())
+            digitados.emplace_back(QLatin1String(name), peso.value());
+    }
+    const QString correcao = correcaoDigitada();
+    MainTable->cancelUpdates();
+    if (!digitados.empty() && MainTable->hasCurrentRecord()) {
+        MainTable->edit();
+        for (const auto& [name, value] : digitados)
+            MainTable->fieldByName(name).setValue(value);
+        m_pesoNaoGravado = true;
+    }
+    ui::messageBox(tr("A correção da carcaça %1 não foi gravada.").arg(correcao) + QLatin1Char('\n') +
+                       falha.message() + QLatin1Char('\n') +
+                       (m_pesoNaoGravado
+                            ? tr("O peso digitado continua na lista: saia da linha ou tecle Localiza "
+                                 "para gravá-lo de novo; Esc o descarta.")
+                            : QString()),
+                   ui::MessageKind::Error);
+    throw db::Abort(); // the action that posted it stops: the row waits in edit
+}
+
+QString TF_CarcacaPesagem::correcaoDigitada() const {
+    const QString carcaca =
+        NumeroCarcaca(MainTable->fieldByName(QStringLiteral("CARCACA1")).oldValue().toDouble());
+    QStringList correcao;
+    for (const char* name : {"PESO1", "PESO2"}) {
+        const db::Field& peso = MainTable->fieldByName(QLatin1String(name));
+        if (peso.value() != peso.oldValue())
+            correcao.append(TituloCampoCarcaca(QLatin1String(name)) + QLatin1Char(' ') +
+                            ValorCarcaca(peso.value()));
+    }
+    return correcao.isEmpty()
+               ? carcaca
+               : carcaca + QStringLiteral(" (") + correcao.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+void TF_CarcacaPesagem::mostraConexao(bool alcancavel) {
+    if (alcancavel) {
+        Label_Conexao->hide();
+        return;
+    }
+    const bool arquivo =
+        sharedConnection().connected() && sharedConnection().kind() == db::EngineKind::Sqlite;
+    Label_Conexao->setText(arquivo
+                               ? tr("O arquivo do banco de dados não está acessível: a próxima ação tenta "
+                                    "abri-lo de novo.")
+                               : tr("O servidor de banco de dados não está acessível: a próxima ação tenta "
+                                    "conectar de novo."));
+    Label_Conexao->show();
+}
+
+void TF_CarcacaPesagem::closeEvent(QCloseEvent* e) {
+    // A weight the server did not take is never dropped without asking.
+    if (m_pesoNaoGravado && MainTable->state() == db::DatasetState::Edit && MainTable->modified()) {
+        const auto resposta = ui::messageBox(
+            tr("A correção da carcaça %1 ainda não foi gravada.\nSim grava de novo, Não descarta a correção, "
+               "Cancelar continua na tela.")
+                .arg(correcaoDigitada()),
+            ui::MessageKind::Confirmation, ui::MessageButtons::YesNoCancel);
+        if (resposta == QMessageBox::No) {
+            MainTable->cancel();
+            m_pesoNaoGravado = false;
+        } else if (resposta != QMessageBox::Yes) {
+            e->ignore();
+            return;
+        }
+    }
+    TF_EntryGrid5::closeEvent(e);
 }
 
 void TF_CarcacaPesagem::imprimeEtiquetaAutomatica(double idCarcaca, const std::vector<QChar>& bandas) {

@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 
 namespace velko::db {
+class DbError;
 class Query;
 class RowConflict;
 class UpdateSql;
@@ -59,6 +60,8 @@ public:
     QLineEdit* E_HorarioTermino;
     // Beside the lot: whether the loaded lot is closed, when and by whom.
     QLabel* Label_SituacaoLote;
+    // Under the list: the server (or the database file) that cannot be reached, while it cannot.
+    QLabel* Label_Conexao;
 
     // Totals
     QLabel* Label_TotalCabecas;
@@ -199,6 +202,8 @@ public:
 
 protected:
     void retranslateUi() override;
+    // Sair with a correction the server did not take asks whether to post it again, drop it or stay.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void buildHeader(QWidget* header);
@@ -239,6 +244,11 @@ private:
     // A weight correction of the list refused by the lot's re-check: the typed weights come back
     // where the lot still takes them, and the operator learns what was kept.
     void correcaoRecusada(const QString& motivo);
+    // A weight correction the storage or the server did not take: said, and kept in the row's edit.
+    [[noreturn]] void correcaoNaoGravada(const db::DbError& falha);
+    // "012 (Peso1 150,25)": the current row's carcass and the weights typed in it.
+    QString correcaoDigitada() const;
+    void mostraConexao(bool alcancavel);
 
     QObject* m_dataAbateExit = nullptr;
     QString m_loteRecusado; // a lot refused on leaving the field, shown again when it is entered
@@ -249,6 +259,8 @@ private:
     bool m_botaoEncerra = true; // SpeedButton3 closes the lot (or else reopens it)
     // The line whose company's parameters Q_Parametro holds.
     db::Variant m_linhaParametro;
+    // The row in edit holds a correction that the storage refused.
+    bool m_pesoNaoGravado = false;
 };
 
 // The screen that Ex_F_CarcacaPesagem opened last; companion screens reach it here.

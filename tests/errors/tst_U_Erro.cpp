@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -81,6 +82,7 @@ private slots:
     void closesByEnter();
     void clipboardText();
     void failedTranslationShowsNothing();
+    void serverGoneShowsTheMessageAsItIs();
     void accountingErrorsListInconsistencies_data();
     void accountingErrorsListInconsistencies();
 
@@ -184,6 +186,24 @@ void tst_U_Erro::failedTranslationShowsNothing() {
     QVERIFY_THROWS_EXCEPTION(velko::db::DbError,
                              form.Translate(nullptr, QStringLiteral("ORA-03113: end-of-file")));
     QCOMPARE(shows.count(), 0);
+}
+
+// The database went away (its file removed): the message that says so is shown as it is, since
+// nothing is left to translate it with.
+void tst_U_Erro::serverGoneShowsTheMessageAsItIs() {
+    TF_Erro form;
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(db().path() + QLatin1String(suffix));
+    const QString lost =
+        QStringLiteral("O arquivo do banco de dados foi movido, substituído ou removido; nada foi gravado.");
+    QString shown;
+    velko::test::whenModal([&](QWidget* window) {
+        shown = form.Memo1->toPlainText();
+        window->close();
+    });
+    form.Translate(nullptr, lost);
+    QCOMPARE(shown, lost);
+    QCOMPARE(form.sMensagemTecnica, lost);
 }
 
 void tst_U_Erro::accountingErrorsListInconsistencies_data() {

@@ -1,16 +1,21 @@
 // One lot action run alone in a process of its own, so that a test can kill the process at any
 // statement (VELKO_TEST_KILL_AFTER_STATEMENTS) and look at what the database kept.
 //
-//   velko-lot-action URL import LOT FILE | series LOT COUNT | close LOT | reopen LOT | undo LOT
+//   velko-lot-action URL import LOT FILE | series LOT COUNT | close LOT | reopen LOT | undo LOT |
+//                    detail LOT (the detail screen's save of the lot's first carcass, its weights
+//                    corrected)
 //
 // Exit 0 when the action was done, 1 with the message on standard error when it failed.
 #include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
+#include "platform/db/dataset/UpdateSql.h"
 #include "server/Server.h"
 #include "weighing/AcoesLote.h"
+#include "weighing/ConferenciaLote.h"
 #include "weighing/GeradorCarcacas.h"
+#include "weighing/PesagemStatements.h"
 #include "weighing/import/ImportacaoArquivo.h"
 
 #include <QCoreApplication>
@@ -65,6 +70,35 @@ void gera(db::Connection& c, double lote, int quantidade) {
         throw db::AppError(QStringLiteral("series refused"));
 }
 
+// What the carcass detail screen's save writes: the list's row through the weighing screen's own
+// update statement, after the lot's re-check, in the one transaction of the save.
+void detalhe(db::Connection& c, double lote) {
+    const SituacaoLote lida = TravaSituacaoLote(c, lote);
+    db::UpdateSql update;
+    update.modifySql = pesagem::modificaCarcaca();
+    update.changedColumnsOnly = true;
+    update.checkedFields = {QStringLiteral("PESO1"), QStringLiteral("PESO2"),
+                            QStringLiteral("ID_ESPECIE_GADO")};
+    db::Query lista(&c);
+    lista.setSql(pesagem::mainTable());
+    lista.setCachedUpdates(true);
+    lista.setUpdateObject(&update);
+    lista.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(lote);
+    lista.open();
+    if (lista.isEmpty())
+        throw db::AppError(QStringLiteral("the lot has no carcass"));
+    lista.edit();
+    for (const char* peso : {"PESO1", "PESO2"})
+        lista.fieldByName(QLatin1String(peso))
+            .setAsFloat(lista.fieldByName(QLatin1String(peso)).asFloat() + 10);
+    db::Transaction save(c);
+    lista.post();
+    ConfereLote(c, lote, lida);
+    lista.applyUpdates();
+    save.commit();
+    lista.commitUpdates();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -90,6 +124,8 @@ int main(int argc, char** argv) {
             EncerraLote(c, lote, TravaSituacaoLote(c, lote), empresaDoLote(c, lote));
         else if (action == QLatin1String("reopen"))
             LiberaLote(c, lote, TravaSituacaoLote(c, lote), empresaDoLote(c, lote));
+        else if (action == QLatin1String("detail"))
+            detalhe(c, lote);
         else if (action == QLatin1String("undo"))
             DesfazImportacao(c, lote, TravaSituacaoLote(c, lote));
         else {

@@ -48,6 +48,8 @@ private slots:
     void tellsWhyTheModuleDoesNotLoad();
     void tellsWhyTheDatabaseDoesNotOpen_data();
     void tellsWhyTheDatabaseDoesNotOpen();
+    void showsADatabaseThatDoesNotOpenInAWindow_data();
+    void showsADatabaseThatDoesNotOpenInAWindow();
 };
 
 void tst_VelkoHost::opensTheWeighingScreen_data() {
@@ -148,6 +150,25 @@ void tst_VelkoHost::tellsWhyTheDatabaseDoesNotOpen() {
     const Run run = runHost({QStringLiteral("--db"), empty.url()});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.errors.contains(QStringLiteral("cannot prepare the database")), qPrintable(run.errors));
+}
+
+void tst_VelkoHost::showsADatabaseThatDoesNotOpenInAWindow_data() {
+    QTest::addColumn<int>("engine");
+    VELKO_ENGINE_ROWS(QStringLiteral("database without the schema"));
+}
+
+// The person who started the program sees why it ends, not only its standard error: the window is
+// there to be pictured (the picture option closes it).
+void tst_VelkoHost::showsADatabaseThatDoesNotOpenInAWindow() {
+    VELKO_FETCH_ENGINE(kind);
+    ScratchDatabase empty(kind);
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("erro.png"));
+    const Run run = runHost({QStringLiteral("--db"), empty.url(), QStringLiteral("--screenshot"), picture});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.errors.contains(QStringLiteral("saved a picture of \"Erro\"")), qPrintable(run.errors));
+    QVERIFY2(run.errors.contains(QStringLiteral("cannot prepare the database")), qPrintable(run.errors));
+    QVERIFY(!QImage(picture).isNull());
 }
 
 QTEST_MAIN(tst_VelkoHost)

@@ -1,13 +1,18 @@
 #include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
 #include "platform/db/dataset/Query.h"
+#include "support/OwnPgServer.h"
 #include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"
 #include "weighing/AcoesLote.h"
 #include "weighing/import/ImportacaoArquivo.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QtTest>
+
+#include <csignal>
+#include <memory>
 
 using velko::SituacaoLote;
 using velko::db::EngineKind;
@@ -52,6 +57,7 @@ Run runAction(const QString& url, const QStringList& action, int killAfter = 0) 
 class tst_AcoesLote : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void killedAtEveryStatement_data();
     void killedAtEveryStatement();
     void refusedWhenAnotherStationChangedTheLot_data();
@@ -66,11 +72,21 @@ private slots:
     void reopeningAnEmptyLotHeldBySettlement();
     void reopeningTakesEveryQuarterOfAHalfClosedLot_data();
     void reopeningTakesEveryQuarterOfAHalfClosedLot();
+    void serverStoppedDuringTheAction_data();
+    void serverStoppedDuringTheAction();
 
 private:
+    std::unique_ptr<velko::test::OwnPgServer> m_server;
     // What a lot action may change, and the rules that must hold whatever stopped it.
     static QString snapshot(TestDatabase& db, double lot);
+    // The snapshot with the lot's weights, which a correction changes.
+    static QString withWeights(TestDatabase& db, double lot);
 };
+
+void tst_AcoesLote::initTestCase() {
+    // Before any test database: the PostgreSQL ones are made on this server, which one test stops.
+    m_server = std::make_unique<velko::test::OwnPgServer>();
+}
 
 QString tst_AcoesLote::snapshot(TestDatabase& db, double lot) {
     const auto n = [&db, lot](const char* sql) {
@@ -105,6 +121,14 @@ QString tst_AcoesLote::snapshot(TestDatabase& db, double lot) {
     return parts.join(QLatin1Char(' '));
 }
 
+QString tst_AcoesLote::withWeights(TestDatabase& db, double lot) {
+    return db.value(QStringLiteral("select nvl(sum(peso1),0) || '/' || nvl(sum(peso2),0) from "
+                                   "velko_pec.carcaca_pesagem where id_lote_abate = :L"),
+                    TestDatabase::params({{QStringLiteral("L"), lot}}))
+               .toString() +
+           QLatin1Char(' ') + snapshot(db, lot);
+}
+
 void tst_AcoesLote::killedAtEveryStatement_data() {
     QTest::addColumn<int>("engine");
     QTest::addColumn<double>("lot");
@@ -121,6 +145,7 @@ void tst_AcoesLote::killedAtEveryStatement_data() {
         {"closing with the quartering", 2, {QStringLiteral("close"), QStringLiteral("2")}},
         {"reopening with the reversal", 7, {QStringLiteral("reopen"), QStringLiteral("7")}},
         {"undo of the import", 3, {QStringLiteral("undo"), QStringLiteral("3")}},
+        {"detail save of a carcass", 2, {QStringLiteral("detail"), QStringLiteral("2")}},
     };
     for (const auto& row : rows)
         VELKO_ENGINE_ROWS(QLatin1String(row.label)) << row.lot << row.action;
@@ -135,13 +160,13 @@ void tst_AcoesLote::killedAtEveryStatement() {
     QVERIFY2(QFileInfo::exists(kHelper), qPrintable(kHelper));
 
     auto database = std::make_unique<TestDatabase>(kind);
-    const QString before = snapshot(*database, lot);
+    const QString before = withWeights(*database, lot);
     QString after;
     {
         TestDatabase whole(kind);
         const Run r = runAction(whole.url(), action);
         QVERIFY2(!r.killed && r.exitCode == 0, qPrintable(r.err));
-        after = snapshot(whole, lot);
+        after = withWeights(whole, lot);
     }
     QVERIFY(after != before);
     QVERIFY2(after.endsWith(QLatin1String("0/0/0")), qPrintable(after));
@@ -151,7 +176,7 @@ void tst_AcoesLote::killedAtEveryStatement() {
     for (int point = 1;; ++point) {
         QVERIFY2(point < 2000, "the action never ran to its end");
         const Run r = runAction(database->url(), action, point);
-        const QString now = snapshot(*database, lot);
+        const QString now = withWeights(*database, lot);
         if (!r.killed) {
             QVERIFY2(r.exitCode == 0, qPrintable(r.err));
             QCOMPARE(now, after);
@@ -400,6 +425,99 @@ void tst_AcoesLote::reopeningTakesEveryQuarterOfAHalfClosedLot() {
     QCOMPARE(velko::EncerraLote(db.connection(), 7, velko::TravaSituacaoLote(db.connection(), 7), 1.0), 4);
     QVERIFY2(snapshot(db, 7).startsWith(QStringLiteral("encerrado 0 1 4 4 0 16 ")),
              qPrintable(snapshot(db, 7)));
+}
+
+namespace {
+
+// Whether the process is stopped (SIGSTOP), as the system tells of it.
+bool stopped(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype after = line.lastIndexOf(')');
+    return after > 0 && line.mid(after + 2, 1) == "T";
+}
+
+} // namespace
+
+void tst_AcoesLote::serverStoppedDuringTheAction_data() {
+    QTest::addColumn<double>("lot");
+    QTest::addColumn<QStringList>("action");
+    QTest::newRow("closing with the quartering")
+        << 2.0 << QStringList{QStringLiteral("close"), QStringLiteral("2")};
+    QTest::newRow("import of a scale file")
+        << 1.0 << QStringList{QStringLiteral("import"), QStringLiteral("1"), kScaleFile};
+    QTest::newRow("reopening with the reversal")
+        << 7.0 << QStringList{QStringLiteral("reopen"), QStringLiteral("7")};
+}
+
+// The action's process is held after its N-th statement while the server is stopped at once
+// (pg_ctl stop -m immediate), then let go: it fails in the operator's words, and once the server
+// is back the lot is exactly as before the action or exactly as after it; run again, the action
+// does all of it.
+void tst_AcoesLote::serverStoppedDuringTheAction() {
+    VELKO_REQUIRE_OWN_PG(*m_server);
+    QFETCH(double, lot);
+    QFETCH(QStringList, action);
+    QString before;
+    QString after;
+    {
+        TestDatabase whole(EngineKind::Postgres);
+        before = snapshot(whole, lot);
+        const Run r = runAction(whole.url(), action);
+        QVERIFY2(!r.killed && r.exitCode == 0, qPrintable(r.err));
+        after = snapshot(whole, lot);
+    }
+    int stops = 0;
+    for (int point = 1;; point += 1 + point / 3) {
+        QVERIFY2(point < 5000, "the action never ran to its end");
+        TestDatabase db(EngineKind::Postgres);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VELKO_TEST_STOP_AFTER_STATEMENTS"), QString::number(point));
+        env.remove(QStringLiteral("VELKO_TEST_KILL_AFTER_STATEMENTS"));
+        p.setProcessEnvironment(env);
+        p.start(kHelper, QStringList{db.url()} + action);
+        QVERIFY(p.waitForStarted());
+        const qint64 pid = p.processId();
+        QVERIFY(
+            QTest::qWaitFor([&p, pid] { return p.state() == QProcess::NotRunning || stopped(pid); }, 60000));
+        if (p.state() == QProcess::NotRunning) {
+            // Done before the point: the action has fewer statements.
+            QCOMPARE(p.exitCode(), 0);
+            QCOMPARE(snapshot(db, lot), after);
+            break;
+        }
+        ++stops;
+        QVERIFY(m_server->crash());
+        ::kill(static_cast<pid_t>(pid), SIGCONT);
+        QVERIFY(p.waitForFinished(60000));
+        const QString err = QString::fromUtf8(p.readAllStandardError()).trimmed();
+        QVERIFY(m_server->resume());
+        const QString now = snapshot(db, lot);
+        QVERIFY2(now == before || now == after,
+                 qPrintable(QStringLiteral("server stopped after statement %1: %2 (before: %3, after: %4)")
+                                .arg(point)
+                                .arg(now, before, after)));
+        if (p.exitCode() == 0) {
+            QCOMPARE(now, after); // its last statement had run
+            continue;
+        }
+        QVERIFY2(err.startsWith(QStringLiteral("A conexão com o servidor foi perdida")) ||
+                     err.startsWith(QStringLiteral("O servidor de banco de dados não responde")),
+                 qPrintable(err));
+        if (now == after) {
+            // Lost with the commit's answer: said as not known, never as not done.
+            QVERIFY2(err.contains(QStringLiteral("confira se ela foi feita")), qPrintable(err));
+            continue;
+        }
+        const Run again = runAction(db.url(), action);
+        QVERIFY2(again.exitCode == 0, qPrintable(again.err));
+        QCOMPARE(snapshot(db, lot), after);
+    }
+    QVERIFY(stops > 3);
+    qInfo("server stopped at %d points", stops);
 }
 
 QTEST_MAIN(tst_AcoesLote)

@@ -224,6 +224,9 @@ void LeituraPesagem::processaLinha(const QString& linha, int numeroLinha) {
         } catch (const db::AppError& e) {
             throw db::AppError(campoInvalido(campo.nome) + QLatin1Char('\r') + e.message());
         } catch (const db::DbError& e) {
+            // A server gone or storage failing is no fault of the field: said as it is.
+            if (e.fault != db::DbError::Fault::None)
+                throw;
             throw db::AppError(campoInvalido(campo.nome) + QLatin1Char('\r') + e.message());
         }
     }

@@ -28,6 +28,23 @@ public:
     // Engine-specific code (SQLite extended result code, PostgreSQL SQLSTATE), informational only.
     QString code;
 
+    // What went wrong with the storage or the link to the server, set by the engines, so that the
+    // operator is told in words what to do about it.
+    enum class Fault {
+        None,
+        Lost,        // the server went away, or the database file was moved or removed
+        Unreachable, // a connection could not be opened again
+        Full,        // no room left on the disk
+        ReadOnly,    // the database, its file or its folder takes no writes
+        Io,          // the file could not be read or written
+        Busy,        // locked by another program for longer than the wait
+        Denied       // the server refused the write: no right to it
+    };
+    Fault fault = Fault::None;
+    // The engine's own words, kept for the technical information when the message was put in the
+    // operator's words.
+    QString engineMessage;
+
 private:
     QString m_message;
     Category m_category;

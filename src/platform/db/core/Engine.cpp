@@ -7,9 +7,9 @@ namespace velko::db {
 
 namespace {
 
-long long killAfterStatements() {
+long long countFrom(const char* variable) {
     bool ok = false;
-    const long long n = qEnvironmentVariable("VELKO_TEST_KILL_AFTER_STATEMENTS").toLongLong(&ok);
+    const long long n = qEnvironmentVariable(variable).toLongLong(&ok);
     return ok && n > 0 ? n : 0;
 }
 
@@ -43,12 +43,17 @@ private:
 } // namespace
 
 void statementRan() {
-    static const long long limit = killAfterStatements();
-    if (limit == 0)
+    static const long long killAt = countFrom("VELKO_TEST_KILL_AFTER_STATEMENTS");
+    static const long long stopAt = countFrom("VELKO_TEST_STOP_AFTER_STATEMENTS");
+    if (killAt == 0 && stopAt == 0)
         return;
     static std::atomic<long long> ran{0};
-    if (++ran >= limit)
+    const long long n = ++ran;
+    if (killAt > 0 && n >= killAt)
         std::raise(SIGKILL);
+    // The process waits, stopped, for the test to do something to the server, then goes on.
+    if (n == stopAt)
+        std::raise(SIGSTOP);
 }
 
 std::vector<std::unique_ptr<ResultSet>> Engine::executeBatch(const std::vector<EngineStatement>& statements,

@@ -68,6 +68,15 @@ public:
     // What the connection was opened on ("sqlite:/path/db", "postgres:host=..."), without secrets.
     virtual QString location() const = 0;
 
+    // Whether the connection can still carry a statement: false once the server closed it or the
+    // database file was moved or removed. No round trip to the server (a look at the socket, at
+    // the file).
+    virtual bool alive() { return true; }
+    // Opens the native connection again on the same location, in place of the old one, so that
+    // whoever holds this object keeps it. What the session had set is gone; the caller sets it
+    // again. Throws DbError.
+    virtual void reconnect() {}
+
     // State that server routines keep per connection (the current company, the active role...).
     QHash<QString, QVariant>& sessionState() { return m_sessionState; }
 
@@ -78,7 +87,9 @@ private:
 // Called by every engine after each statement it ran. A test that proves that work stopped at any
 // point leaves nothing half-written sets VELKO_TEST_KILL_AFTER_STATEMENTS=N in a child process's
 // environment: the process then kills itself (SIGKILL, no clean-up) right after its N-th
-// statement. Without the variable it costs one comparison.
+// statement. VELKO_TEST_STOP_AFTER_STATEMENTS=N stops it instead (SIGSTOP) right after its N-th
+// statement, for the test to stop the database server meanwhile and let it go on (SIGCONT).
+// Without the variables it costs one comparison.
 void statementRan();
 
 } // namespace velko::db

@@ -7,6 +7,8 @@
 #include "platform/db/dialect/OracleTranslator.h"
 #include "platform/db/engines/OpenEngine.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace velko::db {
@@ -24,6 +26,56 @@ public:
 private:
     std::vector<ColumnInfo> m_columns;
 };
+
+bool isRead(const QString& oracleSql) {
+    const QString head = oracleSql.trimmed().left(6).toUpper();
+    return head.startsWith(QLatin1String("SELECT")) || head.startsWith(QLatin1String("WITH"));
+}
+
+// The operator's words for what went wrong; empty where the engine's own words go on.
+QString faultMessage(DbError::Fault fault, EngineKind kind) {
+    const bool file = kind == EngineKind::Sqlite;
+    switch (fault) {
+    case DbError::Fault::Lost:
+        return file
+                   ? QCoreApplication::translate(
+                         "velko::db::Connection",
+                         "O arquivo do banco de dados foi movido, substituído ou removido; nada foi gravado.")
+                   : QCoreApplication::translate("velko::db::Connection",
+                                                 "A conexão com o servidor foi perdida; nada foi gravado.");
+    case DbError::Fault::Unreachable:
+        return file ? QCoreApplication::translate(
+                          "velko::db::Connection",
+                          "O arquivo do banco de dados não pôde ser aberto; nada foi gravado.")
+                    : QCoreApplication::translate(
+                          "velko::db::Connection",
+                          "O servidor de banco de dados não responde; nada foi gravado. Tente de novo quando "
+                          "ele voltar.");
+    case DbError::Fault::Full:
+        return QCoreApplication::translate(
+            "velko::db::Connection", "Não há espaço livre no disco do banco de dados; nada foi gravado.");
+    case DbError::Fault::ReadOnly:
+        return QCoreApplication::translate(
+            "velko::db::Connection",
+            "O banco de dados não aceita gravações (somente leitura); nada foi gravado.");
+    case DbError::Fault::Io:
+        return QCoreApplication::translate(
+            "velko::db::Connection",
+            "O arquivo do banco de dados não pôde ser lido ou gravado; nada foi gravado.");
+    case DbError::Fault::Busy:
+        return QCoreApplication::translate(
+            "velko::db::Connection",
+            "O banco de dados está bloqueado por outra estação ou programa; nada foi gravado. Tente de "
+            "novo.");
+    case DbError::Fault::Denied:
+        return QCoreApplication::translate(
+            "velko::db::Connection",
+            "O servidor recusou a gravação por falta de permissão; nada foi gravado.");
+    case DbError::Fault::None:
+        break;
+    }
+    return {};
+}
 
 } // namespace
 
@@ -58,6 +110,7 @@ void Connection::adopt(Engine* engine) {
     if (m_engine)
         close();
     m_engine = engine;
+    connectionFound();
 }
 
 Engine* Connection::detach() {
@@ -83,6 +136,7 @@ void Connection::open(const QString& url) {
         close();
     m_owned = openEngine(url);
     m_engine = m_owned.get();
+    connectionFound();
     if (afterConnect) {
         try {
             afterConnect(*this);
@@ -123,15 +177,128 @@ void Connection::startTransaction() {
     Engine& e = engine();
     if (e.inTransaction())
         throw DbError(QStringLiteral("A transaction is already active on %1").arg(m_databaseName));
-    e.begin();
+    ensureLive(e);
+    try {
+        e.begin();
+    } catch (const DbError& error) {
+        DbError told = explained(error);
+        if (told.fault != DbError::Fault::Lost)
+            throw told;
+        // Nothing ran yet: once the connection is back the transaction starts there.
+        reconnect();
+        try {
+            e.begin();
+        } catch (const DbError& again) {
+            throw explained(again);
+        }
+    }
 }
 
 void Connection::commit() {
-    engine().commit();
+    Engine& e = engine();
+    // A database file replaced or removed under the transaction would take the work with it: the
+    // work is undone and said not stored, never committed into a file nobody will open again.
+    if (e.kind() == EngineKind::Sqlite && !e.alive()) {
+        try {
+            e.rollback();
+        } catch (const DbError&) {
+            // the transaction goes with the file
+        }
+        DbError gone(QStringLiteral("the database file was moved or removed"), DbError::Category::Connection);
+        gone.fault = DbError::Fault::Lost;
+        throw explained(gone);
+    }
+    try {
+        e.commit();
+    } catch (const DbError& error) {
+        DbError told = explained(error);
+        if (told.fault == DbError::Fault::Lost && kind() == EngineKind::Postgres) {
+            // The server may have committed before the answer was lost: nobody can say it did not.
+            DbError unknown(QCoreApplication::translate(
+                                "velko::db::Connection",
+                                "A conexão com o servidor foi perdida enquanto a gravação era confirmada; "
+                                "confira se ela foi feita."),
+                            told.category(), told.statement());
+            unknown.code = told.code;
+            unknown.fault = told.fault;
+            unknown.engineMessage = told.engineMessage;
+            throw unknown;
+        }
+        throw told;
+    }
 }
 
 void Connection::rollback() {
-    engine().rollback();
+    Engine& e = engine();
+    try {
+        e.rollback();
+    } catch (const DbError& error) {
+        throw explained(error);
+    }
+}
+
+void Connection::connectionFound() {
+    // A connection given or opened anew is not the one that was lost.
+    m_lost = false;
+    if (!m_reachable) {
+        m_reachable = true;
+        emit reachableChanged(true);
+    }
+}
+
+void Connection::markLost() {
+    m_lost = true;
+    if (m_reachable) {
+        m_reachable = false;
+        emit reachableChanged(false);
+    }
+}
+
+void Connection::ensureLive(Engine& e) {
+    if (m_lost || !e.alive())
+        reconnect();
+}
+
+void Connection::reconnect() {
+    Engine& e = engine();
+    try {
+        e.reconnect();
+    } catch (const DbError& error) {
+        DbError told = error;
+        told.fault = DbError::Fault::Unreachable;
+        throw explained(told);
+    }
+    m_lost = false;
+    m_reconnecting = true;
+    try {
+        if (afterConnect)
+            afterConnect(*this);
+    } catch (...) {
+        m_reconnecting = false;
+        throw;
+    }
+    m_reconnecting = false;
+    if (!m_lost && !m_reachable) {
+        m_reachable = true;
+        emit reachableChanged(true);
+    }
+}
+
+DbError Connection::explained(const DbError& error) {
+    DbError::Fault fault = error.fault;
+    if (fault == DbError::Fault::None && error.category() == DbError::Category::Connection && m_engine &&
+        !m_engine->alive())
+        fault = DbError::Fault::Lost;
+    if (fault == DbError::Fault::Lost || fault == DbError::Fault::Unreachable)
+        markLost();
+    const QString message = faultMessage(fault, m_engine ? m_engine->kind() : EngineKind::Sqlite);
+    if (message.isEmpty() || error.message() == message)
+        return error;
+    DbError told(message, error.category(), error.statement());
+    told.code = error.code;
+    told.fault = fault;
+    told.engineMessage = error.engineMessage.isEmpty() ? error.message() : error.engineMessage;
+    return told;
 }
 
 bool Connection::inTransaction() const {
@@ -140,6 +307,27 @@ bool Connection::inTransaction() const {
 
 std::unique_ptr<ResultSet> Connection::execute(const QString& oracleSql, const Params& params) {
     Engine& e = engine();
+    const bool unitOfWork = !e.inTransaction();
+    if (unitOfWork)
+        ensureLive(e);
+    try {
+        return run(e, oracleSql, params);
+    } catch (const DbError& error) {
+        DbError told = explained(error);
+        if (!unitOfWork || told.fault != DbError::Fault::Lost || isAnonymousBlock(oracleSql) ||
+            !isRead(oracleSql))
+            throw told;
+    }
+    // A read outside a transaction changed nothing: once the connection is back it runs once more.
+    reconnect();
+    try {
+        return run(e, oracleSql, params);
+    } catch (const DbError& again) {
+        throw explained(again);
+    }
+}
+
+std::unique_ptr<ResultSet> Connection::run(Engine& e, const QString& oracleSql, const Params& params) {
     if (isAnonymousBlock(oracleSql)) {
         runBlock(e, oracleSql, params);
         return std::make_unique<NoRows>();
@@ -220,16 +408,17 @@ thread_local int savepointDepth = 0; // names stay distinct when savepoints nest
 } // namespace
 
 Savepoint::Savepoint(Connection& connection)
-    : m_engine(connection.engine()), m_name(QStringLiteral("velko_work_%1").arg(++savepointDepth)) {
+    : m_connection(connection), m_engine(connection.engine()),
+      m_name(QStringLiteral("velko_work_%1").arg(++savepointDepth)) {
     if (!m_engine.inTransaction()) {
         --savepointDepth;
         throw DbError(QStringLiteral("a savepoint needs an open transaction"));
     }
     try {
         m_engine.executeScript(QStringLiteral("SAVEPOINT ") + m_name);
-    } catch (...) {
+    } catch (const DbError& error) {
         --savepointDepth;
-        throw;
+        throw m_connection.explained(error);
     }
 }
 
@@ -246,7 +435,11 @@ Savepoint::~Savepoint() {
 }
 
 void Savepoint::release() {
-    m_engine.executeScript(QStringLiteral("RELEASE ") + m_name);
+    try {
+        m_engine.executeScript(QStringLiteral("RELEASE ") + m_name);
+    } catch (const DbError& error) {
+        throw m_connection.explained(error);
+    }
     m_done = true;
 }
 

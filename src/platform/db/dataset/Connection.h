@@ -12,6 +12,7 @@
 
 namespace velko::db {
 
+class DbError;
 class Query;
 class Params;
 struct TranslatedStatement;
@@ -52,6 +53,21 @@ public:
 
     std::function<void(Connection&)> afterConnect;
 
+    // A server that went away (or a database file moved or removed under the connection) fails the
+    // statement in progress with a message in the operator's words, its transaction gone with the
+    // connection; the next unit of work (a statement outside a transaction, or a transaction's
+    // start) opens the same connection again, runs afterConnect to set the session up again, and
+    // then runs. Nothing that may have half-run is run again; only a read outside a transaction is
+    // tried once more after the connection is back.
+    bool lost() const { return m_lost; }
+    // True while afterConnect runs for such a reconnection.
+    bool reconnecting() const { return m_reconnecting; }
+    // Opens the connection again now, as the next unit of work would. Throws DbError.
+    void reconnect();
+    // An engine's failure told in the operator's words (the engine's own kept in engineMessage); a
+    // lost connection is noted, for the next unit of work to open it again.
+    DbError explained(const DbError& error);
+
     // Explicit transactions; outside one, every statement commits on its own.
     void startTransaction();
     void commit();
@@ -70,7 +86,20 @@ public:
     void unregisterDataset(Query* q);
     void closeDatasets();
 
+signals:
+    // The server stopped answering, or answers again.
+    void reachableChanged(bool reachable);
+
 private:
+    std::unique_ptr<ResultSet> run(Engine& e, const QString& oracleSql, const Params& params);
+    // Before a unit of work: a connection found lost is opened again first.
+    void ensureLive(Engine& e);
+    void markLost();
+    void connectionFound();
+
+    bool m_lost = false;
+    bool m_reachable = true;
+    bool m_reconnecting = false;
     QString m_databaseName;
     QStringList m_params;
     Engine* m_engine = nullptr;
@@ -103,6 +132,7 @@ public:
     void release();
 
 private:
+    Connection& m_connection;
     Engine& m_engine;
     QString m_name;
     bool m_done = false;

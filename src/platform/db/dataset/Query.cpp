@@ -176,7 +176,15 @@ void Query::open() {
     for (size_t i = 0; i < n; ++i)
         if ((unresolved[i] = m_fieldOrder[i]->m_type == FieldType::Unknown))
             ++toResolve;
-    while (rs->next()) {
+    // A file that fails half-way through its rows is told as any other failure of the statement.
+    const auto next = [&connection, &rs]() {
+        try {
+            return rs->next();
+        } catch (const DbError& error) {
+            throw connection.explained(error);
+        }
+    };
+    while (next()) {
         Row row;
         row.values.reserve(n);
         for (size_t i = 0; i < n; ++i)

@@ -31,7 +31,11 @@ void StatementBatch::run(const std::function<void(int)>& done) {
     std::function<void(size_t)> finished;
     if (done)
         finished = [&done](size_t i) { done(static_cast<int>(i) + 1); };
-    m_results = m_connection.engine().executeBatch(m_statements, finished);
+    try {
+        m_results = m_connection.engine().executeBatch(m_statements, finished);
+    } catch (const DbError& error) {
+        throw m_connection.explained(error);
+    }
     if (savepoint)
         savepoint->release();
     else

@@ -86,6 +86,32 @@ DbError::Category categoryOf(const QString& sqlState) {
     return DbError::Category::General;
 }
 
+DbError::Fault faultOf(const QString& sqlState) {
+    if (sqlState.startsWith(QLatin1String("08")) || sqlState.startsWith(QLatin1String("57P")))
+        return DbError::Fault::Lost;
+    if (sqlState == QLatin1String("53100"))
+        return DbError::Fault::Full;
+    if (sqlState == QLatin1String("25006"))
+        return DbError::Fault::ReadOnly;
+    if (sqlState == QLatin1String("42501"))
+        return DbError::Fault::Denied;
+    if (sqlState == QLatin1String("58030"))
+        return DbError::Fault::Io;
+    if (sqlState == QLatin1String("55P03") || sqlState == QLatin1String("40P01"))
+        return DbError::Fault::Busy;
+    return DbError::Fault::None;
+}
+
+DbError cannotConnect(pg_conn* conn) {
+    const QString message =
+        conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed() : QStringLiteral("out of memory");
+    DbError error(QStringLiteral("cannot connect to the database server: %1").arg(message),
+                  DbError::Category::Connection);
+    error.fault = DbError::Fault::Unreachable;
+    error.engineMessage = message;
+    return error;
+}
+
 // Oracle reports unquoted names in upper case; names quoted in mixed case stay as written.
 QString columnName(const char* raw) {
     const QString name = QString::fromUtf8(raw);
@@ -165,12 +191,8 @@ void PostgresEngine::ConnCloser::operator()(pg_conn* c) const {
 PostgresEngine::PostgresEngine(const QString& conninfo) {
     const QByteArray info = conninfo.toUtf8();
     m_conn.reset(PQconnectdb(info.constData()));
-    if (!m_conn || PQstatus(m_conn.get()) != CONNECTION_OK) {
-        const QString message = m_conn ? QString::fromUtf8(PQerrorMessage(m_conn.get())).trimmed()
-                                       : QStringLiteral("out of memory");
-        throw DbError(QStringLiteral("cannot connect to the database server: %1").arg(message),
-                      DbError::Category::Connection);
-    }
+    if (!m_conn || PQstatus(m_conn.get()) != CONNECTION_OK)
+        throw cannotConnect(m_conn.get());
     PQsetNoticeProcessor(
         m_conn.get(), [](void*, const char*) {}, nullptr);
     // The address without secrets, for messages.
@@ -184,12 +206,39 @@ PostgresEngine::PostgresEngine(const QString& conninfo) {
         PQconninfoFree(options);
     }
     m_location = QStringLiteral("postgres:") + parts.join(QLatin1Char(' '));
+    prepareSession();
+}
+
+PostgresEngine::~PostgresEngine() = default;
+
+void PostgresEngine::prepareSession() {
     // The library's statements are many and short; compiling one (the list of a lot of some
     // thousand carcasses crosses the compiler's cost threshold) takes longer than running it.
     executeScript(QStringLiteral("SET client_encoding = 'UTF8'; SET DateStyle = 'ISO, DMY'; SET jit = off"));
 }
 
-PostgresEngine::~PostgresEngine() = default;
+bool PostgresEngine::alive() {
+    if (PQstatus(m_conn.get()) != CONNECTION_OK)
+        return false;
+    // Reads what already came in, without waiting: a server that stops says so first (a message no
+    // statement asked for), then closes the socket, and libpq marks the connection bad when it
+    // finds that. Both are read, as long as something is there to read.
+    if (PQtransactionStatus(m_conn.get()) == PQTRANS_IDLE) {
+        pollfd socket{PQsocket(m_conn.get()), POLLIN, 0};
+        for (int i = 0; i < 4 && ::poll(&socket, 1, 0) > 0 && PQconsumeInput(m_conn.get()) == 1; ++i)
+            socket.revents = 0;
+    }
+    return PQstatus(m_conn.get()) == CONNECTION_OK;
+}
+
+void PostgresEngine::reconnect() {
+    // The same parameters, the same object: a host that handed this connection over keeps it.
+    PQreset(m_conn.get());
+    if (PQstatus(m_conn.get()) != CONNECTION_OK)
+        throw cannotConnect(m_conn.get());
+    sessionState().clear();
+    prepareSession();
+}
 
 void PostgresEngine::fail(pg_result* result, const QString& sql) const {
     throw errorOf(result, sql);
@@ -208,6 +257,8 @@ DbError PostgresEngine::errorOf(pg_result* result, const QString& sql) const {
         state = QStringLiteral("08006");
     DbError error(message, categoryOf(state), sql);
     error.code = state;
+    error.fault = faultOf(state);
+    error.engineMessage = message;
     return error;
 }
 

@@ -32,6 +32,8 @@ public:
     void rollback() override;
     bool inTransaction() const override;
     QString location() const override { return m_location; }
+    bool alive() override;
+    void reconnect() override;
 
     pg_conn* handle() const { return m_conn.get(); }
 
@@ -41,6 +43,8 @@ private:
     };
     [[noreturn]] void fail(pg_result* result, const QString& sql) const;
     DbError errorOf(pg_result* result, const QString& sql) const;
+    // Session settings every connection starts with.
+    void prepareSession();
     // Writes what libpq holds for the server, reading answers meanwhile so that neither side waits
     // on the other's full buffer. False when the connection failed.
     bool flushPipeline();

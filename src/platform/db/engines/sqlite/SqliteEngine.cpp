@@ -7,6 +7,9 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace velko::db {
 
 namespace {
@@ -36,6 +39,39 @@ DbError::Category categoryOf(int rc, const char* message) {
     if (m.contains(QLatin1String("syntax error")) || m.startsWith(QLatin1String("near ")))
         return DbError::Category::Syntax;
     return DbError::Category::General;
+}
+
+DbError::Fault faultOf(int rc) {
+    if (rc == SQLITE_READONLY_DBMOVED)
+        return DbError::Fault::Lost;
+    switch (rc & 0xff) {
+    case SQLITE_FULL:
+        return DbError::Fault::Full;
+    case SQLITE_READONLY:
+        return DbError::Fault::ReadOnly;
+    case SQLITE_IOERR:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return DbError::Fault::Io;
+    case SQLITE_CANTOPEN:
+        return DbError::Fault::Unreachable;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return DbError::Fault::Busy;
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return DbError::Fault::Denied;
+    default:
+        return DbError::Fault::None;
+    }
+}
+
+DbError engineError(int rc, const QString& message, DbError::Category category, const QString& sql) {
+    DbError error(message, category, sql);
+    error.code = QString::number(rc);
+    error.fault = faultOf(rc);
+    error.engineMessage = message;
+    return error;
 }
 
 } // namespace
@@ -112,20 +148,66 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// The wal-index (the "-shm" file) is shared memory mapped from the file: once the file is made
+// immutable, the first write into that memory kills the process (SIGBUS), whatever SQLite would
+// have answered. Looked at before SQLite touches it.
+bool sharedMemoryFrozen(sqlite3* db) {
+    const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    if (!file || !*file)
+        return false;
+    const QByteArray shm = QByteArray(file) + "-shm";
+    struct statx attributes {};
+    if (::statx(AT_FDCWD, shm.constData(), 0, STATX_BASIC_STATS, &attributes) != 0)
+        return false;
+    return (attributes.stx_attributes_mask & STATX_ATTR_IMMUTABLE) &&
+           (attributes.stx_attributes & STATX_ATTR_IMMUTABLE);
+}
+
+} // namespace
+
 void SqliteEngine::DbCloser::operator()(sqlite3* db) const {
+    // The checkpoint at close writes into the frozen wal-index: the connection goes without it,
+    // and the log stays for the next connection to take in.
+    if (sharedMemoryFrozen(db)) {
+        // A write transaction would be undone in that memory too: the handle is left to the
+        // process's end, and the log to the next connection.
+        if (sqlite3_get_autocommit(db) == 0)
+            return;
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
     sqlite3_close_v2(db);
 }
 
+void SqliteEngine::refuseWhenFrozen(const QString& sql) const {
+    if (inTransaction() || !sharedMemoryFrozen(m_db.get()))
+        return;
+    DbError error(QStringLiteral("the database files of %1 are immutable").arg(m_path),
+                  DbError::Category::Permission, sql);
+    error.fault = DbError::Fault::ReadOnly;
+    error.engineMessage = error.message();
+    throw error;
+}
+
 SqliteEngine::SqliteEngine(const QString& path) : m_path(path) {
+    openFile(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+void SqliteEngine::openFile(int flags) {
     sqlite3* raw = nullptr;
-    const QByteArray file = path.toUtf8();
-    const int rc =
-        sqlite3_open_v2(file.constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const QByteArray file = m_path.toUtf8();
+    const int rc = sqlite3_open_v2(file.constData(), &raw, flags, nullptr);
     m_db.reset(raw);
     if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
-        throw DbError(QStringLiteral("cannot open database %1: %2").arg(path, message),
+        DbError error(QStringLiteral("cannot open database %1: %2").arg(m_path, message),
                       DbError::Category::Connection);
+        error.code = QString::number(rc);
+        error.fault = DbError::Fault::Unreachable;
+        error.engineMessage = message;
+        m_db.reset();
+        throw error;
     }
     sqlite3_extended_result_codes(raw, 1);
     // A double-quoted name must be an identifier: a misspelt column is an error, not a string.
@@ -140,6 +222,28 @@ SqliteEngine::SqliteEngine(const QString& path) : m_path(path) {
 }
 
 SqliteEngine::~SqliteEngine() = default;
+
+bool SqliteEngine::alive() {
+    if (!m_db)
+        return false;
+    int moved = 0;
+    if (sqlite3_file_control(m_db.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK)
+        return true; // nothing to tell by
+    return moved == 0;
+}
+
+void SqliteEngine::reconnect() {
+    // Statements belong to the old handle: they go before it.
+    m_idleBySql.clear();
+    m_idle.clear();
+    m_db.reset();
+    try {
+        openFile(SQLITE_OPEN_READWRITE);
+    } catch (...) {
+        m_db.reset();
+        throw;
+    }
+}
 
 void SqliteEngine::StatementFinalizer::operator()(sqlite3_stmt* stmt) const {
     sqlite3_finalize(stmt);
@@ -240,12 +344,22 @@ void SqliteEngine::release(const QString& sql, StatementPtr stmt) {
 
 void SqliteEngine::fail(int rc, const QString& sql) const {
     const char* msg = sqlite3_errmsg(m_db.get());
-    DbError error(QString::fromUtf8(msg ? msg : sqlite3_errstr(rc)), categoryOf(rc, msg), sql);
-    error.code = QString::number(sqlite3_extended_errcode(m_db.get()));
+    const int extended = sqlite3_extended_errcode(m_db.get());
+    throw engineError(extended, QString::fromUtf8(msg ? msg : sqlite3_errstr(rc)), categoryOf(rc, msg), sql);
+}
+
+void SqliteEngine::requireOpen(const QString& sql) const {
+    if (m_db)
+        return;
+    DbError error(QStringLiteral("the database file %1 is not open").arg(m_path),
+                  DbError::Category::Connection, sql);
+    error.fault = DbError::Fault::Lost;
     throw error;
 }
 
 std::unique_ptr<ResultSet> SqliteEngine::execute(const QString& sql, const std::vector<Variant>& params) {
+    requireOpen(sql);
+    refuseWhenFrozen(sql);
     StatementPtr stmt = acquire(sql);
     const int expected = sqlite3_bind_parameter_count(stmt.get());
     if (expected > static_cast<int>(params.size())) {
@@ -263,6 +377,8 @@ std::unique_ptr<ResultSet> SqliteEngine::execute(const QString& sql, const std::
 }
 
 void SqliteEngine::executeScript(const QString& sql) {
+    requireOpen(sql);
+    refuseWhenFrozen(sql);
     char* err = nullptr;
     const QByteArray utf8 = sql.toUtf8();
     const int rc = sqlite3_exec(m_db.get(), utf8.constData(), nullptr, nullptr, &err);
@@ -270,9 +386,7 @@ void SqliteEngine::executeScript(const QString& sql) {
         const QString message = QString::fromUtf8(err ? err : sqlite3_errstr(rc));
         const DbError::Category category = categoryOf(rc, err);
         sqlite3_free(err);
-        DbError error(message, category, sql);
-        error.code = QString::number(rc);
-        throw error;
+        throw engineError(sqlite3_extended_errcode(m_db.get()), message, category, sql);
     }
     statementRan();
 }
@@ -284,11 +398,18 @@ void SqliteEngine::commit() {
     executeScript(QStringLiteral("COMMIT"));
 }
 void SqliteEngine::rollback() {
-    if (inTransaction())
-        executeScript(QStringLiteral("ROLLBACK"));
+    if (!inTransaction())
+        return;
+    if (sharedMemoryFrozen(m_db.get())) {
+        DbError error(QStringLiteral("the database files of %1 are immutable").arg(m_path),
+                      DbError::Category::Permission, QStringLiteral("ROLLBACK"));
+        error.fault = DbError::Fault::ReadOnly;
+        throw error;
+    }
+    executeScript(QStringLiteral("ROLLBACK"));
 }
 bool SqliteEngine::inTransaction() const {
-    return sqlite3_get_autocommit(m_db.get()) == 0;
+    return m_db && sqlite3_get_autocommit(m_db.get()) == 0;
 }
 
 } // namespace velko::db

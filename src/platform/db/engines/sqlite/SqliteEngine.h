@@ -29,6 +29,10 @@ public:
     void rollback() override;
     bool inTransaction() const override;
     QString location() const override { return QStringLiteral("sqlite:") + m_path; }
+    // False once the file was moved, replaced or removed under the open connection.
+    bool alive() override;
+    // Opens the file at the same path again; it must exist (a file gone is not made anew, empty).
+    void reconnect() override;
 
     sqlite3* handle() const { return m_db.get(); }
 
@@ -59,6 +63,12 @@ private:
     void release(const QString& sql, StatementPtr stmt);
     [[noreturn]] void fail(int rc, const QString& sql) const;
     void registerRoutines();
+    void openFile(int flags);
+    // After a reopening that failed there is no handle: refused, never a null handle to the C API.
+    void requireOpen(const QString& sql) const;
+    // Refuses a unit of work (a statement outside a transaction, a transaction's start) on files
+    // made immutable, before SQLite writes into their shared memory.
+    void refuseWhenFrozen(const QString& sql) const;
 
     QString m_path;
     std::unique_ptr<sqlite3, DbCloser> m_db;
