@@ -154,7 +154,7 @@ struct LeituraPesagem::Consultas {
         idadeAte.setSql(importacao::idadeAteMeses());
         idadeAcima.setSql(importacao::idadeAcimaMeses());
         sexo.setSql(importacao::sexoEspecie());
-        classificacao.setSql(pesagem::classificacaoPesagem());
+        classificacao.setSql(importacao::classesPesagemEspecie());
     }
     db::Query& dePara(Traducao t) {
         switch (t) {
@@ -401,23 +401,33 @@ void LeituraPesagem::ValidaQuantidadeCabecas(int quantidade, double lote) {
 }
 
 db::Variant LeituraPesagem::classificacao(const db::Variant& especie, double peso) {
-    const QString key = chave(numero(especie), peso);
-    if (const auto found = m_classificacoes.constFind(key); found != m_classificacoes.constEnd())
-        return *found;
-    db::Query& q = m_q->classificacao;
-    q.close();
-    q.paramByName(QStringLiteral("ID_ESPECIE_GADO")).setValue(especie);
-    q.paramByName(QStringLiteral("PESO")).setAsFloat(peso);
-    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(m_lote.empresa);
-    q.open();
-    if (q.isEmpty()) {
+    // Every carcass weighs differently: the gender's classes are read once and matched here, as
+    // "peso BETWEEN peso_inicial AND peso_final" would (a missing bound matches nothing), the
+    // first class the server gives winning.
+    const double id = numero(especie);
+    auto found = m_classes.find(id);
+    if (found == m_classes.end()) {
+        db::Query& q = m_q->classificacao;
         q.close();
-        throw db::AppError(QCoreApplication::translate(
-            "velko::ImportacaoPesagem", "Classificação Pesagem não cadastrada para a empresa selecionada."));
+        q.paramByName(QStringLiteral("ID_ESPECIE_GADO")).setValue(especie);
+        q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(m_lote.empresa);
+        q.open();
+        std::vector<ClassePesagem> classes;
+        const auto limite = [](const db::Variant& v) -> std::optional<double> {
+            if (v.isNullOrEmpty())
+                return std::nullopt;
+            return v.toDouble();
+        };
+        for (q.first(); !q.eof(); q.next())
+            classes.push_back({q.field(0).value(), limite(q.field(1).value()), limite(q.field(2).value())});
+        q.close();
+        found = m_classes.insert(id, std::move(classes));
     }
-    const db::Variant id = q.fieldByName(QStringLiteral("ID_CLASSIFICACAO_PESAGEM")).value();
-    m_classificacoes.insert(key, id);
-    return id;
+    for (const ClassePesagem& c : *found)
+        if (c.inicial && c.final && peso >= *c.inicial && peso <= *c.final)
+            return c.id;
+    throw db::AppError(QCoreApplication::translate(
+        "velko::ImportacaoPesagem", "Classificação Pesagem não cadastrada para a empresa selecionada."));
 }
 
 void LeituraPesagem::carcacaDaLinha(int numeroLinha) {

@@ -184,7 +184,12 @@ private:
     // Codes without a translation, with their refusal: a wrong file repeats them on line after
     // line. Bounded, for a file whose every line brings a code of its own.
     QHash<QString, QString> m_deParaAusente;
-    QHash<QString, db::Variant> m_classificacoes;
+    // A gender's active weighing classes, in the order the server gives them.
+    struct ClassePesagem {
+        db::Variant id;
+        std::optional<double> inicial, final;
+    };
+    QHash<double, std::vector<ClassePesagem>> m_classes;
     QHash<QString, bool> m_idadeAte, m_idadeAcima;
     QHash<double, QString> m_sexos;
 };

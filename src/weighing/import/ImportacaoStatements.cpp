@@ -114,6 +114,17 @@ QStringList sexoEspecie() {
     };
 }
 
+QStringList classesPesagemEspecie() {
+    // the weighing screen's classification, without its weight
+    return {
+        QStringLiteral("SELECT C.ID_CLASSIFICACAO_PESAGEM, C.PESO_INICIAL, C.PESO_FINAL"),
+        QStringLiteral("FROM VELKO_PEC.CLASSIFICACAO_PESAGEM C"),
+        QStringLiteral("WHERE ID_ESPECIE_GADO  = :ID_ESPECIE_GADO"),
+        QStringLiteral("AND C.ATIVO   = 1"),
+        QStringLiteral("AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+    };
+}
+
 QStringList quantidadeCabecas() {
     // the lot check's own statement: the import and the lot check count alike
     return endereco::loteEsgotado();

@@ -25,6 +25,10 @@ QStringList idadeAteMeses();
 QStringList idadeAcimaMeses();
 QStringList sexoEspecie();
 
+// The active weighing classes of a gender for a company, read once per import and matched by
+// weight in memory; parameters ID_ESPECIE_GADO, CODIGO_EMPRESA.
+QStringList classesPesagemEspecie();
+
 // Received and weighed heads of a lot; parameter ID_LOTE_ABATE.
 QStringList quantidadeCabecas();
 // The lot's highest half-carcass number; parameter id_lote_abate.

@@ -1,6 +1,7 @@
 #include "platform/db/core/DbError.h"
 #include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"
+#include "weighing/PesagemStatements.h"
 #include "weighing/import/ImportacaoPesagem.h"
 
 #include <QtTest>
@@ -50,6 +51,9 @@ private slots:
     void lineAndFieldFailures();
     void fixedWidthFields();
     void halvesClassifiedByTheirWholeWeight();
+    void classesAsTheWeighingScreenFindsThem_data();
+    void classesAsTheWeighingScreenFindsThem();
+    void classAddedBetweenTwoReadings();
     void reclassification_data();
     void reclassification();
     void selectionAndOriginalValues();
@@ -247,6 +251,96 @@ void tst_ImportacaoPesagem::halvesClassifiedByTheirWholeWeight() {
     const Lido lido = ler(layout(1), lote(1), {"1;1;B;N;1;A;4;80;", "1;1;B;N;1;A;4;90;"});
     QCOMPARE(lido.erro, QString());
     QCOMPARE(resumo(lido.carcacas), QStringList{"1/2 80+90 111"});
+}
+
+void tst_ImportacaoPesagem::classesAsTheWeighingScreenFindsThem_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("expected");
+    // Oxen of company 1: 111 from 0 to 200, 112 from 200.01 to 280, 113 from 280.01 to 9999; 119,
+    // inactive, from 0 to 9999; company 2 has classes of its own for the same weights.
+    const QString none;
+    QTest::newRow("light") << none << "100"
+                           << "111";
+    QTest::newRow("near the light class's lower end") << none << "0,5"
+                                                      << "111";
+    QTest::newRow("top of the light class") << none << "200"
+                                            << "111";
+    QTest::newRow("between two classes") << none << "200,005" << QString();
+    QTest::newRow("bottom of the middle class") << none << "200,01"
+                                                << "112";
+    QTest::newRow("top of the middle class") << none << "280"
+                                             << "112";
+    QTest::newRow("heaviest of the heavy class") << none << "9999"
+                                                 << "113";
+    QTest::newRow("above every class") << none << "9999,01" << QString();
+    QTest::newRow("class made inactive")
+        << "update velko_pec.classificacao_pesagem set ativo = 0 where id_classificacao_pesagem = 111"
+        << "100" << QString();
+    QTest::newRow("class without its upper weight")
+        << "update velko_pec.classificacao_pesagem set peso_final = null where id_classificacao_pesagem = 112"
+        << "250" << QString();
+    QTest::newRow("class without its lower weight")
+        << "update velko_pec.classificacao_pesagem set peso_inicial = null where id_classificacao_pesagem = "
+           "113"
+        << "300" << QString();
+    QTest::newRow("class moved to another company")
+        << "update velko_pec.classificacao_pesagem set codigo_empresa = 2 where id_classificacao_pesagem = "
+           "112"
+        << "250" << QString();
+    QTest::newRow("class moved to another gender")
+        << "update velko_pec.classificacao_pesagem set id_especie_gado = 2 where id_classificacao_pesagem = "
+           "113"
+        << "300" << QString();
+}
+
+void tst_ImportacaoPesagem::classesAsTheWeighingScreenFindsThem() {
+    QFETCH(QString, change);
+    QFETCH(QString, weight);
+    QFETCH(QString, expected);
+    if (!change.isEmpty())
+        m_db->exec(change);
+    LayoutImportacao l = layout(1);
+    l.pesoMaximoBanda = 99999;
+    const LoteImportacao lot = lote(1);
+    // Carcasses of the same gender before and after, so the classes read for one serve the next.
+    const Lido lido =
+        ler(l, lot, {"1;1;B;N;1;A;4;" + weight + ";", "2;1;B;N;1;A;4;150;", "3;1;B;N;1;A;4;" + weight + ";"});
+    // The weighing screen's own statement answers the same for the weight.
+    QString peso = weight;
+    const velko::db::Variant screen =
+        m_db->value(velko::pesagem::classificacaoPesagem().join(QLatin1Char('\n')),
+                    TestDatabase::params({{QStringLiteral("ID_ESPECIE_GADO"), 1.0},
+                                          {QStringLiteral("PESO"), peso.replace(u',', u'.').toDouble()},
+                                          {QStringLiteral("CODIGO_EMPRESA"), lot.empresa}}));
+    QCOMPARE(screen.isNullOrEmpty() ? QString() : velko::db::Variant::formatNumber(screen.toDouble()),
+             expected);
+    if (expected.isEmpty()) {
+        QCOMPARE(lido.erro,
+                 QStringLiteral("Classificação Pesagem não cadastrada para a empresa selecionada."));
+        return;
+    }
+    QCOMPARE(lido.erro, QString());
+    QCOMPARE(lido.carcacas.size(), std::size_t(3));
+    QCOMPARE(velko::db::Variant::formatNumber(lido.carcacas[0].id_classificacao_pesagem.toDouble()),
+             expected);
+    QCOMPARE(velko::db::Variant::formatNumber(lido.carcacas[2].id_classificacao_pesagem.toDouble()),
+             expected);
+}
+
+void tst_ImportacaoPesagem::classAddedBetweenTwoReadings() {
+    LayoutImportacao l = layout(1);
+    l.pesoMaximoBanda = 99999;
+    const QStringList lines{"1;1;B;N;1;A;4;10000;"};
+    QCOMPARE(ler(l, lote(1), lines).erro,
+             QStringLiteral("Classificação Pesagem não cadastrada para a empresa selecionada."));
+    m_db->exec(
+        QStringLiteral("insert into velko_pec.classificacao_pesagem (id_classificacao_pesagem, descricao, "
+                       "id_especie_gado, peso_inicial, peso_final, ativo, codigo_empresa) "
+                       "values (114, 'BOI EXTRA', 1, 9999.01, 20000, 1, 1)"));
+    const Lido lido = ler(l, lote(1), lines);
+    QCOMPARE(lido.erro, QString());
+    QCOMPARE(resumo(lido.carcacas), QStringList{"1/2 10000+0 114"});
 }
 
 void tst_ImportacaoPesagem::reclassification_data() {
