@@ -1316,7 +1316,7 @@ void TF_CarcacaPesagem::bConfigurarImportacaoClick(QObject*) {
     loteDaTela(); // a lot typed and not checked is checked first, as for every action
     if (!configuracaoImportacaoPresente())
         return;
-    TF_CarcacaPesagemConfigurar tela(this);
+    TF_CarcacaPesagemConfigurar tela(contexto(), *Q_ImportacaoCarcaca);
     tela.AlteraRegistro(*Q_ImportacaoCarcaca);
 }
 
@@ -1421,6 +1421,11 @@ ContextoPesagem TF_CarcacaPesagem::contexto() {
         return Q_Parametro->fieldByName(coluna).value();
     };
     c.recarrega = [this]() { B_LocalizaClick(B_Localiza); };
+    c.pesosImportados = [this]() { return pesosImportados(); };
+    c.recusaOutraEstacao = [this](const QString& motivo, const QString& consequencia) {
+        recusaOutraEstacao(motivo, consequencia);
+    };
+    c.conflitoCarcaca = [this](const db::RowConflict& conflito) { conflitoCarcaca(conflito); };
     return c;
 }
 
@@ -1461,7 +1466,7 @@ void TF_CarcacaPesagem::B_NovoClick(QObject* sender) {
         }
     }
     const int linha = MainTable->recNo();
-    auto detalhe = std::make_unique<TF_CarcacaPesagemDetalhe>(this);
+    auto detalhe = std::make_unique<TF_CarcacaPesagemDetalhe>(contexto(), *MainTable);
     try {
         if (sender == B_Novo) {
             detalhe->NovoRegistro(*MainTable);
