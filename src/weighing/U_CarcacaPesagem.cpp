@@ -53,6 +53,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -457,10 +458,16 @@ void TF_CarcacaPesagem::ajustaDescricoes() {
     for (Column c : {ColTipificacao, ColDestinoB, ColQualidade, ColClassificacao}) {
         const QString campo = DBGrid1->column(c).fieldName;
         int width = titles.horizontalAdvance(DBGrid1->model()->headerData(c, Qt::Horizontal).toString()) + 16;
+        // Catalogue descriptions repeat down a lot of thousands of carcasses: each is measured once.
+        QSet<QString> medidas;
         if (const db::Field* f = MainTable->active() ? MainTable->findField(campo) : nullptr)
-            for (int row = 0; row < MainTable->recordCount(); ++row)
-                width = std::max(
-                    width, metrics.horizontalAdvance(MainTable->valueAt(row, f->index()).toString()) + 12);
+            for (int row = 0; row < MainTable->recordCount(); ++row) {
+                const QString texto = MainTable->valueAt(row, f->index()).toString();
+                if (!medidas.contains(texto)) {
+                    medidas.insert(texto);
+                    width = std::max(width, metrics.horizontalAdvance(texto) + 12);
+                }
+            }
         DBGrid1->column(c).width = width;
         DBGrid1->setColumnWidth(c, width);
     }
