@@ -25,6 +25,12 @@ struct ContextoPesagem {
         double numero = 0; // the lot's number of the day
         QDateTime data;    // slaughter date
         QString pecuarista;
+        QDateTime encerramento; // invalid while the lot is open
+    };
+    // The weighing times typed on the weighing screen, as typed.
+    struct Horarios {
+        QString inicio;
+        QString termino;
     };
 
     QWidget* janela = nullptr; // the weighing screen, over which the companion opens
@@ -43,6 +49,22 @@ struct ContextoPesagem {
     // A carcass change another station got ahead of: the weighing screen drops it, shows the values
     // now and tells what changed.
     std::function<void(const db::RowConflict& conflito)> conflitoCarcaca;
+
+    // What the carcass generation uses of the weighing screen's lot rules.
+    // The lot every lot action works on (a number typed and not checked is checked first, a
+    // refusal stops the action); 0 when none is loaded.
+    std::function<double()> loteDaTela;
+    std::function<void()> avisaLoteEncerrado;
+    // Loads the company's weighing parameters (parametro reads them).
+    std::function<void()> verificaParametros;
+    // True, after asking or refusing, when the lot cannot take that many more heads.
+    std::function<bool(double lote, double quantidade)> verificaLoteEsgotado;
+    // The available-address search for the lot's slaughter date, or with valida the description of
+    // that address; empty, after the weighing screen said why, when there is none.
+    std::function<QString(bool valida, double endereco)> validaEndereco;
+    // Refuses (throws) an address that cannot take a carcass of that species.
+    std::function<void(double endereco, double especie)> confereEnderecoEspecie;
+    std::function<Horarios()> horarios;
 };
 
 } // namespace velko

@@ -1294,7 +1294,7 @@ void TF_CarcacaPesagem::bGerarCarcacasClick(QObject*) {
         return;
     }
     // A new screen each time; it reloads this one itself.
-    TF_CarcacaPesagemGerar gerar(this);
+    TF_CarcacaPesagemGerar gerar(contexto());
     gerar.exec();
 }
 
@@ -1419,6 +1419,9 @@ ContextoPesagem TF_CarcacaPesagem::contexto() {
         l.numero = Q_loteAbate->fieldByName(QStringLiteral("LOTE")).asFloat();
         l.data = Q_loteAbate->fieldByName(QStringLiteral("DATA")).asDateTime();
         l.pecuarista = Q_loteAbate->fieldByName(QStringLiteral("NOME_PECUARISTA")).asString();
+        const db::Field& encerramento = Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO"));
+        if (!encerramento.isNull())
+            l.encerramento = encerramento.asDateTime();
         return l;
     };
     c.empresa = [this]() { return empresaDaTela(); };
@@ -1433,6 +1436,19 @@ ContextoPesagem TF_CarcacaPesagem::contexto() {
         recusaOutraEstacao(motivo, consequencia);
     };
     c.conflitoCarcaca = [this](const db::RowConflict& conflito) { conflitoCarcaca(conflito); };
+    c.loteDaTela = [this]() { return loteDaTela(); };
+    c.avisaLoteEncerrado = [this]() { avisaLoteEncerrado(); };
+    c.verificaParametros = [this]() { Verifica_Parametros(); };
+    c.verificaLoteEsgotado = [this](double lote, double quantidade) {
+        return VerificarLoteEsgotado(lote, quantidade);
+    };
+    c.validaEndereco = [this](bool valida, double endereco) { return validaEndereco(valida, endereco); };
+    c.confereEnderecoEspecie = [this](double endereco, double especie) {
+        F_ValidarEndereco(endereco, especie);
+    };
+    c.horarios = [this]() {
+        return ContextoPesagem::Horarios{E_HorarioInicio->text(), E_HorarioTermino->text()};
+    };
     return c;
 }
 

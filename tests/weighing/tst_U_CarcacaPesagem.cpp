@@ -422,7 +422,7 @@ void tst_U_CarcacaPesagem::parametersFollowTheLine() {
     typeLot(lot);
     QCOMPARE(m_screen->loteCarregado(), lot.toDouble());
     {
-        velko::TF_CarcacaPesagemGerar gerar(m_screen.get());
+        velko::TF_CarcacaPesagemGerar gerar(m_screen->contexto());
         gerar.show();
         QApplication::setActiveWindow(&gerar);
         QVERIFY(QTest::qWaitForWindowActive(&gerar));
