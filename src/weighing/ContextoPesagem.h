@@ -54,6 +54,8 @@ struct ContextoPesagem {
     // The lot every lot action works on (a number typed and not checked is checked first, a
     // refusal stops the action); 0 when none is loaded.
     std::function<double()> loteDaTela;
+    // The lot whose carcasses the weighing screen shows, without any check; 0 is none.
+    std::function<double()> loteCarregado;
     std::function<void()> avisaLoteEncerrado;
     // Loads the company's weighing parameters (parametro reads them).
     std::function<void()> verificaParametros;

@@ -1437,6 +1437,7 @@ ContextoPesagem TF_CarcacaPesagem::contexto() {
     };
     c.conflitoCarcaca = [this](const db::RowConflict& conflito) { conflitoCarcaca(conflito); };
     c.loteDaTela = [this]() { return loteDaTela(); };
+    c.loteCarregado = [this]() { return loteCarregado(); };
     c.avisaLoteEncerrado = [this]() { avisaLoteEncerrado(); };
     c.verificaParametros = [this]() { Verifica_Parametros(); };
     c.verificaLoteEsgotado = [this](double lote, double quantidade) {

@@ -483,8 +483,9 @@ void TF_CarcacaPesagemGerar::AtualizaTela() {
             throw db::Abort();
         }
     }
-    SpeedButton6->setEnabled(m_contexto.lote().id != 0 && NumEdit2->value() != 0 && NumEdit3->value() != 0 &&
-                             NumEdit4->value() != 0 && NumEdit5->value() != 0 && NumEdit6->value() != 0);
+    SpeedButton6->setEnabled(m_contexto.loteCarregado() != 0 && NumEdit2->value() != 0 &&
+                             NumEdit3->value() != 0 && NumEdit4->value() != 0 && NumEdit5->value() != 0 &&
+                             NumEdit6->value() != 0);
     const bool banda = bandaB();
     lblEnderecoA->setText(banda ? tr("Endereço Banda A") : tr("Endereço"));
     Label6->setText(banda ? tr("Destino A") : tr("Destino"));
