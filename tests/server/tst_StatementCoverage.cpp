@@ -181,6 +181,7 @@ private slots:
     void everyStatementRuns();
     void everyCatalogueStatementRuns_data();
     void everyCatalogueStatementRuns();
+    void corpusNamesCatalogueStatementsInsteadOfCopyingThem();
     void headCount_data();
     void headCount();
     void weightClassByInclusiveBand_data();
@@ -261,6 +262,22 @@ void tst_StatementCoverage::everyCatalogueStatementRuns() {
     } catch (const DbError& e) {
         QFAIL(qPrintable(QStringLiteral("%1\n%2").arg(e.message(), e.statement())));
     }
+}
+
+void tst_StatementCoverage::corpusNamesCatalogueStatementsInsteadOfCopyingThem() {
+    QHash<QString, QString> catalogue;
+    for (const velko::catalogo::Declaracao& d : velko::catalogo::declaracoes(kDay))
+        catalogue.insert(d.linhas.join(QLatin1Char('\n')), d.nome);
+    QStringList copies;
+    for (const Statement& s : corpus()) {
+        QStringList lines;
+        for (const QString& line : s.lines)
+            lines << substituted(line);
+        const QString text = lines.join(QLatin1Char('\n'));
+        if (s.catalogue.isEmpty() && catalogue.contains(text))
+            copies << s.name + QStringLiteral(" copies ") + catalogue.value(text);
+    }
+    QVERIFY2(copies.isEmpty(), qPrintable(copies.join(QStringLiteral("; "))));
 }
 
 void tst_StatementCoverage::headCount_data() {
