@@ -1586,6 +1586,9 @@ void TF_CarcacaPesagem::SpeedButton3Click(QObject*) {
         encerraLote(lote);
     // The totals are read again also after a No.
     reopenTotal();
+    // The questions and the dead count took the focus; without this it falls to the first field of
+    // the screen, the production line, where the next key would change it.
+    DBGrid1->setFocus();
 }
 
 void TF_CarcacaPesagem::liberaLote(double lote) {

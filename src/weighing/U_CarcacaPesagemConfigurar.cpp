@@ -18,6 +18,7 @@
 #include "platform/ui/GridBands.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBarStrip.h"
+#include "weighing/ConfiguracaoStatements.h"
 #include "weighing/PesagemStatements.h"
 #include "weighing/import/ImportLayoutCheck.h"
 
@@ -210,11 +211,8 @@ void TF_CarcacaPesagemConfigurar::buildDefaults(QWidget* tab) {
         [this] { return SqlEnderecoPadrao(); }, &C::ED_EnderecoExit, ED_Endereco, SB_Endereco, DT_Endereco);
     line(
         tr("Fornecedor"), "Fornecedor", "CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR",
-        [] {
-            return QStringLiteral("SELECT codigo_fornecedor \"Código\", razao_social \"Razão Social\" "
-                                  "FROM VELKO_MAT.FORNECEDOR");
-        },
-        &C::ED_FornecedorExit, ED_Fornecedor, SB_Fornecedor, DT_Fornecedor);
+        [] { return configuracao::pesquisaFornecedor(); }, &C::ED_FornecedorExit, ED_Fornecedor,
+        SB_Fornecedor, DT_Fornecedor);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(row, 1);
 }
@@ -222,22 +220,10 @@ void TF_CarcacaPesagemConfigurar::buildDefaults(QWidget* tab) {
 void TF_CarcacaPesagemConfigurar::buildCampos(QWidget* tab) {
     Q_ImportacaoCarcacaCampos = new db::Query(&sharedConnection(), this);
     Q_ImportacaoCarcacaCampos->setObjectName(QStringLiteral("Q_ImportacaoCarcacaCampos"));
-    Q_ImportacaoCarcacaCampos->setSql(QStringList{
-        QStringLiteral("select *"), QStringLiteral("from velko_pec.importacao_carcaca_campos i"),
-        QStringLiteral("WHERE i.id_importacao_carcaca = :id_importacao_carcaca"),
-        QStringLiteral("order by i.posicao_csv, i.posicao_inicial, i.id_importacao_carcaca_campos")});
+    Q_ImportacaoCarcacaCampos->setSql(configuracao::importacaoCarcacaCampos());
     UPD_ImportacaoCarcacaCampos = new db::UpdateSql(this);
     UPD_ImportacaoCarcacaCampos->setObjectName(QStringLiteral("UPD_ImportacaoCarcacaCampos"));
-    UPD_ImportacaoCarcacaCampos->modifySql = {
-        QStringLiteral("update velko_pec.importacao_carcaca_campos"),
-        QStringLiteral("   set id_importacao_carcaca_campos = :id_importacao_carcaca_campos,"),
-        QStringLiteral("       id_importacao_carcaca = :id_importacao_carcaca,"),
-        QStringLiteral("       importar = :importar,"),
-        QStringLiteral("       nome_campo = :nome_campo,"),
-        QStringLiteral("       posicao_csv = :posicao_csv,"),
-        QStringLiteral("       posicao_inicial = :posicao_inicial,"),
-        QStringLiteral("       posicao_final = :posicao_final"),
-        QStringLiteral(" where id_importacao_carcaca_campos = :old_id_importacao_carcaca_campos")};
+    UPD_ImportacaoCarcacaCampos->modifySql = configuracao::modificaImportacaoCarcacaCampos();
     Q_ImportacaoCarcacaCampos->setCachedUpdates(true);
     Q_ImportacaoCarcacaCampos->setUpdateObject(UPD_ImportacaoCarcacaCampos);
     // The rows exist before the screen; it neither adds nor removes any.
@@ -569,23 +555,12 @@ QString TF_CarcacaPesagemConfigurar::SqlEnderecoPadrao() const {
     // The addresses of the company whose configuration this is, which need not be the company
     // the user is working in.
     const qint64 empresa = qRound64(registro().fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
-    return QStringLiteral("SELECT E.ID_ENDERECO_ALMOXARIFADO \"Código\", E.DESCRICAO \"Descrição\" "
-                          "FROM VELKO_MAT.ENDERECO_ALMOXARIFADO E, VELKO_MAT.V_ALMOXARIFADO A, "
-                          "VELKO_MAT.CAMARA CAMARA "
-                          "WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO "
-                          "AND CAMARA.ID_CAMARA = E.ID_CAMARA "
-                          "AND CAMARA.TIPO_CAMARA IN('C','S') "
-                          "AND A.CODIGO_EMPRESA = '%1' "
-                          "AND E.ATIVO = 1 "
-                          "AND CAMARA.ATIVO = 1 "
-                          "ORDER BY camara.sequencia_armazenagem")
-        .arg(empresa);
+    return configuracao::pesquisaEnderecoPadrao(empresa);
 }
 
 QString TF_CarcacaPesagemConfigurar::SqlEnderecoPadrao(const db::Variant& idEndereco) const {
     db::Query q(&sharedConnection());
-    q.setSql(QStringList{QStringLiteral("select tmp.* from ("), SqlEnderecoPadrao(),
-                         QStringLiteral(") tmp where tmp.\"Código\" = :codigo")});
+    q.setSql(configuracao::enderecoPadrao(SqlEnderecoPadrao()));
     q.paramByName(QStringLiteral("codigo")).setAsFloat(idEndereco.toDouble());
     q.open();
     if (q.isEmpty())
@@ -602,9 +577,7 @@ void TF_CarcacaPesagemConfigurar::checaEspecie(ui::DbEdit* edit, const char* id,
         return;
     }
     db::Query q(&sharedConnection());
-    q.setSql(QStringList{QStringLiteral("select descricao, ativo"),
-                         QStringLiteral("from velko_pec.especie_gado"),
-                         QStringLiteral("where id_especie_gado =:id_especie_gado")});
+    q.setSql(configuracao::especie());
     q.paramByName(QStringLiteral("id_especie_gado")).setValue(especie);
     q.open();
     QString refusal;
@@ -632,9 +605,7 @@ void TF_CarcacaPesagemConfigurar::checaIdade(ui::DbEdit* edit, const char* code,
         return;
     }
     db::Query q(&sharedConnection());
-    q.setSql(QStringList{QStringLiteral("select id_idade, codigo_idade, descricao"),
-                         QStringLiteral("from velko_pec.idade"),
-                         QStringLiteral("where codigo_idade =:codigo_idade")});
+    q.setSql(configuracao::idade());
     q.paramByName(QStringLiteral("codigo_idade")).setValue(db::Variant(codigo.toString().trimmed()));
     q.open();
     if (q.isEmpty()) {

@@ -17,6 +17,7 @@
 #include "weighing/CodigosCarcaca.h"
 #include "weighing/ConferenciaLote.h"
 #include "weighing/ConflitoCarcaca.h"
+#include "weighing/DetalheStatements.h"
 #include "weighing/PesagemStatements.h"
 
 #include <QCoreApplication>
@@ -203,11 +204,8 @@ void TF_CarcacaPesagemDetalhe::SpeedButton3Click(QObject* sender) {
 void TF_CarcacaPesagemDetalhe::SpeedButton4Click(QObject* sender) {
     // The species is a number read from the record, written as a whole number.
     const qint64 especie = qRound64(registro().fieldByName(QStringLiteral("ID_ESPECIE_GADO")).asFloat());
-    pesquisa(DBEdit8,
-             QStringLiteral("SELECT ID_CLASSIFICACAO_PESAGEM \"Código\", DESCRICAO \"Descrição\" "
-                            "FROM VELKO_PEC.CLASSIFICACAO_PESAGEM WHERE ID_ESPECIE_GADO = %1")
-                 .arg(especie),
-             "ID_CLASSIFICACAO_PESAGEM", &TF_CarcacaPesagemDetalhe::DBEdit8Exit, sender);
+    pesquisa(DBEdit8, detalhe::pesquisaClassificacao(especie), "ID_CLASSIFICACAO_PESAGEM",
+             &TF_CarcacaPesagemDetalhe::DBEdit8Exit, sender);
 }
 
 void TF_CarcacaPesagemDetalhe::DBEdit1Exit(QObject*) {
@@ -217,9 +215,7 @@ void TF_CarcacaPesagemDetalhe::DBEdit1Exit(QObject*) {
         return;
     }
     db::Query q(&sharedConnection());
-    q.setSql(QStringList{QStringLiteral("select descricao, ativo                "),
-                         QStringLiteral(" from velko_pec.especie_gado           "),
-                         QStringLiteral("where id_especie_gado =:id_especie_gado")});
+    q.setSql(detalhe::especie());
     q.paramByName(QStringLiteral("id_especie_gado")).setValue(especie);
     q.open();
     const QString descricao = q.fieldByName(QStringLiteral("DESCRICAO")).asString();
@@ -276,11 +272,8 @@ void TF_CarcacaPesagemDetalhe::DBEdit7Exit(QObject* sender) {
     const double peso =
         r.fieldByName(QStringLiteral("PESO1")).asFloat() + r.fieldByName(QStringLiteral("PESO2")).asFloat();
     db::Query q(&sharedConnection());
-    q.setSql(QStringList{QStringLiteral("SELECT C.ID_CLASSIFICACAO_PESAGEM "),
-                         QStringLiteral("  FROM VELKO_PEC.CLASSIFICACAO_PESAGEM C "),
-                         QStringLiteral(" WHERE ID_ESPECIE_GADO = :ID_ESPECIE_GADO "),
-                         QStringLiteral("   AND :PESO BETWEEN c.peso_inicial AND c.peso_final "),
-                         QStringLiteral("   AND C.ATIVO = 1            ")});
+    q.setSql(detalhe::classificacaoPorPeso());
+
     q.paramByName(QStringLiteral("ID_ESPECIE_GADO"))
         .setValue(r.fieldByName(QStringLiteral("ID_ESPECIE_GADO")).value());
     q.paramByName(QStringLiteral("PESO")).setAsFloat(peso);
