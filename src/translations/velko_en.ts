@@ -2252,6 +2252,10 @@ Go ahead?</translation>
         <source>Pausar F9</source>
         <translation>Pause F9</translation>
     </message>
+    <message>
+        <source>Peso de %1 não capturado: acima do máximo de %2 por banda.</source>
+        <translation>Weight of %1 not captured: above the maximum of %2 per half carcass.</translation>
+    </message>
 </context>
 <context>
     <name>velko::pesagem::CodigoBarras</name>

@@ -2252,6 +2252,10 @@ Confirma?</source>
         <source>Pausar F9</source>
         <translation>Pausar F9</translation>
     </message>
+    <message>
+        <source>Peso de %1 não capturado: acima do máximo de %2 por banda.</source>
+        <translation>Peso de %1 no capturado: por encima del máximo de %2 por media canal.</translation>
+    </message>
 </context>
 <context>
     <name>velko::pesagem::CodigoBarras</name>

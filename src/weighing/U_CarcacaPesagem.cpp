@@ -53,6 +53,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -457,10 +458,16 @@ void TF_CarcacaPesagem::ajustaDescricoes() {
     for (Column c : {ColTipificacao, ColDestinoB, ColQualidade, ColClassificacao}) {
         const QString campo = DBGrid1->column(c).fieldName;
         int width = titles.horizontalAdvance(DBGrid1->model()->headerData(c, Qt::Horizontal).toString()) + 16;
+        // Catalogue descriptions repeat down a lot of thousands of carcasses: each is measured once.
+        QSet<QString> medidas;
         if (const db::Field* f = MainTable->active() ? MainTable->findField(campo) : nullptr)
-            for (int row = 0; row < MainTable->recordCount(); ++row)
-                width = std::max(
-                    width, metrics.horizontalAdvance(MainTable->valueAt(row, f->index()).toString()) + 12);
+            for (int row = 0; row < MainTable->recordCount(); ++row) {
+                const QString texto = MainTable->valueAt(row, f->index()).toString();
+                if (!medidas.contains(texto)) {
+                    medidas.insert(texto);
+                    width = std::max(width, metrics.horizontalAdvance(texto) + 12);
+                }
+            }
         DBGrid1->column(c).width = width;
         DBGrid1->setColumnWidth(c, width);
     }
@@ -1287,7 +1294,7 @@ void TF_CarcacaPesagem::bGerarCarcacasClick(QObject*) {
         return;
     }
     // A new screen each time; it reloads this one itself.
-    TF_CarcacaPesagemGerar gerar(this);
+    TF_CarcacaPesagemGerar gerar(contexto());
     gerar.exec();
 }
 
@@ -1316,7 +1323,7 @@ void TF_CarcacaPesagem::bConfigurarImportacaoClick(QObject*) {
     loteDaTela(); // a lot typed and not checked is checked first, as for every action
     if (!configuracaoImportacaoPresente())
         return;
-    TF_CarcacaPesagemConfigurar tela(this);
+    TF_CarcacaPesagemConfigurar tela(contexto(), *Q_ImportacaoCarcaca);
     tela.AlteraRegistro(*Q_ImportacaoCarcaca);
 }
 
@@ -1412,6 +1419,9 @@ ContextoPesagem TF_CarcacaPesagem::contexto() {
         l.numero = Q_loteAbate->fieldByName(QStringLiteral("LOTE")).asFloat();
         l.data = Q_loteAbate->fieldByName(QStringLiteral("DATA")).asDateTime();
         l.pecuarista = Q_loteAbate->fieldByName(QStringLiteral("NOME_PECUARISTA")).asString();
+        const db::Field& encerramento = Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO"));
+        if (!encerramento.isNull())
+            l.encerramento = encerramento.asDateTime();
         return l;
     };
     c.empresa = [this]() { return empresaDaTela(); };
@@ -1421,6 +1431,24 @@ ContextoPesagem TF_CarcacaPesagem::contexto() {
         return Q_Parametro->fieldByName(coluna).value();
     };
     c.recarrega = [this]() { B_LocalizaClick(B_Localiza); };
+    c.pesosImportados = [this]() { return pesosImportados(); };
+    c.recusaOutraEstacao = [this](const QString& motivo, const QString& consequencia) {
+        recusaOutraEstacao(motivo, consequencia);
+    };
+    c.conflitoCarcaca = [this](const db::RowConflict& conflito) { conflitoCarcaca(conflito); };
+    c.loteDaTela = [this]() { return loteDaTela(); };
+    c.avisaLoteEncerrado = [this]() { avisaLoteEncerrado(); };
+    c.verificaParametros = [this]() { Verifica_Parametros(); };
+    c.verificaLoteEsgotado = [this](double lote, double quantidade) {
+        return VerificarLoteEsgotado(lote, quantidade);
+    };
+    c.validaEndereco = [this](bool valida, double endereco) { return validaEndereco(valida, endereco); };
+    c.confereEnderecoEspecie = [this](double endereco, double especie) {
+        F_ValidarEndereco(endereco, especie);
+    };
+    c.horarios = [this]() {
+        return ContextoPesagem::Horarios{E_HorarioInicio->text(), E_HorarioTermino->text()};
+    };
     return c;
 }
 
@@ -1461,7 +1489,7 @@ void TF_CarcacaPesagem::B_NovoClick(QObject* sender) {
         }
     }
     const int linha = MainTable->recNo();
-    auto detalhe = std::make_unique<TF_CarcacaPesagemDetalhe>(this);
+    auto detalhe = std::make_unique<TF_CarcacaPesagemDetalhe>(contexto(), *MainTable);
     try {
         if (sender == B_Novo) {
             detalhe->NovoRegistro(*MainTable);
@@ -1557,6 +1585,9 @@ void TF_CarcacaPesagem::SpeedButton3Click(QObject*) {
         encerraLote(lote);
     // The totals are read again also after a No.
     reopenTotal();
+    // The questions and the dead count took the focus; without this it falls to the first field of
+    // the screen, the production line, where the next key would change it.
+    DBGrid1->setFocus();
 }
 
 void TF_CarcacaPesagem::liberaLote(double lote) {

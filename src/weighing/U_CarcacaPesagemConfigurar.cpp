@@ -20,7 +20,6 @@
 #include "platform/ui/ToolBarStrip.h"
 #include "weighing/ConfiguracaoStatements.h"
 #include "weighing/PesagemStatements.h"
-#include "weighing/U_CarcacaPesagem.h"
 #include "weighing/import/ImportLayoutCheck.h"
 
 #include <QGridLayout>
@@ -58,13 +57,12 @@ bool semCodigo(const db::Variant& value) {
 
 } // namespace
 
-TF_CarcacaPesagemConfigurar::TF_CarcacaPesagemConfigurar(TF_CarcacaPesagem* owner)
-    : TF_DetailGrid5(owner), m_owner(owner) {
+TF_CarcacaPesagemConfigurar::TF_CarcacaPesagemConfigurar(const ContextoPesagem& contexto, db::Query& registro)
+    : TF_DetailGrid5(contexto.janela), m_registro(registro) {
     setObjectName(QStringLiteral("F_CarcacaPesagemConfigurar"));
     setWindowTitle(tr("Carcaça Pesagem - Configurar"));
     B_Novo->setVisible(false);
     Novo1->setVisible(false);
-    db::Query* registro = owner->Q_ImportacaoCarcaca;
 
     QWidget* area = clientArea();
     auto* layout = new QVBoxLayout(area);
@@ -77,13 +75,13 @@ TF_CarcacaPesagemConfigurar::TF_CarcacaPesagemConfigurar(TF_CarcacaPesagem* owne
     RG_FormatoArquivo->setItems({tr("Campos de Tamanho Fixo"), tr("Campos Separados por Vírgula (CSV)")},
                                 {QStringLiteral("B"), QStringLiteral("C")});
     RG_FormatoArquivo->setColumns(2);
-    RG_FormatoArquivo->setField(registro, QStringLiteral("FORMATO_ARQUIVO"));
+    RG_FormatoArquivo->setField(&registro, QStringLiteral("FORMATO_ARQUIVO"));
     RG_FormatoArquivo->postOnChange = true;
     RG_FormatoArquivo->OnClick = [this](QObject*) { AjustaColunasPosicao(); };
     top->addWidget(RG_FormatoArquivo, 1);
     CB_ValidarQuantidade = new ui::DbCheckBox(tr("Validar Quantidade Importada x Recebida"), area);
     CB_ValidarQuantidade->setObjectName(QStringLiteral("CB_ValidarQuantidade"));
-    CB_ValidarQuantidade->setField(registro, QStringLiteral("VALIDAR_QUANTIDADE_CABECAS"));
+    CB_ValidarQuantidade->setField(&registro, QStringLiteral("VALIDAR_QUANTIDADE_CABECAS"));
     top->addWidget(CB_ValidarQuantidade);
     // The heaviest half a weighing file may carry; empty keeps the module's 600 kg.
     Label_PesoMaximoBanda = new QLabel(tr("Peso Máximo por Banda (kg)"), area);
@@ -91,7 +89,7 @@ TF_CarcacaPesagemConfigurar::TF_CarcacaPesagemConfigurar(TF_CarcacaPesagem* owne
     top->addWidget(Label_PesoMaximoBanda);
     ED_PesoMaximoBanda = new ui::DbEdit(area);
     ED_PesoMaximoBanda->setObjectName(QStringLiteral("ED_PesoMaximoBanda"));
-    ED_PesoMaximoBanda->setField(registro, QStringLiteral("PESO_MAXIMO_BANDA"));
+    ED_PesoMaximoBanda->setField(&registro, QStringLiteral("PESO_MAXIMO_BANDA"));
     ED_PesoMaximoBanda->setMaximumWidth(
         ED_PesoMaximoBanda->fontMetrics().horizontalAdvance(QStringLiteral("00000,00")) + 12);
     Label_PesoMaximoBanda->setBuddy(ED_PesoMaximoBanda);
@@ -129,7 +127,7 @@ TF_CarcacaPesagemConfigurar::TF_CarcacaPesagemConfigurar(TF_CarcacaPesagem* owne
 }
 
 db::Query& TF_CarcacaPesagemConfigurar::registro() const {
-    return *m_owner->Q_ImportacaoCarcaca;
+    return m_registro;
 }
 
 void TF_CarcacaPesagemConfigurar::escreve(const QString& field, const db::Variant& value) {
@@ -145,7 +143,7 @@ void TF_CarcacaPesagemConfigurar::criaCodigo(QWidget* parent, const char* name, 
                                              const char* description, std::function<QString()> sql,
                                              void (TF_CarcacaPesagemConfigurar::*exit)(QObject*),
                                              ui::DbEdit*& edit, ui::ToolButton*& button, ui::DbText*& text) {
-    db::Query* registro = m_owner->Q_ImportacaoCarcaca;
+    db::Query* registro = &m_registro;
     edit = new ui::DbEdit(parent);
     edit->setObjectName(QStringLiteral("ED_") + QLatin1String(name));
     edit->setField(registro, QLatin1String(field));
@@ -268,7 +266,7 @@ void TF_CarcacaPesagemConfigurar::buildCampos(QWidget* tab) {
 }
 
 void TF_CarcacaPesagemConfigurar::buildReclassificacao(QWidget* tab) {
-    db::Query* registro = m_owner->Q_ImportacaoCarcaca;
+    db::Query* registro = &m_registro;
     auto* layout = new QVBoxLayout(tab);
     auto numero = [registro](QWidget* parent, const char* name, const char* field) {
         auto* e = new ui::DbEdit(parent);

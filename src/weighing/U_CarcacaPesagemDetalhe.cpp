@@ -15,10 +15,10 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "weighing/CodigosCarcaca.h"
+#include "weighing/ConferenciaLote.h"
 #include "weighing/ConflitoCarcaca.h"
 #include "weighing/DetalheStatements.h"
 #include "weighing/PesagemStatements.h"
-#include "weighing/U_CarcacaPesagem.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -36,11 +36,11 @@ QLabel* caption(const QString& text, const char* name, QWidget* parent) {
 
 } // namespace
 
-TF_CarcacaPesagemDetalhe::TF_CarcacaPesagemDetalhe(TF_CarcacaPesagem* owner)
-    : TF_DetailGrid5(owner), m_owner(owner) {
+TF_CarcacaPesagemDetalhe::TF_CarcacaPesagemDetalhe(const ContextoPesagem& contexto, db::Query& lista)
+    : TF_DetailGrid5(contexto.janela), m_contexto(contexto), m_lista(lista) {
     setObjectName(QStringLiteral("F_CarcacaPesagemDetalhe"));
     setWindowTitle(tr("Detalhes Carcaça Pesagem"));
-    db::Query* list = owner->MainTable;
+    db::Query* list = &lista;
     QWidget* area = clientArea();
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(8, 8, 8, 8);
@@ -130,7 +130,7 @@ TF_CarcacaPesagemDetalhe::TF_CarcacaPesagemDetalhe(TF_CarcacaPesagem* owner)
     resize(525, std::max(295, sizeHint().height()));
     FirstTabField = DBEdit1;
     // As in the list, a carcass weighed by a scale keeps its weights.
-    if (owner->pesosImportados()) {
+    if (m_contexto.pesosImportados()) {
         DBEdit5->setUserReadOnly(true);
         DBEdit7->setUserReadOnly(true);
     }
@@ -156,7 +156,7 @@ TF_CarcacaPesagemDetalhe::TF_CarcacaPesagemDetalhe(TF_CarcacaPesagem* owner)
 }
 
 db::Query& TF_CarcacaPesagemDetalhe::registro() const {
-    return *m_owner->MainTable;
+    return m_lista;
 }
 
 void TF_CarcacaPesagemDetalhe::escreveDescricao(const char* field, const db::Variant& value) {
@@ -326,13 +326,13 @@ TF_CarcacaPesagemDetalhe::salva(const std::function<void()>& grava) {
         grava();
         return DepoisDaGravacao::Gravou;
     } catch (const LoteAlterado& recusa) {
-        m_owner->recusaOutraEstacao(
+        m_contexto.recusaOutraEstacao(
             recusa.message(), QCoreApplication::translate("TF_CarcacaPesagemDetalhe",
                                                           "As alterações da carcaça %1 não foram gravadas.")
                                   .arg(carcaca));
         return DepoisDaGravacao::Fecha;
     } catch (const db::RowConflict& conflito) {
-        m_owner->conflitoCarcaca(conflito);
+        m_contexto.conflitoCarcaca(conflito);
         if (conflito.kind() == db::RowConflict::Kind::Removed ||
             !lista.locate(QStringLiteral("ID_CARCACA_PESAGEM"), id))
             return DepoisDaGravacao::Fecha;

@@ -478,6 +478,8 @@ void tst_U_CarcacaPesagemEncerramento::closingWithCarcassesAtZero() {
     QCOMPARE(count(QStringLiteral("select count(*) from VELKO_PCP.QUARTEIO_CARCACA where ID_LOTE_ABATE = 2")),
              goOn ? 12 * 4 : 0);
     QCOMPARE(m_screen->SpeedButton3->text(), goOn ? QStringLiteral("Li&berar") : QStringLiteral("&Encerrar"));
+    // The operator goes on in the list, not on the production line's field.
+    QTRY_COMPARE(m_screen->focusWidget(), static_cast<QWidget*>(m_screen->DBGrid1));
 }
 
 void tst_U_CarcacaPesagemEncerramento::actionRefusedAfterAnotherStation_data() {

@@ -181,6 +181,13 @@ bool CapturaPesagem::captura(const RegraCaptura::Captura& c) {
         avisa(tr("Peso de %1 não capturado: %2.").arg(quilos(c.pesoKg), motivo));
         return false;
     }
+    // A typed half above the company's maximum is asked for; a reading that high is a fault of
+    // the scale or of what hangs on it, and nobody is at the keyboard to confirm it.
+    if (const double maximo = m_tela.pesoMaximoBanda(); c.pesoKg > maximo) {
+        avisa(tr("Peso de %1 não capturado: acima do máximo de %2 por banda.")
+                  .arg(quilos(c.pesoKg), quilos(maximo)));
+        return false;
+    }
     // Another station may have weighed the half meanwhile: the list is read again and the next
     // free half taken, a few times at most.
     for (int tentativa = 0; tentativa < 5; ++tentativa) {

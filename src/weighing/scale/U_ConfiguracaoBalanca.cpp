@@ -1,6 +1,7 @@
 #include "weighing/scale/U_ConfiguracaoBalanca.h"
 
 #include "platform/db/core/DbError.h"
+#include "platform/ui/DisplayFormat.h"
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBarStrip.h"
@@ -248,7 +249,7 @@ void TF_ConfiguracaoBalanca::bTestarClick() {
     connect(m_teste.get(), &pesagem::ConexaoBalanca::leitura, this,
             [linha](const pesagem::LeituraBalanca& l) {
                 linha(QStringLiteral("%1 kg %2   [%3]")
-                          .arg(QString::number(l.pesoKg, 'f', 2),
+                          .arg(ui::formatFloat(l.pesoKg, QStringLiteral("##,###,##0.00")),
                                l.estavel ? tr("estável") : tr("em movimento"), l.texto));
             });
     connect(m_teste.get(), &pesagem::ConexaoBalanca::erroIndicador, this,

@@ -41,6 +41,7 @@ private slots:
     void warningShowsWhole_data();
     void warningShowsWhole();
     void nothingCapturedWhileTyping();
+    void nothingCapturedAboveTheMaximum();
     void typedCorrectionIsAudited();
 
 private:
@@ -375,6 +376,20 @@ void tst_CapturaPesagem::nothingCapturedWhileTyping() {
     QVERIFY(!screen->Captura->captura({131.2, QString(), 0}));
     QCOMPARE(halves()[0], 0.0);
     QCOMPARE(captureRows(), 0);
+}
+
+// A reading above the company's maximum half weight is no half-carcass: it is not captured, and
+// the half waits for the next pass.
+void tst_CapturaPesagem::nothingCapturedAboveTheMaximum() {
+    stationScale(QStringLiteral("tcp:127.0.0.1:1"), QStringLiteral("continuous"));
+    auto screen = openLot2();
+    QVERIFY(screen && screen->Captura);
+    QVERIFY(!screen->Captura->captura({600.01, QString(), 0}));
+    QVERIFY(screen->Captura->ultimoAviso().contains(QStringLiteral("acima do máximo")));
+    QCOMPARE(halves()[0], 0.0);
+    QCOMPARE(captureRows(), 0);
+    QVERIFY(screen->Captura->captura({600.0, QString(), 0}));
+    QCOMPARE(halves()[0], 600.0);
 }
 
 // A captured weight corrected by hand goes on the audit log with the capture and both values.

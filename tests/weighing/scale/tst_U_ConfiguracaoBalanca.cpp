@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -89,6 +90,11 @@ void tst_U_ConfiguracaoBalanca::testListsReadings() {
     QTRY_VERIFY_WITH_TIMEOUT(screen.LB_Leituras->count() >= 5, 5000);
     QVERIFY(screen.LB_Leituras->item(0)->text().endsWith(QStringLiteral("conectada")));
     QVERIFY(screen.LB_Leituras->item(2)->text().contains(QStringLiteral(" kg ")));
+    // Weights read as the list and the panel show them, with the decimal comma.
+    static const QRegularExpression brazilian(
+        QStringLiteral(R"( \d{1,3}(\.\d{3})*,\d{2} kg (estável|em movimento) )"));
+    QVERIFY2(brazilian.match(screen.LB_Leituras->item(2)->text()).hasMatch(),
+             qPrintable(screen.LB_Leituras->item(2)->text()));
     QVERIFY(!velko::pesagem::ConfiguracaoBalanca::daEstacao()); // a test stores nothing
 }
 
