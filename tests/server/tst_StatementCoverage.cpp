@@ -5,6 +5,7 @@
 #include "support/TestDatabase.h"
 #include "weighing/CatalogoDeclaracoes.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
@@ -182,6 +183,7 @@ private slots:
     void everyCatalogueStatementRuns_data();
     void everyCatalogueStatementRuns();
     void corpusNamesCatalogueStatementsInsteadOfCopyingThem();
+    void everyStatementFunctionIsInTheCatalogue();
     void headCount_data();
     void headCount();
     void weightClassByInclusiveBand_data();
@@ -278,6 +280,39 @@ void tst_StatementCoverage::corpusNamesCatalogueStatementsInsteadOfCopyingThem()
             copies << s.name + QStringLiteral(" copies ") + catalogue.value(text);
     }
     QVERIFY2(copies.isEmpty(), qPrintable(copies.join(QStringLiteral("; "))));
+}
+
+// A statement function added to a statement file and forgotten in the catalogue would run untested.
+void tst_StatementCoverage::everyStatementFunctionIsInTheCatalogue() {
+    const QString src = QStringLiteral(VELKO_SOURCE_DIR "/src/weighing");
+    QFile catalogue(src + QStringLiteral("/CatalogoDeclaracoes.cpp"));
+    QVERIFY(catalogue.open(QIODevice::ReadOnly));
+    const QString listed = QString::fromUtf8(catalogue.readAll());
+    // Helpers of the statement files that return no statement: a parameter's name, a message's word.
+    const QStringList notStatements{QStringLiteral("importacao::deParaParametro"),
+                                    QStringLiteral("importacao::deParaAssunto")};
+    static const QRegularExpression space(QStringLiteral("^namespace velko::(\\w+) \\{"),
+                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression function(QStringLiteral("^QString(?:List)? (\\w+)\\("),
+                                             QRegularExpression::MultilineOption);
+    QStringList missing;
+    int files = 0;
+    QDirIterator it(src, {QStringLiteral("*Statements.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile header(it.next());
+        QVERIFY(header.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(header.readAll());
+        const QString ns = space.match(text).captured(1);
+        QVERIFY2(!ns.isEmpty(), qPrintable(header.fileName()));
+        ++files;
+        for (auto m = function.globalMatch(text); m.hasNext();) {
+            const QString name = ns + QStringLiteral("::") + m.next().captured(1);
+            if (!notStatements.contains(name) && !listed.contains(name + QLatin1Char('(')))
+                missing << name;
+        }
+    }
+    QVERIFY(files >= 8);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
 }
 
 void tst_StatementCoverage::headCount_data() {
