@@ -114,7 +114,7 @@ struct Plant {
         QCoreApplication::processEvents();
         screen->NumEdit1->setValue(kLot);
         screen->NumEdit1Exit(screen->NumEdit1);
-        gerar = std::make_unique<velko::TF_CarcacaPesagemGerar>(screen.get());
+        gerar = std::make_unique<velko::TF_CarcacaPesagemGerar>(screen->contexto());
         gerar->show();
         gerar->NumEdit2->setValue(1);
         gerar->NumEdit3->setValue(kCarcasses);

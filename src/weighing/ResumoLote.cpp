@@ -1,5 +1,7 @@
 #include "weighing/ResumoLote.h"
 
+#include "weighing/ResumoLoteStatements.h"
+
 #include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
 #include "platform/db/dataset/Field.h"
@@ -21,29 +23,6 @@ QString numero(double n) {
 
 } // namespace
 
-// Carcasses without a class or a destination make one line each, whose name (Null here) the
-// program gives in the station's language; they come first in their group.
-QStringList resumoLoteGrupos() {
-    return {
-        QStringLiteral("SELECT 1 ORDEM, 'Classe de peso' GRUPO, CL.DESCRICAO DESCRICAO,"),
-        QStringLiteral("       COUNT(*) QUANTIDADE, SUM(C.PESO1 + C.PESO2) PESO,"),
-        QStringLiteral("       CASE WHEN CL.DESCRICAO IS NULL THEN 0 ELSE 1 END NOMEADO"),
-        QStringLiteral("  FROM VELKO_PEC.CARCACA_PESAGEM C, VELKO_PEC.CLASSIFICACAO_PESAGEM CL"),
-        QStringLiteral(" WHERE CL.ID_CLASSIFICACAO_PESAGEM(+) = C.ID_CLASSIFICACAO_PESAGEM"),
-        QStringLiteral("   AND C.ID_LOTE_ABATE = :ID_LOTE_ABATE"),
-        QStringLiteral(" GROUP BY CL.DESCRICAO"),
-        QStringLiteral("UNION ALL"),
-        QStringLiteral("SELECT 2 ORDEM, 'Destino' GRUPO, T.DESCRICAO DESCRICAO,"),
-        QStringLiteral("       COUNT(*) QUANTIDADE, SUM(C.PESO1 + C.PESO2) PESO,"),
-        QStringLiteral("       CASE WHEN T.DESCRICAO IS NULL THEN 0 ELSE 1 END NOMEADO"),
-        QStringLiteral("  FROM VELKO_PEC.CARCACA_PESAGEM C, VELKO_PEC.TIPIFICACAO_GADO T"),
-        QStringLiteral(" WHERE T.ID_TIPIFICACAO_GADO(+) = C.ID_TIPIFICACAO_GADO"),
-        QStringLiteral("   AND C.ID_LOTE_ABATE = :ID_LOTE_ABATE"),
-        QStringLiteral(" GROUP BY T.DESCRICAO"),
-        QStringLiteral(" ORDER BY 1, 6, 3"),
-    };
-}
-
 QString grupoResumo(double ordem) {
     return ordem == 1 ? QCoreApplication::translate("velko::pesagem::ResumoLote", "Classe de peso")
                       : QCoreApplication::translate("velko::pesagem::ResumoLote", "Destino");
@@ -60,20 +39,7 @@ ResumoLote leResumoLote(db::Connection& connection, double lote) {
     ResumoLote r;
     r.lote = lote;
     db::Query cabecalho(&connection);
-    cabecalho.setSql(QStringList{
-        QStringLiteral("SELECT L.SEQUENCIA, L.DATA, L.DATA_ENCERRAMENTO, L.USUARIO_ENCERRAMENTO,"),
-        QStringLiteral("       L.QTDE_MORTOS_VIAGEM, L.QTDE_MORTOS_SEQUESTRO, E.NOME PRODUTOR,"),
-        QStringLiteral("       (SELECT SUM(NVL(LC.QUANTIDADE_MORTO, 0)) FROM VELKO_PEC.LOTE_ABATE_CURRAL LC"),
-        QStringLiteral("         WHERE LC.ID_LOTE_ABATE = L.ID_LOTE_ABATE) MORTOS_CURRAL,"),
-        QStringLiteral("       (SELECT COUNT(CP.ID_CARCACA_PESAGEM)"),
-        QStringLiteral("          FROM VELKO_PEC.CARCACA_PESAGEM CP, VELKO_PEC.PARAMETROS P"),
-        QStringLiteral("         WHERE CP.ID_LOTE_ABATE = L.ID_LOTE_ABATE"),
-        QStringLiteral("           AND P.TIPIFICACAO_SEQUESTRO = CP.ID_TIPIFICACAO_GADO"),
-        QStringLiteral("           AND P.CODIGO_EMPRESA = O.CODIGO_EMPRESA) MORTOS_SEQUESTRO_CARCACAS"),
-        QStringLiteral("  FROM VELKO_PEC.LOTE_ABATE L, VELKO_PEC.ORDEM_COMPRA_GADO O, VELKO_VEN.ENTIDADE E"),
-        QStringLiteral(" WHERE O.ID_ORDEM_COMPRA_GADO(+) = L.ID_ORDEM_COMPRA_GADO"),
-        QStringLiteral("   AND E.ID_ENTIDADE(+) = O.ID_ENTIDADE_PROPRIETARIO"),
-        QStringLiteral("   AND L.ID_LOTE_ABATE = :ID_LOTE_ABATE")});
+    cabecalho.setSql(resumo::cabecalho());
     cabecalho.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(lote);
     cabecalho.open();
     if (cabecalho.isEmpty())
@@ -102,7 +68,7 @@ ResumoLote leResumoLote(db::Connection& connection, double lote) {
     r.pesadas = quantidades.pesadas;
 
     db::Query grupos(&connection);
-    grupos.setSql(resumoLoteGrupos());
+    grupos.setSql(resumo::grupos());
     grupos.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(lote);
     grupos.open();
     for (; !grupos.eof(); grupos.next()) {

@@ -55,8 +55,6 @@ struct ResumoLote {
 // Reads the summary of a lot. Throws AppError when there is no such lot.
 ResumoLote leResumoLote(db::Connection& connection, double lote);
 
-// The lines of the summary's listing, by weight class then by destination; parameter ID_LOTE_ABATE.
-QStringList resumoLoteGrupos();
 // A line of those groups as the summary names it: its group ("Classe de peso", "Destino") and its
 // description, the carcasses without one named in the station's language.
 QString grupoResumo(double ordem);

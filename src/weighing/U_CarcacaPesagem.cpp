@@ -1294,7 +1294,7 @@ void TF_CarcacaPesagem::bGerarCarcacasClick(QObject*) {
         return;
     }
     // A new screen each time; it reloads this one itself.
-    TF_CarcacaPesagemGerar gerar(this);
+    TF_CarcacaPesagemGerar gerar(contexto());
     gerar.exec();
 }
 
@@ -1323,7 +1323,7 @@ void TF_CarcacaPesagem::bConfigurarImportacaoClick(QObject*) {
     loteDaTela(); // a lot typed and not checked is checked first, as for every action
     if (!configuracaoImportacaoPresente())
         return;
-    TF_CarcacaPesagemConfigurar tela(this);
+    TF_CarcacaPesagemConfigurar tela(contexto(), *Q_ImportacaoCarcaca);
     tela.AlteraRegistro(*Q_ImportacaoCarcaca);
 }
 
@@ -1419,6 +1419,9 @@ ContextoPesagem TF_CarcacaPesagem::contexto() {
         l.numero = Q_loteAbate->fieldByName(QStringLiteral("LOTE")).asFloat();
         l.data = Q_loteAbate->fieldByName(QStringLiteral("DATA")).asDateTime();
         l.pecuarista = Q_loteAbate->fieldByName(QStringLiteral("NOME_PECUARISTA")).asString();
+        const db::Field& encerramento = Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO"));
+        if (!encerramento.isNull())
+            l.encerramento = encerramento.asDateTime();
         return l;
     };
     c.empresa = [this]() { return empresaDaTela(); };
@@ -1428,6 +1431,25 @@ ContextoPesagem TF_CarcacaPesagem::contexto() {
         return Q_Parametro->fieldByName(coluna).value();
     };
     c.recarrega = [this]() { B_LocalizaClick(B_Localiza); };
+    c.pesosImportados = [this]() { return pesosImportados(); };
+    c.recusaOutraEstacao = [this](const QString& motivo, const QString& consequencia) {
+        recusaOutraEstacao(motivo, consequencia);
+    };
+    c.conflitoCarcaca = [this](const db::RowConflict& conflito) { conflitoCarcaca(conflito); };
+    c.loteDaTela = [this]() { return loteDaTela(); };
+    c.loteCarregado = [this]() { return loteCarregado(); };
+    c.avisaLoteEncerrado = [this]() { avisaLoteEncerrado(); };
+    c.verificaParametros = [this]() { Verifica_Parametros(); };
+    c.verificaLoteEsgotado = [this](double lote, double quantidade) {
+        return VerificarLoteEsgotado(lote, quantidade);
+    };
+    c.validaEndereco = [this](bool valida, double endereco) { return validaEndereco(valida, endereco); };
+    c.confereEnderecoEspecie = [this](double endereco, double especie) {
+        F_ValidarEndereco(endereco, especie);
+    };
+    c.horarios = [this]() {
+        return ContextoPesagem::Horarios{E_HorarioInicio->text(), E_HorarioTermino->text()};
+    };
     return c;
 }
 
@@ -1468,7 +1490,7 @@ void TF_CarcacaPesagem::B_NovoClick(QObject* sender) {
         }
     }
     const int linha = MainTable->recNo();
-    auto detalhe = std::make_unique<TF_CarcacaPesagemDetalhe>(this);
+    auto detalhe = std::make_unique<TF_CarcacaPesagemDetalhe>(contexto(), *MainTable);
     try {
         if (sender == B_Novo) {
             detalhe->NovoRegistro(*MainTable);

@@ -18,8 +18,8 @@
 #include "platform/ui/GridBands.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBarStrip.h"
+#include "weighing/ConfiguracaoStatements.h"
 #include "weighing/PesagemStatements.h"
-#include "weighing/U_CarcacaPesagem.h"
 #include "weighing/import/ImportLayoutCheck.h"
 
 #include <QGridLayout>
@@ -57,13 +57,12 @@ bool semCodigo(const db::Variant& value) {
 
 } // namespace
 
-TF_CarcacaPesagemConfigurar::TF_CarcacaPesagemConfigurar(TF_CarcacaPesagem* owner)
-    : TF_DetailGrid5(owner), m_owner(owner) {
+TF_CarcacaPesagemConfigurar::TF_CarcacaPesagemConfigurar(const ContextoPesagem& contexto, db::Query& registro)
+    : TF_DetailGrid5(contexto.janela), m_registro(registro) {
     setObjectName(QStringLiteral("F_CarcacaPesagemConfigurar"));
     setWindowTitle(tr("Carcaça Pesagem - Configurar"));
     B_Novo->setVisible(false);
     Novo1->setVisible(false);
-    db::Query* registro = owner->Q_ImportacaoCarcaca;
 
     QWidget* area = clientArea();
     auto* layout = new QVBoxLayout(area);
@@ -76,13 +75,13 @@ TF_CarcacaPesagemConfigurar::TF_CarcacaPesagemConfigurar(TF_CarcacaPesagem* owne
     RG_FormatoArquivo->setItems({tr("Campos de Tamanho Fixo"), tr("Campos Separados por Vírgula (CSV)")},
                                 {QStringLiteral("B"), QStringLiteral("C")});
     RG_FormatoArquivo->setColumns(2);
-    RG_FormatoArquivo->setField(registro, QStringLiteral("FORMATO_ARQUIVO"));
+    RG_FormatoArquivo->setField(&registro, QStringLiteral("FORMATO_ARQUIVO"));
     RG_FormatoArquivo->postOnChange = true;
     RG_FormatoArquivo->OnClick = [this](QObject*) { AjustaColunasPosicao(); };
     top->addWidget(RG_FormatoArquivo, 1);
     CB_ValidarQuantidade = new ui::DbCheckBox(tr("Validar Quantidade Importada x Recebida"), area);
     CB_ValidarQuantidade->setObjectName(QStringLiteral("CB_ValidarQuantidade"));
-    CB_ValidarQuantidade->setField(registro, QStringLiteral("VALIDAR_QUANTIDADE_CABECAS"));
+    CB_ValidarQuantidade->setField(&registro, QStringLiteral("VALIDAR_QUANTIDADE_CABECAS"));
     top->addWidget(CB_ValidarQuantidade);
     // The heaviest half a weighing file may carry; empty keeps the module's 600 kg.
     Label_PesoMaximoBanda = new QLabel(tr("Peso Máximo por Banda (kg)"), area);
@@ -90,7 +89,7 @@ TF_CarcacaPesagemConfigurar::TF_CarcacaPesagemConfigurar(TF_CarcacaPesagem* owne
     top->addWidget(Label_PesoMaximoBanda);
     ED_PesoMaximoBanda = new ui::DbEdit(area);
     ED_PesoMaximoBanda->setObjectName(QStringLiteral("ED_PesoMaximoBanda"));
-    ED_PesoMaximoBanda->setField(registro, QStringLiteral("PESO_MAXIMO_BANDA"));
+    ED_PesoMaximoBanda->setField(&registro, QStringLiteral("PESO_MAXIMO_BANDA"));
     ED_PesoMaximoBanda->setMaximumWidth(
         ED_PesoMaximoBanda->fontMetrics().horizontalAdvance(QStringLiteral("00000,00")) + 12);
     Label_PesoMaximoBanda->setBuddy(ED_PesoMaximoBanda);
@@ -128,7 +127,7 @@ TF_CarcacaPesagemConfigurar::TF_CarcacaPesagemConfigurar(TF_CarcacaPesagem* owne
 }
 
 db::Query& TF_CarcacaPesagemConfigurar::registro() const {
-    return *m_owner->Q_ImportacaoCarcaca;
+    return m_registro;
 }
 
 void TF_CarcacaPesagemConfigurar::escreve(const QString& field, const db::Variant& value) {
@@ -144,7 +143,7 @@ void TF_CarcacaPesagemConfigurar::criaCodigo(QWidget* parent, const char* name, 
                                              const char* description, std::function<QString()> sql,
                                              void (TF_CarcacaPesagemConfigurar::*exit)(QObject*),
                                              ui::DbEdit*& edit, ui::ToolButton*& button, ui::DbText*& text) {
-    db::Query* registro = m_owner->Q_ImportacaoCarcaca;
+    db::Query* registro = &m_registro;
     edit = new ui::DbEdit(parent);
     edit->setObjectName(QStringLiteral("ED_") + QLatin1String(name));
     edit->setField(registro, QLatin1String(field));
@@ -212,11 +211,8 @@ void TF_CarcacaPesagemConfigurar::buildDefaults(QWidget* tab) {
         [this] { return SqlEnderecoPadrao(); }, &C::ED_EnderecoExit, ED_Endereco, SB_Endereco, DT_Endereco);
     line(
         tr("Fornecedor"), "Fornecedor", "CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR",
-        [] {
-            return QStringLiteral("SELECT codigo_fornecedor \"Código\", razao_social \"Razão Social\" "
-                                  "FROM VELKO_MAT.FORNECEDOR");
-        },
-        &C::ED_FornecedorExit, ED_Fornecedor, SB_Fornecedor, DT_Fornecedor);
+        [] { return configuracao::pesquisaFornecedor(); }, &C::ED_FornecedorExit, ED_Fornecedor,
+        SB_Fornecedor, DT_Fornecedor);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(row, 1);
 }
@@ -224,22 +220,10 @@ void TF_CarcacaPesagemConfigurar::buildDefaults(QWidget* tab) {
 void TF_CarcacaPesagemConfigurar::buildCampos(QWidget* tab) {
     Q_ImportacaoCarcacaCampos = new db::Query(&sharedConnection(), this);
     Q_ImportacaoCarcacaCampos->setObjectName(QStringLiteral("Q_ImportacaoCarcacaCampos"));
-    Q_ImportacaoCarcacaCampos->setSql(QStringList{
-        QStringLiteral("select *"), QStringLiteral("from velko_pec.importacao_carcaca_campos i"),
-        QStringLiteral("WHERE i.id_importacao_carcaca = :id_importacao_carcaca"),
-        QStringLiteral("order by i.posicao_csv, i.posicao_inicial, i.id_importacao_carcaca_campos")});
+    Q_ImportacaoCarcacaCampos->setSql(configuracao::importacaoCarcacaCampos());
     UPD_ImportacaoCarcacaCampos = new db::UpdateSql(this);
     UPD_ImportacaoCarcacaCampos->setObjectName(QStringLiteral("UPD_ImportacaoCarcacaCampos"));
-    UPD_ImportacaoCarcacaCampos->modifySql = {
-        QStringLiteral("update velko_pec.importacao_carcaca_campos"),
-        QStringLiteral("   set id_importacao_carcaca_campos = :id_importacao_carcaca_campos,"),
-        QStringLiteral("       id_importacao_carcaca = :id_importacao_carcaca,"),
-        QStringLiteral("       importar = :importar,"),
-        QStringLiteral("       nome_campo = :nome_campo,"),
-        QStringLiteral("       posicao_csv = :posicao_csv,"),
-        QStringLiteral("       posicao_inicial = :posicao_inicial,"),
-        QStringLiteral("       posicao_final = :posicao_final"),
-        QStringLiteral(" where id_importacao_carcaca_campos = :old_id_importacao_carcaca_campos")};
+    UPD_ImportacaoCarcacaCampos->modifySql = configuracao::modificaImportacaoCarcacaCampos();
     Q_ImportacaoCarcacaCampos->setCachedUpdates(true);
     Q_ImportacaoCarcacaCampos->setUpdateObject(UPD_ImportacaoCarcacaCampos);
     // The rows exist before the screen; it neither adds nor removes any.
@@ -282,7 +266,7 @@ void TF_CarcacaPesagemConfigurar::buildCampos(QWidget* tab) {
 }
 
 void TF_CarcacaPesagemConfigurar::buildReclassificacao(QWidget* tab) {
-    db::Query* registro = m_owner->Q_ImportacaoCarcaca;
+    db::Query* registro = &m_registro;
     auto* layout = new QVBoxLayout(tab);
     auto numero = [registro](QWidget* parent, const char* name, const char* field) {
         auto* e = new ui::DbEdit(parent);
@@ -571,23 +555,12 @@ QString TF_CarcacaPesagemConfigurar::SqlEnderecoPadrao() const {
     // The addresses of the company whose configuration this is, which need not be the company
     // the user is working in.
     const qint64 empresa = qRound64(registro().fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
-    return QStringLiteral("SELECT E.ID_ENDERECO_ALMOXARIFADO \"Código\", E.DESCRICAO \"Descrição\" "
-                          "FROM VELKO_MAT.ENDERECO_ALMOXARIFADO E, VELKO_MAT.V_ALMOXARIFADO A, "
-                          "VELKO_MAT.CAMARA CAMARA "
-                          "WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO "
-                          "AND CAMARA.ID_CAMARA = E.ID_CAMARA "
-                          "AND CAMARA.TIPO_CAMARA IN('C','S') "
-                          "AND A.CODIGO_EMPRESA = '%1' "
-                          "AND E.ATIVO = 1 "
-                          "AND CAMARA.ATIVO = 1 "
-                          "ORDER BY camara.sequencia_armazenagem")
-        .arg(empresa);
+    return configuracao::pesquisaEnderecoPadrao(empresa);
 }
 
 QString TF_CarcacaPesagemConfigurar::SqlEnderecoPadrao(const db::Variant& idEndereco) const {
     db::Query q(&sharedConnection());
-    q.setSql(QStringList{QStringLiteral("select tmp.* from ("), SqlEnderecoPadrao(),
-                         QStringLiteral(") tmp where tmp.\"Código\" = :codigo")});
+    q.setSql(configuracao::enderecoPadrao(SqlEnderecoPadrao()));
     q.paramByName(QStringLiteral("codigo")).setAsFloat(idEndereco.toDouble());
     q.open();
     if (q.isEmpty())
@@ -604,9 +577,7 @@ void TF_CarcacaPesagemConfigurar::checaEspecie(ui::DbEdit* edit, const char* id,
         return;
     }
     db::Query q(&sharedConnection());
-    q.setSql(QStringList{QStringLiteral("select descricao, ativo"),
-                         QStringLiteral("from velko_pec.especie_gado"),
-                         QStringLiteral("where id_especie_gado =:id_especie_gado")});
+    q.setSql(configuracao::especie());
     q.paramByName(QStringLiteral("id_especie_gado")).setValue(especie);
     q.open();
     QString refusal;
@@ -634,9 +605,7 @@ void TF_CarcacaPesagemConfigurar::checaIdade(ui::DbEdit* edit, const char* code,
         return;
     }
     db::Query q(&sharedConnection());
-    q.setSql(QStringList{QStringLiteral("select id_idade, codigo_idade, descricao"),
-                         QStringLiteral("from velko_pec.idade"),
-                         QStringLiteral("where codigo_idade =:codigo_idade")});
+    q.setSql(configuracao::idade());
     q.paramByName(QStringLiteral("codigo_idade")).setValue(db::Variant(codigo.toString().trimmed()));
     q.open();
     if (q.isEmpty()) {

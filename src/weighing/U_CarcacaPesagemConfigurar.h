@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/C_DetailGrid5.h"
+#include "weighing/ContextoPesagem.h"
 #include "weighing/import/ImportLayoutCheck.h"
 
 #include <QString>
@@ -30,15 +31,14 @@ class ToolButton;
 
 namespace velko {
 
-class TF_CarcacaPesagem;
-
 // The import layout of the weighing files of the weighing screen's company: file format, default
 // values, where each field stands in a line, and the reclassification rules. It edits the weighing
 // screen's configuration row in place; the mapping rows are stored one by one as they are left.
 class TF_CarcacaPesagemConfigurar : public TF_DetailGrid5 {
     Q_OBJECT
 public:
-    explicit TF_CarcacaPesagemConfigurar(TF_CarcacaPesagem* owner);
+    // registro: the weighing screen's import layout of its company, which this screen edits in place.
+    TF_CarcacaPesagemConfigurar(const ContextoPesagem& contexto, db::Query& registro);
 
     ui::DbRadioGroup* RG_FormatoArquivo;
     ui::DbCheckBox* CB_ValidarQuantidade;
@@ -174,7 +174,7 @@ private:
     [[noreturn]] void recusaPadrao(ui::DbEdit* edit, const QString& mensagem);
     void mostraAba(QWidget* widget);
 
-    TF_CarcacaPesagem* m_owner;
+    db::Query& m_registro;
     std::vector<CodeEdit> m_codes;
     // While a save runs: the save's own check reports a bad default, once.
     bool m_gravando = false;

@@ -15,9 +15,10 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "weighing/CodigosCarcaca.h"
+#include "weighing/ConferenciaLote.h"
 #include "weighing/ConflitoCarcaca.h"
+#include "weighing/DetalheStatements.h"
 #include "weighing/PesagemStatements.h"
-#include "weighing/U_CarcacaPesagem.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -35,11 +36,11 @@ QLabel* caption(const QString& text, const char* name, QWidget* parent) {
 
 } // namespace
 
-TF_CarcacaPesagemDetalhe::TF_CarcacaPesagemDetalhe(TF_CarcacaPesagem* owner)
-    : TF_DetailGrid5(owner), m_owner(owner) {
+TF_CarcacaPesagemDetalhe::TF_CarcacaPesagemDetalhe(const ContextoPesagem& contexto, db::Query& lista)
+    : TF_DetailGrid5(contexto.janela), m_contexto(contexto), m_lista(lista) {
     setObjectName(QStringLiteral("F_CarcacaPesagemDetalhe"));
     setWindowTitle(tr("Detalhes Carcaça Pesagem"));
-    db::Query* list = owner->MainTable;
+    db::Query* list = &lista;
     QWidget* area = clientArea();
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(8, 8, 8, 8);
@@ -129,7 +130,7 @@ TF_CarcacaPesagemDetalhe::TF_CarcacaPesagemDetalhe(TF_CarcacaPesagem* owner)
     resize(525, std::max(295, sizeHint().height()));
     FirstTabField = DBEdit1;
     // As in the list, a carcass weighed by a scale keeps its weights.
-    if (owner->pesosImportados()) {
+    if (m_contexto.pesosImportados()) {
         DBEdit5->setUserReadOnly(true);
         DBEdit7->setUserReadOnly(true);
     }
@@ -155,7 +156,7 @@ TF_CarcacaPesagemDetalhe::TF_CarcacaPesagemDetalhe(TF_CarcacaPesagem* owner)
 }
 
 db::Query& TF_CarcacaPesagemDetalhe::registro() const {
-    return *m_owner->MainTable;
+    return m_lista;
 }
 
 void TF_CarcacaPesagemDetalhe::escreveDescricao(const char* field, const db::Variant& value) {
@@ -203,11 +204,8 @@ void TF_CarcacaPesagemDetalhe::SpeedButton3Click(QObject* sender) {
 void TF_CarcacaPesagemDetalhe::SpeedButton4Click(QObject* sender) {
     // The species is a number read from the record, written as a whole number.
     const qint64 especie = qRound64(registro().fieldByName(QStringLiteral("ID_ESPECIE_GADO")).asFloat());
-    pesquisa(DBEdit8,
-             QStringLiteral("SELECT ID_CLASSIFICACAO_PESAGEM \"Código\", DESCRICAO \"Descrição\" "
-                            "FROM VELKO_PEC.CLASSIFICACAO_PESAGEM WHERE ID_ESPECIE_GADO = %1")
-                 .arg(especie),
-             "ID_CLASSIFICACAO_PESAGEM", &TF_CarcacaPesagemDetalhe::DBEdit8Exit, sender);
+    pesquisa(DBEdit8, detalhe::pesquisaClassificacao(especie), "ID_CLASSIFICACAO_PESAGEM",
+             &TF_CarcacaPesagemDetalhe::DBEdit8Exit, sender);
 }
 
 void TF_CarcacaPesagemDetalhe::DBEdit1Exit(QObject*) {
@@ -217,9 +215,7 @@ void TF_CarcacaPesagemDetalhe::DBEdit1Exit(QObject*) {
         return;
     }
     db::Query q(&sharedConnection());
-    q.setSql(QStringList{QStringLiteral("select descricao, ativo                "),
-                         QStringLiteral(" from velko_pec.especie_gado           "),
-                         QStringLiteral("where id_especie_gado =:id_especie_gado")});
+    q.setSql(detalhe::especie());
     q.paramByName(QStringLiteral("id_especie_gado")).setValue(especie);
     q.open();
     const QString descricao = q.fieldByName(QStringLiteral("DESCRICAO")).asString();
@@ -276,11 +272,8 @@ void TF_CarcacaPesagemDetalhe::DBEdit7Exit(QObject* sender) {
     const double peso =
         r.fieldByName(QStringLiteral("PESO1")).asFloat() + r.fieldByName(QStringLiteral("PESO2")).asFloat();
     db::Query q(&sharedConnection());
-    q.setSql(QStringList{QStringLiteral("SELECT C.ID_CLASSIFICACAO_PESAGEM "),
-                         QStringLiteral("  FROM VELKO_PEC.CLASSIFICACAO_PESAGEM C "),
-                         QStringLiteral(" WHERE ID_ESPECIE_GADO = :ID_ESPECIE_GADO "),
-                         QStringLiteral("   AND :PESO BETWEEN c.peso_inicial AND c.peso_final "),
-                         QStringLiteral("   AND C.ATIVO = 1            ")});
+    q.setSql(detalhe::classificacaoPorPeso());
+
     q.paramByName(QStringLiteral("ID_ESPECIE_GADO"))
         .setValue(r.fieldByName(QStringLiteral("ID_ESPECIE_GADO")).value());
     q.paramByName(QStringLiteral("PESO")).setAsFloat(peso);
@@ -333,13 +326,13 @@ TF_CarcacaPesagemDetalhe::salva(const std::function<void()>& grava) {
         grava();
         return DepoisDaGravacao::Gravou;
     } catch (const LoteAlterado& recusa) {
-        m_owner->recusaOutraEstacao(
+        m_contexto.recusaOutraEstacao(
             recusa.message(), QCoreApplication::translate("TF_CarcacaPesagemDetalhe",
                                                           "As alterações da carcaça %1 não foram gravadas.")
                                   .arg(carcaca));
         return DepoisDaGravacao::Fecha;
     } catch (const db::RowConflict& conflito) {
-        m_owner->conflitoCarcaca(conflito);
+        m_contexto.conflitoCarcaca(conflito);
         if (conflito.kind() == db::RowConflict::Kind::Removed ||
             !lista.locate(QStringLiteral("ID_CARCACA_PESAGEM"), id))
             return DepoisDaGravacao::Fecha;

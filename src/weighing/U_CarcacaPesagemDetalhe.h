@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/C_DetailGrid5.h"
+#include "weighing/ContextoPesagem.h"
 
 #include <functional>
 
@@ -19,15 +20,13 @@ class ToolButton;
 
 namespace velko {
 
-class TF_CarcacaPesagem;
-
 // One carcass of the weighing screen's list, changed or deleted on its own screen. It edits the
-// weighing screen's list query in place; the rules of the post and the delete are the weighing
-// screen's.
+// weighing screen's list query (lista) in place; the rules of the post and the delete are the
+// weighing screen's, and what another station changed meanwhile is told through the context.
 class TF_CarcacaPesagemDetalhe : public TF_DetailGrid5 {
     Q_OBJECT
 public:
-    explicit TF_CarcacaPesagemDetalhe(TF_CarcacaPesagem* owner);
+    TF_CarcacaPesagemDetalhe(const ContextoPesagem& contexto, db::Query& lista);
 
     QLabel* Label1;
     QLabel* Label2;
@@ -96,7 +95,8 @@ private:
                   void (TF_CarcacaPesagemDetalhe::*exit)(QObject*), QObject* sender);
     void descricaoPorCodigo(const char* table, const char* key, const char* description);
 
-    TF_CarcacaPesagem* m_owner;
+    ContextoPesagem m_contexto;
+    db::Query& m_lista;
 };
 
 } // namespace velko

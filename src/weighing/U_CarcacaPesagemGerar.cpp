@@ -8,6 +8,7 @@
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/ui/DbText.h"
+#include "platform/ui/DisplayFormat.h"
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/FocusBack.h"
 #include "platform/ui/MessageBox.h"
@@ -15,7 +16,6 @@
 #include "weighing/CodigosCarcaca.h"
 #include "weighing/GeradorCarcacas.h"
 #include "weighing/PesagemStatements.h"
-#include "weighing/U_CarcacaPesagem.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -77,8 +77,8 @@ QString semAtalho(QString text) {
 
 } // namespace
 
-TF_CarcacaPesagemGerar::TF_CarcacaPesagemGerar(TF_CarcacaPesagem* owner)
-    : TF_Single_Form5(owner), m_owner(owner) {
+TF_CarcacaPesagemGerar::TF_CarcacaPesagemGerar(const ContextoPesagem& contexto)
+    : TF_Single_Form5(contexto.janela), m_contexto(contexto) {
     setObjectName(QStringLiteral("F_CarcacaPesagemGerar"));
     setWindowTitle(tr("Carcaça Pesagem - Gerar"));
 
@@ -91,27 +91,25 @@ TF_CarcacaPesagemGerar::TF_CarcacaPesagemGerar(TF_CarcacaPesagem* owner)
 
     // The lot's header.
     auto* header = new QHBoxLayout;
-    db::Query* lote = owner->Q_loteAbate;
-    auto headerText = [area, lote](const char* name, const char* field) {
+    auto headerText = [area](const char* name) {
         auto* t = new ui::DbText(area);
         t->setObjectName(QLatin1String(name));
-        t->setField(lote, QLatin1String(field));
         t->setFrameShape(QFrame::StyledPanel);
         return t;
     };
     Label_DataAbate = caption(tr("Data Abate"), "Label_DataAbate", area);
-    DBText_DataAbate = headerText("DBText_DataAbate", "DATA");
+    DBText_DataAbate = headerText("DBText_DataAbate");
     DBText_DataAbate->setMinimumWidth(
         DBText_DataAbate->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 12);
     Label_Lote = caption(tr("Lote"), "Label_Lote", area);
-    DBText_Lote = headerText("DBText_Lote", "ID_LOTE_ABATE");
+    DBText_Lote = headerText("DBText_Lote");
     DBText_Lote->setMinimumWidth(DBText_Lote->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
     Label_Sequencia = caption(tr("Sequência"), "Label_Sequencia", area);
-    DBText_Sequencia = headerText("DBText_Sequencia", "LOTE");
+    DBText_Sequencia = headerText("DBText_Sequencia");
     DBText_Sequencia->setMinimumWidth(
         DBText_Sequencia->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
     Label_Pecuarista = caption(tr("Pecuarista"), "Label_Pecuarista", area);
-    DBText_Pecuarista = headerText("DBText_Pecuarista", "NOME_PECUARISTA");
+    DBText_Pecuarista = headerText("DBText_Pecuarista");
     for (QWidget* w :
          std::initializer_list<QWidget*>{Label_DataAbate, DBText_DataAbate, Label_Lote, DBText_Lote,
                                          Label_Sequencia, DBText_Sequencia, Label_Pecuarista})
@@ -255,6 +253,7 @@ TF_CarcacaPesagemGerar::TF_CarcacaPesagemGerar(TF_CarcacaPesagem* owner)
     for (const auto& [button, click] : clicks)
         connect(button, &QAbstractButton::clicked, this,
                 ui::guarded(this, [this, button, click]() { (this->*click)(button); }));
+    mostraLote();
 }
 
 TF_CarcacaPesagemGerar::~TF_CarcacaPesagemGerar() {
@@ -266,11 +265,19 @@ TF_CarcacaPesagemGerar::~TF_CarcacaPesagemGerar() {
     }
 }
 
+void TF_CarcacaPesagemGerar::mostraLote() {
+    const ContextoPesagem::Lote lote = m_contexto.lote();
+    // No lot read shows an empty header, as its fields would.
+    const auto valor = [&lote](auto v) { return lote.id == 0 ? db::Variant::null() : db::Variant(v); };
+    DBText_DataAbate->setText(ui::displayText(lote.data.isValid() ? valor(lote.data) : db::Variant::null()));
+    DBText_Lote->setText(ui::displayText(valor(lote.id)));
+    DBText_Sequencia->setText(ui::displayText(valor(lote.numero)));
+    DBText_Pecuarista->setText(lote.pecuarista);
+}
+
 double TF_CarcacaPesagemGerar::parametro(const char* name) const {
-    db::Query* p = m_owner->Q_Parametro;
-    if (!p->active() || !p->hasCurrentRecord())
-        return 0;
-    return p->fieldByName(QLatin1String(name)).asFloat();
+    const db::Variant valor = m_contexto.parametro(QLatin1String(name));
+    return valor.isNull() ? 0 : valor.toDouble();
 }
 
 bool TF_CarcacaPesagemGerar::bandaB() const {
@@ -325,7 +332,7 @@ void TF_CarcacaPesagemGerar::bOcorrenciaClick(QObject* sender) {
 void TF_CarcacaPesagemGerar::pesquisaEndereco(TNumEdit* field, void (TF_CarcacaPesagemGerar::*exit)(QObject*),
                                               QObject* sender) {
     // Without a lot or a slaughter date the weighing screen has said why, and nothing opens.
-    const QString sql = m_owner->validaEndereco(false, 0);
+    const QString sql = m_contexto.validaEndereco(false, 0);
     if (sql.isEmpty())
         return;
     pesquisa(field, sql, 1, exit, sender);
@@ -378,7 +385,7 @@ void TF_CarcacaPesagemGerar::NumEdit2Exit(QObject*) {
         }
         Label8->setText(nome);
     }
-    m_owner->Verifica_Parametros();
+    m_contexto.verificaParametros();
 }
 
 void TF_CarcacaPesagemGerar::NumEdit3Exit(QObject*) {
@@ -466,7 +473,7 @@ void TF_CarcacaPesagemGerar::AtualizaTela() {
                                    QStringLiteral("  FROM velko_pcp.parametro_balanca p "),
                                    QStringLiteral(" WHERE p.codigo_empresa = :codigo_empresa "),
                                    QStringLiteral("   AND p.estacao        = :estacao  ")});
-        estacao.paramByName(QStringLiteral("codigo_empresa")).setValue(m_owner->empresaDaTela());
+        estacao.paramByName(QStringLiteral("codigo_empresa")).setValue(m_contexto.empresa());
         estacao.paramByName(QStringLiteral("estacao")).setAsString(ObtemNomeTerminal());
         estacao.open();
         if (estacao.isEmpty()) {
@@ -476,7 +483,7 @@ void TF_CarcacaPesagemGerar::AtualizaTela() {
             throw db::Abort();
         }
     }
-    SpeedButton6->setEnabled(m_owner->loteCarregado() != 0 && NumEdit2->value() != 0 &&
+    SpeedButton6->setEnabled(m_contexto.loteCarregado() != 0 && NumEdit2->value() != 0 &&
                              NumEdit3->value() != 0 && NumEdit4->value() != 0 && NumEdit5->value() != 0 &&
                              NumEdit6->value() != 0);
     const bool banda = bandaB();
@@ -528,7 +535,7 @@ void TF_CarcacaPesagemGerar::confereObrigatorios() {
 void TF_CarcacaPesagemGerar::confereEndereco(TNumEdit* field, QLabel* label) {
     if (field->value() == 0)
         return;
-    const QString found = m_owner->validaEndereco(true, field->value());
+    const QString found = m_contexto.validaEndereco(true, field->value());
     if (found.isEmpty()) {
         // The number stays, selected for retyping; a series refuses it until it is mended.
         ui::messageBox(tr("Endereço Inválido!"), ui::MessageKind::Information);
@@ -541,11 +548,12 @@ void TF_CarcacaPesagemGerar::confereEndereco(TNumEdit* field, QLabel* label) {
 
 double TF_CarcacaPesagemGerar::classificacao() {
     peso_total = 0.01;
-    db::Query* q = m_owner->Q_ClassificacaoPesagem;
-    q->close();
+    db::Query consulta(&sharedConnection());
+    consulta.setSql(pesagem::classificacaoPesagem());
+    db::Query* q = &consulta;
     q->paramByName(QStringLiteral("ID_ESPECIE_GADO")).setAsFloat(NumEdit2->value());
     q->paramByName(QStringLiteral("PESO")).setAsFloat(peso_total);
-    q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(m_owner->empresaDaTela());
+    q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(m_contexto.empresa());
     q->open();
     if (q->isEmpty()) {
         ui::messageBox(tr("Classificação Pesagem não cadastrada para a empresa selecionada."),
@@ -559,17 +567,18 @@ double TF_CarcacaPesagemGerar::classificacao() {
 void TF_CarcacaPesagemGerar::SpeedButton6Click(QObject*) {
     // Only into the lot loaded on the weighing screen (a number typed there is checked first),
     // and only while it is open.
-    const double lote = m_owner->loteDaTela();
+    const double lote = m_contexto.loteDaTela();
     if (lote == 0)
         return;
-    if (!m_owner->Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull()) {
-        m_owner->avisaLoteEncerrado();
+    mostraLote();
+    if (m_contexto.lote().encerramento.isValid()) {
+        m_contexto.avisaLoteEncerrado();
         throw db::Abort();
     }
     // A count no lot comes near; below one head is refused with the other values.
     const int quantidade = static_cast<int>(std::clamp(std::trunc(NumEdit3->value()), -1.0, 1e6));
     confereObrigatorios();
-    if (m_owner->VerificarLoteEsgotado(lote, quantidade)) {
+    if (m_contexto.verificaLoteEsgotado(lote, quantidade)) {
         ui::focusBack(NumEdit3);
         throw db::Abort();
     }
@@ -587,21 +596,22 @@ void TF_CarcacaPesagemGerar::SpeedButton6Click(QObject*) {
     if (bandaB())
         confereEndereco(edtEnderecoB, txtEnderecoB);
     const QString formato = QStringLiteral("dd/MM/yyyy HH:mm:ss");
-    const QDateTime inicio = QDateTime::fromString(m_owner->E_HorarioInicio->text(), formato);
-    const QDateTime fim = QDateTime::fromString(m_owner->E_HorarioTermino->text(), formato);
-    for (const auto& [horario, campo] :
-         {std::pair{inicio, m_owner->E_HorarioInicio}, std::pair{fim, m_owner->E_HorarioTermino}})
+    const ContextoPesagem::Horarios horarios = m_contexto.horarios();
+    const QDateTime inicio = QDateTime::fromString(horarios.inicio, formato);
+    const QDateTime fim = QDateTime::fromString(horarios.termino, formato);
+    for (const auto& [horario, texto] :
+         {std::pair{inicio, horarios.inicio}, std::pair{fim, horarios.termino}})
         if (!horario.isValid()) {
             ui::messageBox(tr("Horário da pesagem inválido: %1\nInforme dia/mês/ano hora:minuto:segundo "
                               "na tela de pesagem.")
-                               .arg(campo->text()),
+                               .arg(texto),
                            ui::MessageKind::Warning);
             throw db::Abort();
         }
     if (fim < inicio) {
         ui::messageBox(tr("O horário de término da pesagem (%1) é anterior ao horário de início (%2).\n"
                           "Corrija os horários na tela de pesagem.")
-                           .arg(m_owner->E_HorarioTermino->text(), m_owner->E_HorarioInicio->text()),
+                           .arg(horarios.termino, horarios.inicio),
                        ui::MessageKind::Warning);
         throw db::Abort();
     }
@@ -609,11 +619,14 @@ void TF_CarcacaPesagemGerar::SpeedButton6Click(QObject*) {
 
     // From here on the weighing screen shows what the server holds, whatever happens.
     struct Recarrega {
-        TF_CarcacaPesagem* tela;
+        TF_CarcacaPesagemGerar* tela;
         ~Recarrega() {
-            ui::runGuarded([t = tela]() { ui::click(t->B_Localiza); });
+            ui::runGuarded([t = tela]() {
+                t->m_contexto.recarrega();
+                t->mostraLote();
+            });
         }
-    } recarrega{m_owner};
+    } recarrega{this};
 
     SerieCarcacas serie;
     serie.lote = lote;
@@ -636,7 +649,7 @@ void TF_CarcacaPesagemGerar::SpeedButton6Click(QObject*) {
 
     GeradorCarcacas gerador(sharedConnection());
     gerador.validaEndereco = [this](double endereco, double especie) {
-        m_owner->F_ValidarEndereco(endereco, especie);
+        m_contexto.confereEnderecoEspecie(endereco, especie);
     };
     switch (gerador.gera(serie)) {
     case GeradorCarcacas::Resultado::Gerada:
@@ -647,7 +660,7 @@ void TF_CarcacaPesagemGerar::SpeedButton6Click(QObject*) {
         break;
     case GeradorCarcacas::Resultado::LoteEsgotado:
         // Another station took the heads meanwhile; the lot check tells how many are left.
-        m_owner->VerificarLoteEsgotado(lote, quantidade);
+        m_contexto.verificaLoteEsgotado(lote, quantidade);
         ui::focusBack(NumEdit3);
         break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/C_Single_Form5.h"
+#include "weighing/ContextoPesagem.h"
 
 class QLabel;
 class QWidget;
@@ -12,7 +13,6 @@ class ToolButton;
 
 namespace velko {
 
-class TF_CarcacaPesagem;
 class TNumEdit;
 
 // Generates the carcasses of the weighing screen's lot in series: one carcass per head with the
@@ -21,10 +21,10 @@ class TNumEdit;
 class TF_CarcacaPesagemGerar : public TF_Single_Form5 {
     Q_OBJECT
 public:
-    explicit TF_CarcacaPesagemGerar(TF_CarcacaPesagem* owner);
+    explicit TF_CarcacaPesagemGerar(const ContextoPesagem& contexto);
     ~TF_CarcacaPesagemGerar() override;
 
-    // The lot's header, from the weighing screen's lot query.
+    // The lot's header, as the weighing screen read the lot.
     QLabel* Label_DataAbate;
     ui::DbText* DBText_DataAbate;
     QLabel* Label_Lote;
@@ -113,7 +113,10 @@ private:
     // The weight class of a carcass of 0.01 of the species; 0, after saying so, when there is none.
     double classificacao();
 
-    TF_CarcacaPesagem* m_owner;
+    // Shows the lot as the weighing screen last read it.
+    void mostraLote();
+
+    ContextoPesagem m_contexto;
     // The weight the weight class of a generated carcass is looked up with.
     double peso_total = 0;
 };

@@ -4,6 +4,7 @@
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/ui/DisplayFormat.h"
+#include "weighing/ResumoLoteStatements.h"
 
 #include <string_view>
 
@@ -66,7 +67,7 @@ TF_ResumoLote::TF_ResumoLote(db::Connection& connection, double lote, QObject* p
 
     Q_Grupos = new db::Query(&connection, this);
     Q_Grupos->setObjectName(QStringLiteral("Q_Grupos"));
-    Q_Grupos->setSql(pesagem::resumoLoteGrupos());
+    Q_Grupos->setSql(resumo::grupos());
     Q_Grupos->paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(lote);
     Q_Grupos->open();
     Q_Grupos->fieldByName(QStringLiteral("PESO")).displayFormat = kPeso;

@@ -1,8 +1,16 @@
--- Every statement and block that the weighing module runs, as the module writes it (lines as given,
--- padding included), with typical parameter values. tst_StatementCoverage runs each one on a freshly
--- initialised and seeded database.
+-- The statements and blocks that the weighing module runs, with typical parameter values.
+-- tst_StatementCoverage runs each one on a freshly initialised and seeded database.
+--
+-- The module's own statements live in its catalogue (src/weighing/CatalogoDeclaracoes.cpp; the tool
+-- velko-statements prints it): an entry here names one with "-- @catalogue NAME" and gives only its
+-- values, and tst_StatementCoverage also runs every statement of the catalogue, those not named here
+-- with typical values. Entries written out in full are statements of the framework and the data
+-- module the screens run through (session, company, audit log, sequences, field look-ups, errors,
+-- permissions, filters) and the variants the screens build from the catalogue's statements (sorted,
+-- filtered, search dialogs, the server's closing blocks as the screens call them).
 --
 -- "-- @statement NAME" starts a statement; its lines follow up to the next one.
+-- "-- @catalogue NAME": the statement is the catalogue's NAME, as the module writes it.
 -- "-- @param NAME TYPE VALUE": TYPE is number, text, date (dd/mm/yyyy[ hh:mm:ss]) or null.
 -- "-- @role-password ROLE PASSWORD": the role password stored before the statement runs.
 -- "-- @setup-empresa N": the current company set before the statement runs.
@@ -128,91 +136,7 @@ SELECT RPAD(' ', 2) CONECTOR, RPAD(' ', 30) CAMPO, RPAD(' ', 15) OPERADOR, RPAD(
 
 -- @statement MainTable
 -- @param ID_LOTE_ABATE number 2
-SELECT * FROM(
-SELECT C.ID_CARCACA_PESAGEM,
-E.DESCRICAO DESCRICAO_ESPECIE,
-C.CARCACA1,
-C.PESO1,
-C.CARCACA2,
-C.PESO2,
-(C.PESO1 + C.PESO2) TOTAL,
-T.SIGLA,
-T.DESCRICAO DESCRICAO_TIPIFICACAO,
-Q.DESCRICAO DESCRICAO_QUALIDADE,
-CL.DESCRICAO DESCRICAO_CLASSIFICACAO,
-C.ID_CLASSIFICACAO_PESAGEM,
-C.ID_QUALIDADE_CARCACA,
-C.ID_TIPIFICACAO_GADO,
-C.ID_LOTE_ABATE,
-C.ID_ESPECIE_GADO,
-NVL((SELECT DISTINCT 1 FROM VELKO_PEC.ACERTO A, VELKO_PEC.ACERTO_LOTE AL
-WHERE A.ID_ACERTO = AL.ID_ACERTO
-AND AL.ID_LOTE_ABATE = C.ID_LOTE_ABATE
-AND A.ENCERRADO = 1),0) ACERTO_ENCERRADO,
-NVL((SELECT AVG(NVL(A.CANCELADO,0))
-FROM VELKO_PEC.ACERTO A
-,VELKO_PEC.ACERTO_LOTE AL
-WHERE A.ID_ACERTO = AL.ID_ACERTO
-AND AL.ID_LOTE_ABATE = L.ID_LOTE_ABATE),0) ACERTOS_CANCELADOS,
-L.DATA_ENCERRAMENTO,
-L.USUARIO_ENCERRAMENTO ,
-C.PERCENTUAL_DESCONTO_PESO  ,
-C.ORIGEM,
-C.LIBERADO_ENTRADA,
-velko_pec.pkg_especie_gado.soma_especie_gado(L.id_ordem_compra_gado,NULL,L.id_lote_abate) total_recebidas ,
-(SELECT COUNT(CP.ID_CARCACA_PESAGEM)
-FROM VELKO_PEC.CARCACA_PESAGEM CP ,
-VELKO_PEC.PARAMETROS P
-WHERE CP.ID_LOTE_ABATE = L.ID_LOTE_ABATE
-AND P.TIPIFICACAO_MORTOS = CP.ID_TIPIFICACAO_GADO
-AND P.CODIGO_EMPRESA    = O.CODIGO_EMPRESA) QUANTIDADE_MORTOS_VIAGEM ,
-(SELECT SUM(CP.PESO1 + CP.PESO2)
-FROM VELKO_PEC.CARCACA_PESAGEM CP ,
-VELKO_PEC.PARAMETROS P
-WHERE CP.ID_LOTE_ABATE = L.ID_LOTE_ABATE
-AND P.TIPIFICACAO_MORTOS = CP.ID_TIPIFICACAO_GADO
-AND P.CODIGO_EMPRESA    = O.CODIGO_EMPRESA) PESO_MORTOS_VIAGEM ,
-(SELECT COUNT(CP.ID_CARCACA_PESAGEM)
-FROM VELKO_PEC.CARCACA_PESAGEM CP ,
-VELKO_PEC.PARAMETROS P
-WHERE CP.ID_LOTE_ABATE = L.ID_LOTE_ABATE
-AND P.TIPIFICACAO_SEQUESTRO = CP.ID_TIPIFICACAO_GADO
-AND P.CODIGO_EMPRESA    = O.CODIGO_EMPRESA) QUANTIDADE_MORTOS_SEQUESTRO ,
-(SELECT SUM(CP.PESO1 + CP.PESO2)
-FROM VELKO_PEC.CARCACA_PESAGEM CP ,
-VELKO_PEC.PARAMETROS P
-WHERE CP.ID_LOTE_ABATE = L.ID_LOTE_ABATE
-AND P.TIPIFICACAO_SEQUESTRO = CP.ID_TIPIFICACAO_GADO
-AND P.CODIGO_EMPRESA    = O.CODIGO_EMPRESA) PESO_MORTOS_SEQUESTRO ,
-(select sum(quantidade_morto)
-from velko_pec.lote_abate_curral la
-where la.id_lote_abate =  l.id_lote_abate)   quantidade_morto ,
-COUNT(1) OVER() QTDE_PESADAS ,
-CASE WHEN  ( (T.GERA_QUARTEIO_VIRTUAL = 1 ) OR
-(NVL(TG2.GERA_QUARTEIO_VIRTUAL,0) = 1 ) ) THEN
-1  ELSE 0 END  GERA_QUARTEIO_VIRTUAL ,
-TG2.DESCRICAO DESCRICAO_DESTINO_B
-FROM VELKO_PEC.CARCACA_PESAGEM C,
-VELKO_PEC.ESPECIE_GADO E,
-VELKO_PEC.CLASSIFICACAO_PESAGEM CL,
-VELKO_PEC.QUALIDADE_CARCACA Q,
-VELKO_PEC.TIPIFICACAO_GADO T,
-VELKO_PEC.LOTE_ABATE L ,
-VELKO.CONFIG_VELKO CONF ,
-VELKO_PEC.ORDEM_COMPRA_GADO O ,
-VELKO_PEC.TIPIFICACAO_GADO TG2
-WHERE C.ID_ESPECIE_GADO = E.ID_ESPECIE_GADO
-AND C.ID_CLASSIFICACAO_PESAGEM = CL.ID_CLASSIFICACAO_PESAGEM
-AND C.ID_QUALIDADE_CARCACA = Q.ID_QUALIDADE_CARCACA
-AND C.ID_TIPIFICACAO_GADO = T.ID_TIPIFICACAO_GADO
-AND C.ID_TIPIFICACAO_GADO_B = TG2.ID_TIPIFICACAO_GADO(+)
-AND C.ID_LOTE_ABATE = L.ID_LOTE_ABATE
-AND O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO
-AND C.ID_LOTE_ABATE = :ID_LOTE_ABATE
-AND ( (C.ORIGEM = 'M' AND CONF.VERSAO_CONTROLE_ESTOQUE = 2) OR
-(CONF.VERSAO_CONTROLE_ESTOQUE = 1) )
-order by  c.ID_CARCACA_PESAGEM
-)
+-- @catalogue pesagem.mainTable
 
 -- @statement MainTable.sorted
 -- @param ID_LOTE_ABATE number 2
@@ -589,89 +513,33 @@ AND 1 = 0
 
 -- @statement Q_Empresa
 -- @setup-empresa 1
-select /*PRG#3281*/ * from(
-select l.id_linha_producao,
-l.codigo_empresa,
-l.descricao descricao,
-decode(l.codigo_empresa, VELKO.PKG_VELKO.Get_Empresa, 1, 2) campo_ordem,
-l.codigo_almoxarifado_producao,
-l.id_endereco_almoxarifado,
-l.utiliza_plano_armazenagem
-from velko_pcp.linha_producao l,
-velko_fis.empresa e
-where l.codigo_empresa = e.codigo_empresa
-AND L.ATIVA=1
-AND VELKO.PERMISSAO_EMPRESA( e.codigo_empresa) = 1
-and l.tipo_processo = 'M'
-)order by campo_ordem, descricao
+-- @catalogue pesagem.empresa
 
 -- @statement Q_ClassificacaoPesagem
 -- @param ID_ESPECIE_GADO number 1
 -- @param PESO number 200
 -- @param CODIGO_EMPRESA number 1
-SELECT C.ID_CLASSIFICACAO_PESAGEM,
-C.DESCRICAO
-FROM VELKO_PEC.CLASSIFICACAO_PESAGEM C
-WHERE ID_ESPECIE_GADO  = :ID_ESPECIE_GADO
-AND :PESO            BETWEEN c.peso_inicial AND c.peso_final
-AND C.ATIVO   = 1
-AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA
+-- @catalogue pesagem.classificacaoPesagem
 
 -- @statement Q_Total
 -- @param ID_LOTE_ABATE number 2
-SELECT * FROM(
-SELECT distinct(sum((C.PESO1 + C.PESO2)) OVER()) PESO_TOTAL,
-COUNT(1) OVER() TOTAL_CABECAS,
-round(avg(c.peso1 + c.peso2) over()) media_peso
-FROM VELKO_PEC.CARCACA_PESAGEM C
-WHERE C.ID_LOTE_ABATE = :ID_LOTE_ABATE
-)
+-- @catalogue pesagem.total
 
 -- @statement Q_Parametro
 -- @param codigo_empresa number 1
-select p.codigo_almoxarifado_padrao,
-p.codigo_tipo_movimentacao,
-p.utiliza_end_class_final ,
-p.perc_desconto_acerto_preco ,
-p.utiliza_desconto_default_preco,
-nvl(p.informar_animais_mortos,0) informar_animais_mortos ,
-p.utiliza_desclassificacao_banda,
-p.tara_pesagem_carcaca
-from velko_pec.parametros p
-where p.codigo_empresa = :codigo_empresa
+-- @catalogue pesagem.parametro
 
 -- @statement Q_loteAbate
 -- @param id_lote_abate number 2
-select l.sequencia lote
-,l.data
-,o.id_entidade_proprietario||' - '||e.nome nome_pecuarista
-,l.id_lote_abate
-,nvl(l.pesagens_importadas,0) pesagens_importadas
-,l.data_encerramento
-from velko_pec.lote_abate l
-,velko_pec.ordem_compra_gado o
-,velko_ven.entidade e
-where l.id_ordem_compra_gado = o.id_ordem_compra_gado
-and o.id_entidade_proprietario = e.id_entidade
-and l.id_lote_abate = :id_lote_abate
+-- @catalogue pesagem.loteAbate
 
 -- @statement NumEdit1Exit
 -- @param id_lote_abate number 2
-select la.data data_abate
-from velko_pec.lote_abate_curral lc ,
-velko_pec.lote_abate la  ,
-velko_pec.ordem_compra_gado oc
-WHERE la.id_lote_Abate        = :id_lote_abate
-and la.id_lote_abate        = lc.id_lote_abate
-and oc.id_ordem_compra_gado = la.id_ordem_compra_gado
+-- @catalogue pesagem.dataAbateDoLote
 
 -- @statement NumEdit1Exit.lotCompany
 -- @param id_lote_abate number 5
-select oc.codigo_empresa
-from velko_pec.lote_abate la ,
-velko_pec.ordem_compra_gado oc
-where la.id_lote_abate = :id_lote_abate
-and oc.id_ordem_compra_gado = la.id_ordem_compra_gado
+-- @catalogue pesagem.empresaDoLote
 
 -- @statement SpeedButton1Click.lotSearch
 SELECT L.ID_LOTE_ABATE "Número",
@@ -752,9 +620,7 @@ ORDER BY "Cabeças"
 
 -- @statement SpeedButton3Click.liberacaoFat
 -- @param Id_Lote_Abate number 4
- SELECT l.data_liberacao_fat 
-   FROM velko_pec.lote_abate l 
-  WHERE l.Id_Lote_Abate = :Id_Lote_Abate 
+-- @catalogue encerramento.liberacaoFaturamento
 
 -- @statement SpeedButton3Click.liberar
 -- @param p_id_lote_abate number 4
@@ -774,127 +640,28 @@ ORDER BY "Cabeças"
 
 -- @statement VerificarLoteEsgotado
 -- @param ID_LOTE_ABATE number 2
-SELECT SUM(DECODE(NVL(C.ID_CARCACA_PESAGEM,0),0,0,1 ))  PESADAS,
-(SELECT SUM((SELECT SUM(LC.QUANTIDADE) FROM VELKO_PEC.LOTE_ABATE_CURRAL LC
-WHERE LC.ID_ITEM_RECEBIMENTO_GADO = IR.ID_ITEM_RECEBIMENTO_GADO
-AND LC.ID_LOTE_ABATE = L.ID_LOTE_ABATE))
-FROM VELKO_PEC.ITEM_RECEBIMENTO_GADO IR,
-VELKO_PEC.RECEBIMENTO_GADO RE
-WHERE IR.ID_RECEBIMENTO_GADO = RE.ID_RECEBIMENTO_GADO
-AND RE.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO) CABECAS
-FROM VELKO_PEC.CARCACA_PESAGEM C,
-VELKO_PEC.CLASSIFICACAO_PESAGEM CL,
-VELKO_PEC.ESPECIE_GADO E,
-VELKO_PEC.LOTE_ABATE L
-WHERE C.ID_LOTE_ABATE (+) = L.ID_LOTE_ABATE
-AND CL.ID_CLASSIFICACAO_PESAGEM(+) = C.ID_CLASSIFICACAO_PESAGEM
-AND E.ID_ESPECIE_GADO(+) = CL.ID_ESPECIE_GADO
-AND L.ID_LOTE_ABATE =  :ID_LOTE_ABATE
-GROUP BY L.ID_LOTE_ABATE,
-L.ID_ORDEM_COMPRA_GADO
+-- @catalogue endereco.loteEsgotado
 
 -- @statement VerificaCamaraEndereco.camara
 -- @param id_endereco_almoxarifado number 9
-select c.descricao
-,   c.tipo_camara
-,   c.ativo
-from velko_mat.endereco_almoxarifado e
-inner join velko_mat.camara c
-on e.id_camara = c.id_camara
-where e.id_endereco_almoxarifado = :id_endereco_almoxarifado
+-- @catalogue endereco.camaraEndereco
 
 -- @statement VerificaCamaraEndereco.bloqueio
 -- @param id_endereco_almoxarifado number 6
-select tmp.descricao,tmp.motivo_bloqueio,tmp.data,tmp.tipo
-from( select mb.descricao ,h.tipo,h.data,h.usuario,h.observacao motivo_bloqueio
-from velko_mat.endereco_almoxarifado e
-inner join velko_mat.historico_bloqueio_endereco h
-on e.id_endereco_almoxarifado = h.id_endereco_almoxarifado
-inner join velko_mat.motivo_bloqueio_endereco mb
-on h.id_motivo_bloqueio_endereco = mb.id_motivo_bloqueio_endereco
-where h.tipo     = 'B'
-and e.situacao = 'B'
-and e.id_endereco_almoxarifado = :id_endereco_almoxarifado
-order by data desc
-)tmp
-where rownum = 1
+-- @catalogue endereco.bloqueioEndereco
 
 -- @statement F_ValidarEndereco.posicoes
 -- @param ID_ENDERECO_ALMOXARIFADO number 3
-SELECT X.*,
-X.NUMERO_POSICOES - X.QUANTIDADE_ENDERECADA NUMERO_POSICOES_DISPONIVEL
-FROM(SELECT E.ID_CAMARA,
-E.DESCRICAO,
-'('||E.DESCRICAO||')' ENDERECO,
-E.ALOCADO,
-E.TIPO_ENDERECO,
-E.CODIGO_ALMOXARIFADO,
-E.NUMERO_POSICOES,
-(SELECT COUNT(1)
-FROM VELKO_PEC.CARCACA_PESAGEM C
-LEFT JOIN VELKO_PEC.REGISTRO_ABATE R
-ON C.ID_CARCACA_PESAGEM = R.ID_CARCACA_PESAGEM
-WHERE (C.ID_ENDERECO_ALMOXARIFADO = E.ID_ENDERECO_ALMOXARIFADO OR
-C.ID_ENDERECO_ALMOXARIFADO_B = E.ID_ENDERECO_ALMOXARIFADO
-)
-) QUANTIDADE_ENDERECADA ,
-NVL(E.MODO_ARMAZENAGEM,'C')MODO_ARMAZENAGEM,
-NVL(E.PERMITE_MISTURAR_PRODUTOS,1)PERMITE_MISTURAR_PRODUTOS
-FROM VELKO_MAT.ENDERECO_ALMOXARIFADO E
-WHERE E.ID_ENDERECO_ALMOXARIFADO = :ID_ENDERECO_ALMOXARIFADO
-AND E.ATIVO                    = 1)X
+-- @catalogue endereco.situacaoEndereco
 
 -- @statement F_ValidarEndereco.produto
 -- @param ID_ESPECIE_GADO number 1
-SELECT NVL(PR.SEQUENCIAL_PRODUTO,0)SEQUENCIAL_PRODUTO
-,   EG.ID_ESPECIE_GADO||' - '||EG.DESCRICAO DESCRICAO_ESPECIE_GADO
-FROM VELKO_PEC.ESPECIE_GADO EG
-LEFT JOIN VELKO_VEN.PRODUTO      PR
-ON EG.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO
-WHERE EG.ID_ESPECIE_GADO   = :ID_ESPECIE_GADO
+-- @catalogue endereco.produtoEspecie
 
 -- @statement F_ValidarEndereco.mistura
 -- @param ID_ESPECIE_GADO number 1
 -- @param ID_ENDERECO_ALMOXARIFADO number 2
-SELECT TMP.SEQUENCIAL_PRODUTO
-,    TMP.CODIGO_PRODUTO
-,    TMP.DESCRICAO
-,    TMP.QUANTIDADE_ENDERECADA
-,    TMP.SEQUENCIAL_PRODUTO_LEITURA
-FROM(SELECT P.SEQUENCIAL_PRODUTO
-,   P.CODIGO_PRODUTO
-,   P.DESCRICAO
-,   (SELECT COUNT(1)
-FROM VELKO_PEC.CARCACA_PESAGEM CP
-,   VELKO_PEC.REGISTRO_ABATE R
-WHERE R.ID_CARCACA_PESAGEM = CP.ID_CARCACA_PESAGEM
-AND (CP.ID_ENDERECO_ALMOXARIFADO = E.ID_ENDERECO_ALMOXARIFADO OR
-CP.ID_ENDERECO_ALMOXARIFADO_B = E.ID_ENDERECO_ALMOXARIFADO
-)
-) QUANTIDADE_ENDERECADA
-,   nvl((SELECT PR.SEQUENCIAL_PRODUTO
-FROM VELKO_PEC.ESPECIE_GADO EG
-INNER JOIN VELKO_VEN.PRODUTO      PR
-ON EG.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO
-WHERE EG.ID_ESPECIE_GADO   = :ID_ESPECIE_GADO
-),0)SEQUENCIAL_PRODUTO_LEITURA
-FROM VELKO_MAT.ENDERECO_ALMOXARIFADO E
-INNER JOIN VELKO_PEC.CARCACA_PESAGEM C
-ON (C.ID_ENDERECO_ALMOXARIFADO = E.ID_ENDERECO_ALMOXARIFADO OR
-C.ID_ENDERECO_ALMOXARIFADO_B= E.ID_ENDERECO_ALMOXARIFADO )
-INNER JOIN VELKO_PEC.ESPECIE_GADO G
-ON C.ID_ESPECIE_GADO = G.ID_ESPECIE_GADO
-INNER JOIN VELKO_VEN.PRODUTO P
-ON G.SEQUENCIAL_PRODUTO   = P.SEQUENCIAL_PRODUTO
-WHERE E.ID_ENDERECO_ALMOXARIFADO = :ID_ENDERECO_ALMOXARIFADO
-AND C.DATA_BAIXA              IS NULL
-AND E.PERMITE_MISTURAR_PRODUTOS  = 0
-GROUP BY P.SEQUENCIAL_PRODUTO
-,   P.CODIGO_PRODUTO
-,   P.DESCRICAO
-,   E.ID_ENDERECO_ALMOXARIFADO
-)TMP
-WHERE TMP.SEQUENCIAL_PRODUTO <> TMP.SEQUENCIAL_PRODUTO_LEITURA
+-- @catalogue endereco.misturaProdutos
 
 -- @statement validaEndereco.busca
 SELECT E.ID_ENDERECO_ALMOXARIFADO "Código",
@@ -1119,18 +886,12 @@ WHERE Upper("Razão Social") LIKE :VALOR
 
 -- @statement DBEdit1Exit.especie
 -- @param id_especie_gado number 1
-select descricao, ativo                
- from velko_pec.especie_gado           
-where id_especie_gado =:id_especie_gado
+-- @catalogue detalhe.especie
 
 -- @statement DBEdit7Exit.classificacao
 -- @param ID_ESPECIE_GADO number 1
 -- @param PESO number 261
-SELECT C.ID_CLASSIFICACAO_PESAGEM 
-  FROM VELKO_PEC.CLASSIFICACAO_PESAGEM C 
- WHERE ID_ESPECIE_GADO = :ID_ESPECIE_GADO 
-   AND :PESO BETWEEN c.peso_inicial AND c.peso_final 
-   AND C.ATIVO = 1            
+-- @catalogue detalhe.classificacaoPorPeso
 
 -- @statement AtualizaTela.estacao
 -- @param codigo_empresa number 1
@@ -1142,27 +903,17 @@ SELECT *
 
 -- @statement travaLote
 -- @param id_lote_abate number 2
-select l.id_lote_abate, l.data_encerramento, l.usuario_encerramento,
-nvl(l.pesagens_importadas,0) pesagens_importadas
-from velko_pec.lote_abate l
-where l.id_lote_abate = :id_lote_abate
-for update
+-- @catalogue importacao.travaLote
 
 -- @statement SpeedButton6Click.ultimoNumero
 -- @param id_lote_abate number 2
- select * from( 
- select count(*) quantidade, min(id_carcaca_pesagem) primeira, max(id_carcaca_pesagem) ultima, 
-        max(carcaca1) ultima_carcaca1, max(carcaca2) ultima_carcaca2 
-   from velko_pec.carcaca_pesagem where id_lote_abate = :id_lote_abate )
+-- @catalogue pesagem.ultimoNumero
 
 -- @statement SpeedButton6Click.horarios
 -- @param data_inicio date {{DATA}} 08:00:00
 -- @param data_fim date {{DATA}} 08:45:00
 -- @param id_lote_abate number 2
- update velko_pec.lote_abate 
-    set data_inicio = :data_inicio, 
-        data_fim = :data_fim 
-  where id_lote_abate = :id_lote_abate 
+-- @catalogue pesagem.horariosLote
 
 -- @statement SpeedButton6Click.insert
 -- @param ID_CARCACA_PESAGEM number 31
@@ -1183,29 +934,7 @@ for update
 -- @param NOME_TERMINAL text {{ESTACAO}}
 -- @param ID_ENDERECO_ALMOXARIFADO_B number 1
 -- @param ID_TIPIFICACAO_GADO_B null
-INSERT INTO VELKO_PEC.CARCACA_PESAGEM 
-(ID_CARCACA_PESAGEM, ID_CLASSIFICACAO_PESAGEM, CARCACA1, CARCACA2, PESO1, PESO2, ID_QUALIDADE_CARCACA, ID_TIPIFICACAO_GADO, ID_LOTE_ABATE, ID_ESPECIE_GADO, ID_TIPIFICACAO_CARCACA, ID_ENDERECO_ALMOXARIFADO, ORIGEM, MODIFICADO, TARA, ID_OCORRENCIA_ABATE, NOME_TERMINAL, ID_ENDERECO_ALMOXARIFADO_B, ID_TIPIFICACAO_GADO_B)
-VALUES (
-:ID_CARCACA_PESAGEM,
-:ID_CLASSIFICACAO_PESAGEM,
-:CARCACA1,
-:CARCACA2,
-:PESO1,
-:PESO2,
-:ID_QUALIDADE_CARCACA,
-:ID_TIPIFICACAO_GADO,
-:ID_LOTE_ABATE,
-:ID_ESPECIE_GADO,
-:ID_TIPIFICACAO_CARCACA,
-:ID_ENDERECO_ALMOXARIFADO,
- 'M', 
-:MODIFICADO,
-:TARA,
-:ID_OCORRENCIA_ABATE,
-:NOME_TERMINAL,
-:ID_ENDERECO_ALMOXARIFADO_B,
-:ID_TIPIFICACAO_GADO_B
-)
+-- @catalogue pesagem.insereCarcacaGerada
 
 -- @statement SpeedButton6Click.registroAbate
 -- @param ID_QUALIDADE number 1
@@ -1215,23 +944,11 @@ VALUES (
 -- @param ID_ENDERECO_ALMOXARIFADO_B null
 -- @param ID_ESPECIE number 1
 -- @param ID_CARCACA_PESAGEM number 1
-UPDATE  VELKO_PEC.REGISTRO_ABATE   
-  SET  ID_QUALIDADE = :ID_QUALIDADE 
-      ,ID_TIPIFICACAO = :ID_TIPIFICACAO 
-      ,ID_TIPIFICACAO_B = :ID_TIPIFICACAO_B 
-      ,ID_ENDERECO_ALMOXARIFADO       = :ID_ENDERECO_ALMOXARIFADO   
-      ,ID_ENDERECO_ALMOXARIFADO_B     = :ID_ENDERECO_ALMOXARIFADO_B   
-      ,ID_ESPECIE           = :ID_ESPECIE   
-      ,DATA_PESAGEM_BANDA_A = SYSDATE 
-      ,DATA_PESAGEM_BANDA_B = SYSDATE 
-   WHERE  ID_CARCACA_PESAGEM   = :ID_CARCACA_PESAGEM 
+-- @catalogue pesagem.atualizaRegistroAbate
 
 -- @statement Q_ImportacaoCarcacaCampos
 -- @param id_importacao_carcaca number 1
-select *
-from velko_pec.importacao_carcaca_campos i
-WHERE i.id_importacao_carcaca = :id_importacao_carcaca
-order by i.posicao_csv, i.posicao_inicial, i.id_importacao_carcaca_campos
+-- @catalogue configuracao.importacaoCarcacaCampos
 
 -- @statement UPD_ImportacaoCarcaca
 -- @param id_importacao_carcaca number 1
@@ -1297,15 +1014,11 @@ set
 
 -- @statement ExitCheck.especie
 -- @param id_especie_gado number 3
-select descricao, ativo
-from velko_pec.especie_gado
-where id_especie_gado =:id_especie_gado
+-- @catalogue configuracao.especie
 
 -- @statement ExitCheck.idade
 -- @param codigo_idade text 2D
-select id_idade, codigo_idade, descricao
-from velko_pec.idade
-where codigo_idade =:codigo_idade
+-- @catalogue configuracao.idade
 
 -- @statement SqlEnderecoPadrao.busca
 SELECT E.ID_ENDERECO_ALMOXARIFADO "Código",
@@ -1380,115 +1093,45 @@ order by i.posicao_csv, i.posicao_inicial, i.id_importacao_carcaca_campos
 -- @statement DeParaEspecie
 -- @param id_especie_gado_origem text NO
 -- @param codigo_fornecedor number 1
-select e.id_especie_gado
-from velko_pec.importacao_carcaca ic
-,velko_mat.fornecedor f
-,velko_ven.fornecedor_integracao fi
-,velko_pec.especie_gado_integra e
-where e.id_fornecedor_integracao = fi.id_fornecedor_integracao
-and fi.cnpj = f.cgc
-and f.codigo_fornecedor = ic.codigo_fornecedor
-and e.id_especie_gado_origem = :id_especie_gado_origem
-and f.codigo_fornecedor = :codigo_fornecedor
+-- @catalogue importacao.dePara.especie
 
 -- @statement DeParaDestino
 -- @param id_tipificacao_gado_origem text E
 -- @param codigo_fornecedor number 1
-select t.id_tipificacao_gado
-from velko_pec.importacao_carcaca ic
-,velko_mat.fornecedor f
-,velko_ven.fornecedor_integracao fi
-,velko_pec.tipificacao_gado_integra t
-where t.id_fornecedor_integracao = fi.id_fornecedor_integracao
-and fi.cnpj = f.cgc
-and f.codigo_fornecedor = ic.codigo_fornecedor
-and t.id_tipificacao_gado_origem = :id_tipificacao_gado_origem
-and f.codigo_fornecedor = :codigo_fornecedor
+-- @catalogue importacao.dePara.destino
 
 -- @statement DeParaTipificacaoCarcaca
 -- @param id_tipificacao_carcaca_origem number 2
 -- @param codigo_fornecedor number 1
-select t.id_tipificacao_carcaca
-from velko_pec.importacao_carcaca ic
-,velko_mat.fornecedor f
-,velko_ven.fornecedor_integracao fi
-,velko_pec.tipificacao_carcaca_integra t
-where t.id_fornecedor_integracao = fi.id_fornecedor_integracao
-and fi.cnpj = f.cgc
-and f.codigo_fornecedor = ic.codigo_fornecedor
-and t.id_tipificacao_carcaca_origem = :id_tipificacao_carcaca_origem
-and f.codigo_fornecedor = :codigo_fornecedor
+-- @catalogue importacao.dePara.tipificacaoCarcaca
 
 -- @statement DeParaQualidade
 -- @param id_qualidade_carcaca_origem text B
 -- @param codigo_fornecedor number 1
-select q.id_qualidade_carcaca
-from velko_pec.importacao_carcaca ic
-,velko_mat.fornecedor f
-,velko_ven.fornecedor_integracao fi
-,velko_pec.qualidade_carcaca_integra q
-where q.id_fornecedor_integracao = fi.id_fornecedor_integracao
-and fi.cnpj = f.cgc
-and f.codigo_fornecedor = ic.codigo_fornecedor
-and q.id_qualidade_carcaca_origem = :id_qualidade_carcaca_origem
-and f.codigo_fornecedor = :codigo_fornecedor
+-- @catalogue importacao.dePara.qualidade
 
 -- @statement DeParaIdade
 -- @param id_idade_origem text 6
 -- @param codigo_fornecedor number 1
-select t.id_idade
-from velko_pec.importacao_carcaca ic
-,velko_mat.fornecedor f
-,velko_ven.fornecedor_integracao fi
-,velko_pec.idade_integra t
-where t.id_fornecedor_integracao = fi.id_fornecedor_integracao
-and fi.cnpj = f.cgc
-and f.codigo_fornecedor = ic.codigo_fornecedor
-and t.id_idade_origem = :id_idade_origem
-and f.codigo_fornecedor = :codigo_fornecedor
+-- @catalogue importacao.dePara.idade
 
 -- @statement ReclassificaIdade
 -- @param p_id_idade number 2
 -- @param p_meses number 24
-select i.id_idade
-from velko_pec.idade i
-where i.id_idade = :p_id_idade
-and i.meses_fim <= :p_meses
+-- @catalogue importacao.idadeAteMeses
 
 -- @statement ReclassificaEspecie.sexo
 -- @param id_especie_gado number 3
-select e.sexo
-from velko_pec.especie_gado e
-where e.id_especie_gado = :id_especie_gado
+-- @catalogue importacao.sexoEspecie
 
 -- @statement ReclassificaEspecie.idade
 -- @param p_id_idade number 4
 -- @param p_meses number 30
-select i.id_idade
-from velko_pec.idade i
-where i.id_idade = :p_id_idade
-and i.meses_fim > :p_meses
+-- @catalogue importacao.idadeAcimaMeses
 
 -- @statement VerificaQuantidadeRestante
 -- @param ID_LOTE_ABATE number 1
-SELECT SUM(DECODE(NVL(C.ID_CARCACA_PESAGEM,0),0,0,1 ))  PESADAS,
-(SELECT SUM((SELECT SUM(LC.QUANTIDADE) FROM VELKO_PEC.LOTE_ABATE_CURRAL LC
-WHERE LC.ID_ITEM_RECEBIMENTO_GADO = IR.ID_ITEM_RECEBIMENTO_GADO
-AND LC.ID_LOTE_ABATE = L.ID_LOTE_ABATE))
-FROM VELKO_PEC.ITEM_RECEBIMENTO_GADO IR,
-VELKO_PEC.RECEBIMENTO_GADO RE
-WHERE IR.ID_RECEBIMENTO_GADO = RE.ID_RECEBIMENTO_GADO
-AND RE.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO) CABECAS
-FROM VELKO_PEC.CARCACA_PESAGEM C,
-VELKO_PEC.CLASSIFICACAO_PESAGEM CL,
-VELKO_PEC.ESPECIE_GADO E,
-VELKO_PEC.LOTE_ABATE L
-WHERE C.ID_LOTE_ABATE (+) = L.ID_LOTE_ABATE
-AND CL.ID_CLASSIFICACAO_PESAGEM(+) = C.ID_CLASSIFICACAO_PESAGEM
-AND E.ID_ESPECIE_GADO(+) = CL.ID_ESPECIE_GADO
-AND L.ID_LOTE_ABATE =  :ID_LOTE_ABATE
-GROUP BY L.ID_LOTE_ABATE,
-L.ID_ORDEM_COMPRA_GADO
+-- @catalogue endereco.loteEsgotado
 
 -- @statement Q_CarcacaPesagem
 select c.*, r.sequencia_abate,
@@ -1502,28 +1145,13 @@ select c.*, r.sequencia_abate,
 
 -- @statement F_LoteAbateQuantidadeMortos.MainTable
 -- @param ID_LOTE_ABATE number 2
-SELECT L.ID_LOTE_ABATE,
-NVL(L.QTDE_MORTOS_VIAGEM,0) QTDE_MORTOS_VIAGEM,
-NVL(L.QTDE_MORTOS_SEQUESTRO,0) QTDE_MORTOS_SEQUESTRO,
-NVL(L.QTDE_MORTOS_VIAGEM,0)+NVL(L.QTDE_MORTOS_SEQUESTRO,0)  TOTAL_MORTOS ,
-0 PESO_MORTOS_VIAGEM ,
-0 PESO_MORTOS_SEQUESTRO ,
-0 PESO_TOTAL_MORTOS ,
-0 CODIGO_EMPRESA  ,
-0 QTDE_PESADAS
-FROM VELKO_PEC.LOTE_ABATE L
-WHERE L.ID_LOTE_ABATE = :ID_LOTE_ABATE
+-- @catalogue mortos.loteAbate
 
 -- @statement F_LoteAbateQuantidadeMortos.UPD_MainTable
 -- @param QTDE_MORTOS_VIAGEM number 1
 -- @param QTDE_MORTOS_SEQUESTRO number 1
 -- @param OLD_ID_LOTE_ABATE number 2
-update VELKO_PEC.LOTE_ABATE
-set
-  QTDE_MORTOS_VIAGEM = :QTDE_MORTOS_VIAGEM,
-  QTDE_MORTOS_SEQUESTRO = :QTDE_MORTOS_SEQUESTRO
-where
-  ID_LOTE_ABATE = :OLD_ID_LOTE_ABATE
+-- @catalogue mortos.modificaLoteAbate
 
 -- @statement Q_ValidaDados
 -- @param ID_LOTE_ABATE number 2
@@ -1553,26 +1181,11 @@ SELECT P.TIPIFICACAO_MORTOS,
 -- @param ID_ESPECIE_GADO number 1
 -- @param PERCENTUAL_DESCONTO_PESO number 2.5
 -- @param OLD_ID_CARCACA_PESAGEM number 1
-update VELKO_PEC.CARCACA_PESAGEM
-set
-CARCACA1 = :CARCACA1,
-PESO1 = :PESO1,
-CARCACA2 = :CARCACA2,
-PESO2 = :PESO2,
-ID_CLASSIFICACAO_PESAGEM = :ID_CLASSIFICACAO_PESAGEM,
-ID_QUALIDADE_CARCACA = :ID_QUALIDADE_CARCACA,
-ID_TIPIFICACAO_GADO = :ID_TIPIFICACAO_GADO,
-ID_LOTE_ABATE = :ID_LOTE_ABATE,
-ID_ESPECIE_GADO = :ID_ESPECIE_GADO,
-PERCENTUAL_DESCONTO_PESO = :PERCENTUAL_DESCONTO_PESO
-where
-ID_CARCACA_PESAGEM = :OLD_ID_CARCACA_PESAGEM
+-- @catalogue pesagem.modificaCarcaca
 
 -- @statement UPD_MainTable.delete
 -- @param OLD_ID_CARCACA_PESAGEM number 1
-delete from VELKO_PEC.CARCACA_PESAGEM
-where
-ID_CARCACA_PESAGEM = :OLD_ID_CARCACA_PESAGEM
+-- @catalogue pesagem.excluiCarcaca
 
 -- @statement B_NovoClick.encerrado
 -- @param id_lote_abate number 4
@@ -1679,22 +1292,14 @@ values
 
 -- @statement Importar.marcaLote
 -- @param id_lote_abate number 1
- update velko_pec.lote_abate set pesagens_importadas = 1 where id_lote_abate = :id_lote_abate 
+-- @catalogue importacao.marcaLote
 
 -- @statement Importar.apagaArquivo
 -- @param id_lote_abate number 3
-delete from velko_pec.lote_abate_arquivo
-where id_lote_abate  = :id_lote_abate
+-- @catalogue importacao.apagaArquivo
 
 -- @statement Importar.gravaArquivo
 -- @param id_lote_abate_arquivo number 2
 -- @param id_lote_abate number 1
 -- @param arquivo text 1;1;B;N;1;A;4;128,4;
-insert into velko_pec.lote_abate_arquivo
-(id_lote_abate_arquivo
-, id_lote_abate
-, arquivo)
-values
-(:id_lote_abate_arquivo
-,:id_lote_abate
-,:arquivo)
+-- @catalogue importacao.insereArquivo

@@ -3,7 +3,9 @@
 #include "server/Server.h"
 #include "support/ScratchDatabase.h"
 #include "support/TestDatabase.h"
+#include "weighing/CatalogoDeclaracoes.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
@@ -28,6 +30,7 @@ struct Statement {
     QString role;
     QString rolePassword;
     int company = 0;
+    QString catalogue; // the module's statement it runs, when it is one
 };
 
 const QDate kDay(2026, 3, 17);
@@ -38,7 +41,8 @@ QString substituted(QString text) {
     return text;
 }
 
-// The statement corpus: "-- @statement NAME" entries with "-- @" directives and verbatim lines.
+// The statement corpus: "-- @statement NAME" entries with "-- @" directives and verbatim lines, or
+// "-- @catalogue NAME" for a statement of the module's catalogue.
 std::vector<Statement> corpus() {
     QFile file(QStringLiteral(VELKO_SOURCE_DIR "/tests/server/statements.sql"));
     if (!file.open(QIODevice::ReadOnly))
@@ -50,7 +54,12 @@ std::vector<Statement> corpus() {
             const QString directive = line.mid(4);
             const QString word = directive.section(QLatin1Char(' '), 0, 0);
             if (word == QLatin1String("statement")) {
-                all.push_back(Statement{directive.section(QLatin1Char(' '), 1), {}, {}, {}, {}, 0});
+                all.push_back(Statement{directive.section(QLatin1Char(' '), 1), {}, {}, {}, {}, 0, {}});
+            } else if (word == QLatin1String("catalogue")) {
+                all.back().catalogue = directive.section(QLatin1Char(' '), 1, 1);
+                all.back().lines = velko::catalogo::declaracao(all.back().catalogue, kDay);
+                if (all.back().lines.isEmpty())
+                    qFatal("no statement named %s in the catalogue", qPrintable(all.back().catalogue));
             } else if (word == QLatin1String("param")) {
                 all.back().params.push_back({directive.section(QLatin1Char(' '), 1, 1),
                                              directive.section(QLatin1Char(' '), 2, 2),
@@ -86,6 +95,41 @@ void bind(Query& q, const std::vector<ParamSpec>& params) {
         else
             param.setAsString(value);
     }
+}
+
+// Typical values of the module's parameters, by name, for the statements of the catalogue that the
+// corpus does not list with values of their own: lot 2 (open, with carcasses) of company 1.
+std::vector<ParamSpec> typicalParams(const QStringList& lines) {
+    static const QHash<QString, ParamSpec> values = [] {
+        QHash<QString, ParamSpec> v;
+        const auto put = [&v](const char* name, const char* type, const char* value) {
+            v.insert(QString::fromLatin1(name).toUpper(),
+                     {QString::fromLatin1(name), QString::fromLatin1(type), QString::fromLatin1(value)});
+        };
+        put("ID_LOTE_ABATE", "number", "2");
+        put("P_ID_LOTE_ABATE", "number", "2");
+        put("CODIGO_EMPRESA", "number", "1");
+        put("P_CODIGO_EMPRESA", "number", "1");
+        put("ID_ESPECIE_GADO", "number", "1");
+        put("ID_ENDERECO_ALMOXARIFADO", "number", "5");
+        put("DATA_ABATE", "date", "{{DATA}}");
+        put("P_ID_CARCACA_PESAGEM", "number", "1");
+        put("ID_CARCACA_PESAGEM", "number", "1");
+        put("ID_IMPORTACAO_CARCACA", "number", "1");
+        put("CODIGO", "number", "5");
+        put("PESO", "number", "250");
+        return v;
+    }();
+    Query probe(nullptr);
+    probe.setSql(lines);
+    std::vector<ParamSpec> params;
+    for (int i = 0; i < probe.params().count(); ++i) {
+        const QString name = probe.params()[i].name();
+        const auto known = values.constFind(name.toUpper());
+        params.push_back(known == values.constEnd() ? ParamSpec{name, QStringLiteral("null"), {}}
+                                                    : ParamSpec{name, known->type, known->value});
+    }
+    return params;
 }
 
 bool isSelect(const QStringList& lines) {
@@ -136,6 +180,10 @@ private slots:
     void initTestCase();
     void everyStatementRuns_data();
     void everyStatementRuns();
+    void everyCatalogueStatementRuns_data();
+    void everyCatalogueStatementRuns();
+    void corpusNamesCatalogueStatementsInsteadOfCopyingThem();
+    void everyStatementFunctionIsInTheCatalogue();
     void headCount_data();
     void headCount();
     void weightClassByInclusiveBand_data();
@@ -178,6 +226,93 @@ void tst_StatementCoverage::everyStatementRuns() {
     } catch (const DbError& e) {
         QFAIL(qPrintable(QStringLiteral("%1\n%2").arg(e.message(), e.statement())));
     }
+}
+
+void tst_StatementCoverage::everyCatalogueStatementRuns_data() {
+    QTest::addColumn<int>("engine");
+    QTest::addColumn<QString>("name");
+    for (const velko::catalogo::Declaracao& d : velko::catalogo::declaracoes(kDay))
+        VELKO_ENGINE_ROWS(d.nome) << d.nome;
+}
+
+// A statement of the catalogue runs with the values the corpus gives it, or with typical ones.
+void tst_StatementCoverage::everyCatalogueStatementRuns() {
+    VELKO_FETCH_ENGINE(kind);
+    QFETCH(QString, name);
+    Statement s{name, velko::catalogo::declaracao(name, kDay), {}, {}, {}, 0, name};
+    bool listed = false;
+    for (const Statement& c : corpus())
+        if (c.catalogue == name) {
+            s = c;
+            listed = true;
+            break;
+        }
+    if (!listed)
+        s.params = typicalParams(s.lines);
+    // The import record names the carcass just written through the sequence's current value.
+    static const QHash<QString, QString> before = {
+        {QStringLiteral("importacao.insereImportacao"),
+         QStringLiteral("ProximoSequencial.velko_pec.sq_carcaca_pesagem")}};
+    TestDatabase db(kind, TestDatabase::Content::Demo, kDay);
+    Query q(&db.connection());
+    try {
+        if (before.contains(name)) {
+            Query first(&db.connection());
+            run(db, first, find(before.value(name)));
+        }
+        run(db, q, s);
+    } catch (const DbError& e) {
+        QFAIL(qPrintable(QStringLiteral("%1\n%2").arg(e.message(), e.statement())));
+    }
+}
+
+void tst_StatementCoverage::corpusNamesCatalogueStatementsInsteadOfCopyingThem() {
+    QHash<QString, QString> catalogue;
+    for (const velko::catalogo::Declaracao& d : velko::catalogo::declaracoes(kDay))
+        catalogue.insert(d.linhas.join(QLatin1Char('\n')), d.nome);
+    QStringList copies;
+    for (const Statement& s : corpus()) {
+        QStringList lines;
+        for (const QString& line : s.lines)
+            lines << substituted(line);
+        const QString text = lines.join(QLatin1Char('\n'));
+        if (s.catalogue.isEmpty() && catalogue.contains(text))
+            copies << s.name + QStringLiteral(" copies ") + catalogue.value(text);
+    }
+    QVERIFY2(copies.isEmpty(), qPrintable(copies.join(QStringLiteral("; "))));
+}
+
+// A statement function added to a statement file and forgotten in the catalogue would run untested.
+void tst_StatementCoverage::everyStatementFunctionIsInTheCatalogue() {
+    const QString src = QStringLiteral(VELKO_SOURCE_DIR "/src/weighing");
+    QFile catalogue(src + QStringLiteral("/CatalogoDeclaracoes.cpp"));
+    QVERIFY(catalogue.open(QIODevice::ReadOnly));
+    const QString listed = QString::fromUtf8(catalogue.readAll());
+    // Helpers of the statement files that return no statement: a parameter's name, a message's word.
+    const QStringList notStatements{QStringLiteral("importacao::deParaParametro"),
+                                    QStringLiteral("importacao::deParaAssunto")};
+    static const QRegularExpression space(QStringLiteral("^namespace velko::(\\w+) \\{"),
+                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression function(QStringLiteral("^QString(?:List)? (\\w+)\\("),
+                                             QRegularExpression::MultilineOption);
+    QStringList missing;
+    int files = 0;
+    QDirIterator it(src, {QStringLiteral("*Statements.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile header(it.next());
+        QVERIFY(header.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(header.readAll());
+        const QString ns = space.match(text).captured(1);
+        QVERIFY2(!ns.isEmpty(), qPrintable(header.fileName()));
+        ++files;
+        for (auto m = function.globalMatch(text); m.hasNext();) {
+            const QString name = ns + QStringLiteral("::") + m.next().captured(1);
+            if (!notStatements.contains(name) && !listed.contains(name + QLatin1Char('(')))
+                missing << name;
+        }
+    }
+    QVERIFY(files >= 8);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
 }
 
 void tst_StatementCoverage::headCount_data() {

@@ -422,7 +422,7 @@ void tst_U_CarcacaPesagem::parametersFollowTheLine() {
     typeLot(lot);
     QCOMPARE(m_screen->loteCarregado(), lot.toDouble());
     {
-        velko::TF_CarcacaPesagemGerar gerar(m_screen.get());
+        velko::TF_CarcacaPesagemGerar gerar(m_screen->contexto());
         gerar.show();
         QApplication::setActiveWindow(&gerar);
         QVERIFY(QTest::qWaitForWindowActive(&gerar));
@@ -1517,7 +1517,7 @@ void tst_U_CarcacaPesagem::detailExitChecks() {
                              "and PESO_FINAL > 1000"));
     show(1);
     typeLot(QStringLiteral("2"));
-    velko::TF_CarcacaPesagemDetalhe detail(m_screen.get());
+    velko::TF_CarcacaPesagemDetalhe detail(m_screen->contexto(), *m_screen->MainTable);
     velko::db::Query* list = m_screen->MainTable;
     list->edit();
     auto* field = detail.findChild<velko::ui::DbEdit*>(edit);
@@ -1545,7 +1545,7 @@ void tst_U_CarcacaPesagem::detailExitChecks() {
 void tst_U_CarcacaPesagem::detailSearches() {
     show(1);
     typeLot(QStringLiteral("2"));
-    velko::TF_CarcacaPesagemDetalhe detail(m_screen.get());
+    velko::TF_CarcacaPesagemDetalhe detail(m_screen->contexto(), *m_screen->MainTable);
     velko::db::Query* list = m_screen->MainTable;
     list->edit();
     detail.show();
@@ -1836,7 +1836,8 @@ void tst_U_CarcacaPesagem::messagesSayTheWayOut() {
         QVERIFY(m_screen->NumEdit1->hasFocus());
         break;
     case Refusal::InactiveSpecies: {
-        auto detail = std::make_unique<velko::TF_CarcacaPesagemDetalhe>(m_screen.get());
+        auto detail =
+            std::make_unique<velko::TF_CarcacaPesagemDetalhe>(m_screen->contexto(), *m_screen->MainTable);
         m_screen->MainTable->edit();
         detail->show();
         QApplication::setActiveWindow(detail.get());

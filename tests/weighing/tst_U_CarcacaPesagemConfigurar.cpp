@@ -112,7 +112,8 @@ void tst_U_CarcacaPesagemConfigurar::show(int company) {
 }
 
 void tst_U_CarcacaPesagemConfigurar::openLayout() {
-    m_layout = std::make_unique<TF_CarcacaPesagemConfigurar>(m_screen.get());
+    m_layout =
+        std::make_unique<TF_CarcacaPesagemConfigurar>(m_screen->contexto(), *m_screen->Q_ImportacaoCarcaca);
     m_layout->MainTable = m_screen->Q_ImportacaoCarcaca;
     record().edit();
     m_layout->show();

@@ -452,7 +452,7 @@ void tst_U_CarcacaPesagemEstacoes::toldInTheStationsLanguage() {
 
 void tst_U_CarcacaPesagemEstacoes::generationOnALotClosedMeanwhile() {
     at(2);
-    velko::TF_CarcacaPesagemGerar gerar(m_two.get());
+    velko::TF_CarcacaPesagemGerar gerar(m_two->contexto());
     gerar.show();
     QApplication::setActiveWindow(&gerar);
     QVERIFY(QTest::qWaitForWindowActive(&gerar));

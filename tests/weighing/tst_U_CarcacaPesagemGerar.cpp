@@ -97,7 +97,7 @@ void tst_U_CarcacaPesagemGerar::show(int company, const QString& lot) {
 }
 
 void tst_U_CarcacaPesagemGerar::openGenerationScreen() {
-    m_gerar = std::make_unique<TF_CarcacaPesagemGerar>(m_screen.get());
+    m_gerar = std::make_unique<TF_CarcacaPesagemGerar>(m_screen->contexto());
     m_gerar->show();
     QApplication::setActiveWindow(m_gerar.get());
     QVERIFY(QTest::qWaitForWindowActive(m_gerar.get()));
