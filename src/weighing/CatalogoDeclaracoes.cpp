@@ -90,6 +90,7 @@ std::vector<Declaracao> declaracoes(const QDate& diaAbate) {
         {QStringLiteral("importacao.idadeAteMeses"), importacao::idadeAteMeses()},
         {QStringLiteral("importacao.idadeAcimaMeses"), importacao::idadeAcimaMeses()},
         {QStringLiteral("importacao.sexoEspecie"), importacao::sexoEspecie()},
+        {QStringLiteral("importacao.classesPesagemEspecie"), importacao::classesPesagemEspecie()},
         {QStringLiteral("importacao.quantidadeCabecas"), importacao::quantidadeCabecas()},
         {QStringLiteral("importacao.maiorCarcaca"), importacao::maiorCarcaca()},
         {QStringLiteral("importacao.travaLote"), importacao::travaLote()},

@@ -1124,6 +1124,11 @@ order by i.posicao_csv, i.posicao_inicial, i.id_importacao_carcaca_campos
 -- @param id_especie_gado number 3
 -- @catalogue importacao.sexoEspecie
 
+-- @statement LeituraPesagem.classes
+-- @param ID_ESPECIE_GADO number 1
+-- @param CODIGO_EMPRESA number 1
+-- @catalogue importacao.classesPesagemEspecie
+
 -- @statement ReclassificaEspecie.idade
 -- @param p_id_idade number 4
 -- @param p_meses number 30
