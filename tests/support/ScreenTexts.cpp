@@ -39,8 +39,9 @@ int letters(const QString& text) {
     return n;
 }
 
-// The text of the current element; Linguist writes control characters as <byte value="x9"/>.
-QString elementText(QXmlStreamReader& xml) {
+} // namespace
+
+QString linguistElementText(QXmlStreamReader& xml) {
     QString text;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -53,8 +54,6 @@ QString elementText(QXmlStreamReader& xml) {
     }
     return text;
 }
-
-} // namespace
 
 void TranslationTable::Texts::add(const QString& text) {
     const QString t = plain(text);
@@ -101,11 +100,11 @@ TranslationTable::TranslationTable(const QString& tsPath) {
         if (!xml.isStartElement())
             continue;
         if (xml.name() == QLatin1String("source")) {
-            source = elementText(xml);
+            source = linguistElementText(xml);
             m_sources.add(source);
         } else if (xml.name() == QLatin1String("translation")) {
             const bool done = xml.attributes().value(QLatin1String("type")).isEmpty();
-            const QString translation = elementText(xml);
+            const QString translation = linguistElementText(xml);
             if (done && !translation.isEmpty())
                 m_translations.add(translation);
         }

@@ -7,12 +7,17 @@
 #include <QStringList>
 
 class QWidget;
+class QXmlStreamReader;
 
 namespace velko::ui {
 class Report;
 }
 
 namespace velko::test {
+
+// The text of the Linguist element the reader is on; Linguist writes control characters as
+// <byte value="x9"/>.
+QString linguistElementText(QXmlStreamReader& xml);
 
 // What a screen shows in a language other than Portuguese, judged against the module's Linguist
 // table for that language: a text is fine when it is one of the table's translations (with its

@@ -8,6 +8,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include "support/ScreenTexts.h"
+
 // Every text of the module that the sources hand to the translators (tr, translate, the translate
 // markers) must have a finished Spanish and English translation in the Linguist tables. The texts
 // are read from the sources by lupdate itself, as the tables are refreshed, so a text added without
@@ -21,21 +23,6 @@ struct Table {
     QList<Key> all;
     QString error;
 };
-
-// The text of the current element; Linguist writes control characters as <byte value="x9"/>.
-QString elementText(QXmlStreamReader& xml) {
-    QString text;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isCharacters())
-            text += xml.text();
-        else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
-            text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
-        else if (xml.isEndElement() && xml.name() != QLatin1String("byte"))
-            break;
-    }
-    return text;
-}
 
 Table readTable(const QString& path) {
     Table t;
@@ -56,17 +43,17 @@ Table readTable(const QString& path) {
             if (name == QLatin1String("context")) {
                 context.clear();
             } else if (name == QLatin1String("name")) {
-                context = elementText(xml);
+                context = velko::test::linguistElementText(xml);
             } else if (name == QLatin1String("message")) {
                 source.clear();
                 translation.clear();
                 done = true;
             } else if (name == QLatin1String("source")) {
-                source = elementText(xml);
+                source = velko::test::linguistElementText(xml);
             } else if (name == QLatin1String("translation")) {
                 const QString type = xml.attributes().value(QLatin1String("type")).toString();
                 done = type.isEmpty(); // "unfinished", "vanished" and "obsolete" are not done
-                translation = elementText(xml);
+                translation = velko::test::linguistElementText(xml);
             }
         } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
             const Key key{context, source};
