@@ -57,5 +57,7 @@ inline int runWithLines(int argc, char** argv) {
 
 } // namespace velko::bench
 
-#define VELKO_BENCH_MAIN()                                                                                       \
-    int main(int argc, char** argv) { return velko::bench::runWithLines(argc, argv); }
+#define VELKO_BENCH_MAIN()                                                                                   \
+    int main(int argc, char** argv) {                                                                        \
+        return velko::bench::runWithLines(argc, argv);                                                       \
+    }
