@@ -4,6 +4,7 @@
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/ui/DisplayFormat.h"
+#include "weighing/PesoExibido.h"
 
 #include <QCoreApplication>
 
@@ -86,7 +87,7 @@ QStringList EtiquetaMeiaCarcaca::linhas() const {
             .arg(dataAbate.toString(QStringLiteral("dd/MM/yyyy")), inteiro(lote), inteiro(sequencia)),
         QCoreApplication::translate("velko::pesagem::EtiquetaCarcaca", "Carcaça %1 — Banda %2")
             .arg(ui::formatFloat(numero, QStringLiteral("000")), QString(banda)),
-        QStringLiteral("%1 kg").arg(ui::formatFloat(peso, QStringLiteral("##,###,##0.00"))),
+        quilosExibidos(peso),
         QCoreApplication::translate("velko::pesagem::EtiquetaCarcaca", "Classe: %1").arg(classe),
         QCoreApplication::translate("velko::pesagem::EtiquetaCarcaca", "Destino: %1   Qualidade: %2")
             .arg(destino, qualidade),

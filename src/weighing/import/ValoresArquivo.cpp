@@ -1,8 +1,8 @@
 #include "weighing/import/ValoresArquivo.h"
 
 #include "platform/db/core/DbError.h"
-#include "platform/ui/DisplayFormat.h"
 #include "weighing/InteiroExato.h"
+#include "weighing/PesoExibido.h"
 #include "weighing/import/CamposLinha.h"
 
 #include <QCoreApplication>
@@ -18,10 +18,6 @@ namespace {
 QString curto(const QString& texto) {
     const QString t = texto.trimmed();
     return t.size() > 40 ? t.left(40) + QStringLiteral("...") : t;
-}
-
-QString kg(double peso) {
-    return ui::formatFloat(peso, QStringLiteral("##,###,##0.00"));
 }
 
 } // namespace
@@ -56,7 +52,7 @@ double pesoDaBanda(const QString& texto, double maximo, bool zeroAceito) {
                                "velko::importacao::ValoresArquivo",
                                "O peso %1 está acima do máximo de %2 kg por banda das configurações de "
                                "importação.")
-                               .arg(curto(texto), kg(maximo)));
+                               .arg(curto(texto), pesoExibido(maximo)));
     return peso;
 }
 

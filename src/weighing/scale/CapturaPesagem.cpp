@@ -13,6 +13,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBarStrip.h"
 #include "weighing/ConferenciaLote.h"
+#include "weighing/PesoExibido.h"
 #include "weighing/U_CarcacaPesagem.h"
 #include "weighing/scale/U_PainelBalanca.h"
 
@@ -25,10 +26,6 @@
 namespace velko::pesagem {
 
 namespace {
-
-QString quilos(double kg) {
-    return ui::formatFloat(kg, QStringLiteral("##,###,##0.00")) + QStringLiteral(" kg");
-}
 
 QString nomeMeia(const CapturaPesagem::Meia& m) {
     return QCoreApplication::translate("velko::pesagem::CapturaPesagem", "Carcaça %1 — Banda %2")
@@ -170,7 +167,7 @@ bool CapturaPesagem::podeCapturar(QString& motivo) const {
 }
 
 void CapturaPesagem::leitura(const LeituraBalanca& l) {
-    m_painel.mostraPeso(quilos(l.pesoKg), l.estavel, true);
+    m_painel.mostraPeso(quilosExibidos(l.pesoKg), l.estavel, true);
     if (auto c = m_regra.recebe(l, m_relogio.elapsed()))
         captura(*c);
 }
@@ -178,14 +175,14 @@ void CapturaPesagem::leitura(const LeituraBalanca& l) {
 bool CapturaPesagem::captura(const RegraCaptura::Captura& c) {
     QString motivo;
     if (!podeCapturar(motivo)) {
-        avisa(tr("Peso de %1 não capturado: %2.").arg(quilos(c.pesoKg), motivo));
+        avisa(tr("Peso de %1 não capturado: %2.").arg(quilosExibidos(c.pesoKg), motivo));
         return false;
     }
     // A typed half above the company's maximum is asked for; a reading that high is a fault of
     // the scale or of what hangs on it, and nobody is at the keyboard to confirm it.
     if (const double maximo = m_tela.pesoMaximoBanda(); c.pesoKg > maximo) {
         avisa(tr("Peso de %1 não capturado: acima do máximo de %2 por banda.")
-                  .arg(quilos(c.pesoKg), quilos(maximo)));
+                  .arg(quilosExibidos(c.pesoKg), quilosExibidos(maximo)));
         return false;
     }
     // Another station may have weighed the half meanwhile: the list is read again and the next
@@ -194,14 +191,14 @@ bool CapturaPesagem::captura(const RegraCaptura::Captura& c) {
         const std::optional<Meia> alvo = proxima();
         if (!alvo) {
             avisa(tr("Peso de %1 não capturado: todas as meias-carcaças do lote estão pesadas.")
-                      .arg(quilos(c.pesoKg)));
+                      .arg(quilosExibidos(c.pesoKg)));
             return false;
         }
         const std::optional<Registro> anterior = registroDe(*alvo);
         Registro novo{c.pesoKg, c.texto.left(200), QDateTime(), ObtemNomeTerminal()};
         const Escrita e = grava(*alvo, c.pesoKg, novo, false);
         if (e == Escrita::Recusada) {
-            avisa(tr("Peso de %1 recusado para a %2.").arg(quilos(c.pesoKg), nomeMeia(*alvo)));
+            avisa(tr("Peso de %1 recusado para a %2.").arg(quilosExibidos(c.pesoKg), nomeMeia(*alvo)));
             return false;
         }
         if (e == Escrita::Gravada) {
@@ -218,13 +215,13 @@ bool CapturaPesagem::captura(const RegraCaptura::Captura& c) {
         m_pesarNovamente.reset();
         m_tela.B_LocalizaClick(m_tela.B_Localiza);
         if (m_tela.Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull() == false) {
-            avisa(
-                tr("Peso de %1 não capturado: o lote foi encerrado em outra estação.").arg(quilos(c.pesoKg)));
+            avisa(tr("Peso de %1 não capturado: o lote foi encerrado em outra estação.")
+                      .arg(quilosExibidos(c.pesoKg)));
             return false;
         }
     }
     avisa(tr("Peso de %1 não capturado: outras estações pesaram as meias-carcaças seguintes.")
-              .arg(quilos(c.pesoKg)));
+              .arg(quilosExibidos(c.pesoKg)));
     return false;
 }
 
@@ -323,11 +320,12 @@ void registraCorrecaoCapturada(db::Connection& conexao, double idCarcaca, double
     const QString texto =
         QStringLiteral("Carcaça %1 — Banda %2: peso capturado %3 em %4 (%5), corrigido de %6 para %7")
             .arg(ui::formatFloat(numero, QStringLiteral("000")), QString(banda),
-                 quilos(q.fieldByName(QStringLiteral("PESO")).asFloat()),
+                 quilosExibidos(q.fieldByName(QStringLiteral("PESO")).asFloat()),
                  q.fieldByName(QStringLiteral("DATA_CAPTURA"))
                      .asDateTime()
                      .toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")),
-                 q.fieldByName(QStringLiteral("LEITURA")).asString(), quilos(antes), quilos(depois));
+                 q.fieldByName(QStringLiteral("LEITURA")).asString(), quilosExibidos(antes),
+                 quilosExibidos(depois));
     // Written in the correction's own transaction, whatever the audit switch says: a weight read by
     // a scale and changed by hand is always on record.
     db::Query log(&conexao);
@@ -358,7 +356,7 @@ void CapturaPesagem::pesaNovamente() {
         return;
     if (meia->pesoLido != 0 &&
         ui::messageBox(tr("A próxima captura substitui o peso de %1 da %2.\nConfirma?")
-                           .arg(quilos(meia->pesoLido), nomeMeia(*meia)),
+                           .arg(quilosExibidos(meia->pesoLido), nomeMeia(*meia)),
                        ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
         return;
     m_pesarNovamente = meia;
@@ -371,7 +369,7 @@ void CapturaPesagem::desfazUltima() {
         return;
     }
     const Ultima u = *m_ultima;
-    if (ui::messageBox(tr("Desfazer a captura de %1 da %2?").arg(quilos(u.peso), nomeMeia(u.meia)),
+    if (ui::messageBox(tr("Desfazer a captura de %1 da %2?").arg(quilosExibidos(u.peso), nomeMeia(u.meia)),
                        ui::MessageKind::Confirmation, ui::MessageButtons::YesNo) != QMessageBox::Yes)
         return;
     Meia atual = u.meia;

@@ -1,10 +1,10 @@
 #include "weighing/scale/U_ConfiguracaoBalanca.h"
 
 #include "platform/db/core/DbError.h"
-#include "platform/ui/DisplayFormat.h"
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBarStrip.h"
+#include "weighing/PesoExibido.h"
 #include "weighing/scale/ConexaoBalanca.h"
 #include "weighing/scale/LeitorBalanca.h"
 #include "weighing/scale/SimuladorBalanca.h"
@@ -246,12 +246,11 @@ void TF_ConfiguracaoBalanca::bTestarClick() {
             delete LB_Leituras->takeItem(0);
         LB_Leituras->scrollToBottom();
     };
-    connect(m_teste.get(), &pesagem::ConexaoBalanca::leitura, this,
-            [linha](const pesagem::LeituraBalanca& l) {
-                linha(QStringLiteral("%1 kg %2   [%3]")
-                          .arg(ui::formatFloat(l.pesoKg, QStringLiteral("##,###,##0.00")),
-                               l.estavel ? tr("estável") : tr("em movimento"), l.texto));
-            });
+    connect(
+        m_teste.get(), &pesagem::ConexaoBalanca::leitura, this, [linha](const pesagem::LeituraBalanca& l) {
+            linha(QStringLiteral("%1 kg %2   [%3]")
+                      .arg(pesoExibido(l.pesoKg), l.estavel ? tr("estável") : tr("em movimento"), l.texto));
+        });
     connect(m_teste.get(), &pesagem::ConexaoBalanca::erroIndicador, this,
             [linha](const QString& erro) { linha(tr("indicador: %1").arg(erro)); });
     pesagem::ConexaoBalanca* teste = m_teste.get();

@@ -171,9 +171,9 @@ void tst_LeitorBalanca::piecesOfAnySize() {
         else
             sent << l.kg;
     }
-    const QString spec =
+    const QString formato =
         format == QLatin1String("regex") ? "regex:" + velko::pesagem::padraoSimulador() : format;
-    auto reader = velko::pesagem::criaLeitorBalanca(spec);
+    auto reader = velko::pesagem::criaLeitorBalanca(formato);
     stream += velko::pesagem::LeitorContinuo::quadro(0, true, false, 0, true).left(1);
     QList<double> read;
     int invalid = 0;
