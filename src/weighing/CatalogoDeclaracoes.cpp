@@ -58,6 +58,7 @@ std::vector<Declaracao> declaracoes(const QDate& diaAbate) {
         {QStringLiteral("pesagem.sequenciaCarcaca"), um(pesagem::sequenciaCarcaca())},
         {QStringLiteral("pesagem.especieGerar"), pesagem::especieGerar()},
         {QStringLiteral("pesagem.parametroBalanca"), pesagem::parametroBalanca()},
+        {QStringLiteral("pesagem.encerramentoLote"), pesagem::encerramentoLote()},
         {QStringLiteral("pesagem.pesquisaLote"), um(pesagem::pesquisaLote(dia, QStringLiteral("1")))},
 
         {QStringLiteral("codigos.existe.especie"), um(codigos::existe(Catalogo::Especie))},
@@ -115,6 +116,8 @@ std::vector<Declaracao> declaracoes(const QDate& diaAbate) {
         {QStringLiteral("importacao.marcaLote"), importacao::marcaLote()},
         {QStringLiteral("importacao.apagaArquivo"), importacao::apagaArquivo()},
         {QStringLiteral("importacao.insereArquivo"), importacao::insereArquivo()},
+        {QStringLiteral("importacao.descricoesClasses"), um(importacao::descricoesClasses())},
+        {QStringLiteral("importacao.descricoesDestinos"), um(importacao::descricoesDestinos())},
 
         {QStringLiteral("configuracao.pesquisaFornecedor"), um(configuracao::pesquisaFornecedor())},
         {QStringLiteral("configuracao.importacaoCarcacaCampos"), configuracao::importacaoCarcacaCampos()},

@@ -426,6 +426,11 @@ QStringList parametroBalanca() {
             QStringLiteral("   AND p.estacao        = :estacao  ")};
 }
 
+QStringList encerramentoLote() {
+    return {QStringLiteral(" Select l.data_encerramento "), QStringLiteral("   from velko_pec.lote_abate l "),
+            QStringLiteral("  where l.id_lote_abate = :id_lote_abate ")};
+}
+
 QString pesquisaLote(const QString& dia, const QString& linha) {
     return QStringLiteral(
                "SELECT L.ID_LOTE_ABATE \"Número\", L.ID_ORDEM_COMPRA_GADO \"Ordem Compra\", "

@@ -54,6 +54,8 @@ QString sequenciaCarcaca();
 QStringList especieGerar();
 // The station's scale parameters; parameters codigo_empresa, estacao.
 QStringList parametroBalanca();
+// When the lot was closed (null while open); parameter id_lote_abate.
+QStringList encerramentoLote();
 // The search of the lots of a slaughter day on a production line. Both values come from the
 // program: the day as it formats it (dd/MM/yyyy) and the line's key as read (or NULL).
 QString pesquisaLote(const QString& dia, const QString& linha);

@@ -1458,9 +1458,7 @@ void TF_CarcacaPesagem::B_NovoClick(QObject* sender) {
     }
     {
         db::Query encerramento(&sharedConnection());
-        encerramento.setSql(QStringList{QStringLiteral(" Select l.data_encerramento "),
-                                        QStringLiteral("   from velko_pec.lote_abate l "),
-                                        QStringLiteral("  where l.id_lote_abate = :id_lote_abate ")});
+        encerramento.setSql(pesagem::encerramentoLote());
         encerramento.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(m_loteCarregado);
         encerramento.open();
         if (!encerramento.fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull()) {

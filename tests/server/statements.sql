@@ -1191,9 +1191,7 @@ SELECT P.TIPIFICACAO_MORTOS,
 
 -- @statement B_NovoClick.encerrado
 -- @param id_lote_abate number 4
- Select l.data_encerramento 
-   from velko_pec.lote_abate l 
-  where l.id_lote_abate = :id_lote_abate 
+-- @catalogue pesagem.encerramentoLote
 
 -- @statement bImportarCarcacaClick.desfazer
 -- @param id_lote_abate number 3
