@@ -15,6 +15,7 @@
 #include "weighing/ConferenciaLote.h"
 #include "weighing/PesoExibido.h"
 #include "weighing/U_CarcacaPesagem.h"
+#include "weighing/scale/CapturaStatements.h"
 #include "weighing/scale/U_PainelBalanca.h"
 
 #include <QApplication>
@@ -34,39 +35,6 @@ QString nomeMeia(const CapturaPesagem::Meia& m) {
 
 const char* colunaPeso(QChar banda) {
     return banda == QLatin1Char('A') ? "PESO1" : "PESO2";
-}
-
-// The half and its lot, locked until the capture's transaction ends.
-QStringList travaMeia() {
-    return {QStringLiteral("SELECT C.PESO1, C.PESO2, L.DATA_ENCERRAMENTO"),
-            QStringLiteral("  FROM VELKO_PEC.CARCACA_PESAGEM C, VELKO_PEC.LOTE_ABATE L"),
-            QStringLiteral(" WHERE C.ID_CARCACA_PESAGEM = :ID_CARCACA_PESAGEM"),
-            QStringLiteral("   AND L.ID_LOTE_ABATE = C.ID_LOTE_ABATE"), QStringLiteral("   FOR UPDATE")};
-}
-
-QStringList leRegistro() {
-    return {QStringLiteral("SELECT PESO, LEITURA, DATA_CAPTURA, NOME_TERMINAL"),
-            QStringLiteral("  FROM VELKO_PEC.CARCACA_PESAGEM_CAPTURA"),
-            QStringLiteral(" WHERE ID_CARCACA_PESAGEM = :ID_CARCACA_PESAGEM AND BANDA = :BANDA")};
-}
-
-QStringList apagaRegistro() {
-    return {QStringLiteral("DELETE FROM VELKO_PEC.CARCACA_PESAGEM_CAPTURA"),
-            QStringLiteral(" WHERE ID_CARCACA_PESAGEM = :ID_CARCACA_PESAGEM AND BANDA = :BANDA")};
-}
-
-QStringList insereRegistro() {
-    return {QStringLiteral("INSERT INTO VELKO_PEC.CARCACA_PESAGEM_CAPTURA"),
-            QStringLiteral("  (ID_CARCACA_PESAGEM, BANDA, PESO, LEITURA, DATA_CAPTURA, NOME_TERMINAL)"),
-            QStringLiteral(
-                "VALUES (:ID_CARCACA_PESAGEM, :BANDA, :PESO, :LEITURA, :DATA_CAPTURA, :NOME_TERMINAL)")};
-}
-
-QStringList contaRegistros() {
-    return {QStringLiteral("SELECT COUNT(*) QUANTIDADE"),
-            QStringLiteral("  FROM VELKO_PEC.CARCACA_PESAGEM_CAPTURA CP, VELKO_PEC.CARCACA_PESAGEM C"),
-            QStringLiteral(" WHERE C.ID_CARCACA_PESAGEM = CP.ID_CARCACA_PESAGEM"),
-            QStringLiteral("   AND C.ID_LOTE_ABATE = :ID_LOTE_ABATE")};
 }
 
 // An editor of the list's cells has the focus: the operator is typing a weight.
@@ -122,7 +90,7 @@ void CapturaPesagem::contaCapturas() {
     if (m_tela.loteCarregado() == 0)
         return;
     db::Query q(&sharedConnection());
-    q.setSql(contaRegistros());
+    q.setSql(captura::contaRegistros());
     q.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(m_tela.loteCarregado());
     q.open();
     m_capturasDoLote = q.fieldByName(QStringLiteral("QUANTIDADE")).asInteger();
@@ -227,7 +195,7 @@ bool CapturaPesagem::captura(const RegraCaptura::Captura& c) {
 
 std::optional<CapturaPesagem::Registro> CapturaPesagem::registroDe(const Meia& meia) const {
     db::Query q(&sharedConnection());
-    q.setSql(leRegistro());
+    q.setSql(captura::leRegistro());
     meiaNosParametros(q, meia);
     q.open();
     if (q.isEmpty())
@@ -247,7 +215,7 @@ CapturaPesagem::Escrita CapturaPesagem::grava(const Meia& meia, double peso,
         return Escrita::Ocupada;
     db::Transaction transacao(conexao);
     db::Query trava(&conexao);
-    trava.setSql(travaMeia());
+    trava.setSql(captura::travaMeia());
     trava.paramByName(QStringLiteral("ID_CARCACA_PESAGEM")).setAsFloat(meia.idCarcaca);
     trava.open();
     if (trava.isEmpty() || !trava.fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull() ||
@@ -289,12 +257,12 @@ CapturaPesagem::Escrita CapturaPesagem::grava(const Meia& meia, double peso,
         return Escrita::Recusada;
     }
     db::Query apagar(&conexao);
-    apagar.setSql(apagaRegistro());
+    apagar.setSql(captura::apagaRegistro());
     meiaNosParametros(apagar, meia);
     apagar.execSql();
     if (!apaga && registro) {
         db::Query inserir(&conexao);
-        inserir.setSql(insereRegistro());
+        inserir.setSql(captura::insereRegistro());
         meiaNosParametros(inserir, meia);
         inserir.paramByName(QStringLiteral("PESO")).setAsFloat(registro->peso);
         inserir.paramByName(QStringLiteral("LEITURA")).setAsString(registro->leitura);
@@ -311,7 +279,7 @@ CapturaPesagem::Escrita CapturaPesagem::grava(const Meia& meia, double peso,
 void registraCorrecaoCapturada(db::Connection& conexao, double idCarcaca, double numero, QChar banda,
                                double antes, double depois) {
     db::Query q(&conexao);
-    q.setSql(leRegistro());
+    q.setSql(captura::leRegistro());
     q.paramByName(QStringLiteral("ID_CARCACA_PESAGEM")).setAsFloat(idCarcaca);
     q.paramByName(QStringLiteral("BANDA")).setAsString(QString(banda));
     q.open();
@@ -329,9 +297,7 @@ void registraCorrecaoCapturada(db::Connection& conexao, double idCarcaca, double
     // Written in the correction's own transaction, whatever the audit switch says: a weight read by
     // a scale and changed by hand is always on record.
     db::Query log(&conexao);
-    log.setSql(
-        QStringList{QStringLiteral("INSERT INTO VELKO.LOG_VELKO (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"),
-                    QStringLiteral("VALUES (USER, SYSDATE, :FORM, :ACTION, :LOG)")});
+    log.setSql(captura::registraCorrecao());
     log.paramByName(QStringLiteral("FORM")).setAsString(QStringLiteral("F_CarcacaPesagem"));
     log.paramByName(QStringLiteral("ACTION")).setAsString(QStringLiteral("Correção de peso capturado"));
     log.paramByName(QStringLiteral("LOG")).setAsString(texto);
