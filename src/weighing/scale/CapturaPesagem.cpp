@@ -469,9 +469,10 @@ bool CapturaPesagem::gravaPendentes() {
     contaCapturas();
     atualizaPainel();
     if (perdidas > 1)
-        avisa(TextoAviso(QT_TR_NOOP("%1 Pesos guardados que não foram gravados: %2; gravados: %3."),
-                         {perda, TextoAviso::literal(QString::number(perdidas)),
-                          TextoAviso::literal(QString::number(gravadas))}));
+        avisa(TextoAviso(
+            QT_TR_NOOP("%1 Dos pesos que aguardavam gravação, %2 não foram gravados e %3 foram gravados."),
+            {perda, TextoAviso::literal(QString::number(perdidas)),
+             TextoAviso::literal(QString::number(gravadas))}));
     else if (perdidas == 1)
         avisa(perda);
     else
@@ -490,8 +491,7 @@ void CapturaPesagem::descartaPendentes() {
 QString CapturaPesagem::descricaoPendentes() const {
     QStringList pesos;
     for (const Pendente& p : m_pendentes)
-        pesos << preenche(QCoreApplication::translate(kContexto, "%1 da %2"),
-                          {quilosExibidos(p.peso), nomeMeia(p.meia).texto()});
+        pesos << tr("%1 da %2").arg(quilosExibidos(p.peso), nomeMeia(p.meia).texto());
     return pesos.join(QStringLiteral("; "));
 }
 
