@@ -2,13 +2,16 @@
 
 #include "weighing/CodigosStatements.h"
 #include "weighing/ConfiguracaoStatements.h"
+#include "weighing/DemonstrativoProdutorStatements.h"
 #include "weighing/DetalheStatements.h"
 #include "weighing/EncerramentoStatements.h"
 #include "weighing/EnderecoStatements.h"
+#include "weighing/EtiquetaStatements.h"
 #include "weighing/PesagemStatements.h"
 #include "weighing/QuantidadeMortosStatements.h"
 #include "weighing/ResumoLoteStatements.h"
 #include "weighing/import/ImportacaoStatements.h"
+#include "weighing/scale/CapturaStatements.h"
 
 namespace velko::catalogo {
 
@@ -134,6 +137,19 @@ std::vector<Declaracao> declaracoes(const QDate& diaAbate) {
 
         {QStringLiteral("resumo.cabecalho"), resumo::cabecalho()},
         {QStringLiteral("resumo.grupos"), resumo::grupos()},
+
+        {QStringLiteral("demonstrativo.carcacas"), demonstrativo::carcacas()},
+
+        {QStringLiteral("etiqueta.etiquetas"), etiqueta::etiquetas()},
+        {QStringLiteral("etiqueta.lote"), etiqueta::lote()},
+        {QStringLiteral("etiqueta.carcacaPorNumero"), etiqueta::carcacaPorNumero()},
+
+        {QStringLiteral("captura.travaMeia"), captura::travaMeia()},
+        {QStringLiteral("captura.leRegistro"), captura::leRegistro()},
+        {QStringLiteral("captura.apagaRegistro"), captura::apagaRegistro()},
+        {QStringLiteral("captura.insereRegistro"), captura::insereRegistro()},
+        {QStringLiteral("captura.contaRegistros"), captura::contaRegistros()},
+        {QStringLiteral("captura.registraCorrecao"), captura::registraCorrecao()},
     };
 }
 

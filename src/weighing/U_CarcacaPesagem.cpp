@@ -758,6 +758,10 @@ void TF_CarcacaPesagem::SpeedButton1Click(QObject*) {
 }
 
 void TF_CarcacaPesagem::B_LocalizaClick(QObject* sender) {
+    // Captured weights the database did not take yet go before the list is read again (they wait
+    // for their lot when they cannot).
+    if (Captura)
+        Captura->gravaPendentes();
     TF_EntryGrid5::B_LocalizaClick(sender);
     m_loteCarregado = lote();
     // Read from the lot: a lot without carcasses has no row to tell it.
@@ -1064,6 +1068,24 @@ void TF_CarcacaPesagem::closeEvent(QCloseEvent* e) {
             MainTable->cancel();
             m_pesoNaoGravado = false;
         } else if (resposta != QMessageBox::Yes) {
+            e->ignore();
+            return;
+        }
+    }
+    // Nor a captured weight: written now if the database takes it, asked otherwise.
+    if (Captura && Captura->pendentes() > 0)
+        Captura->gravaPendentes();
+    if (Captura && Captura->pendentes() > 0) {
+        const auto resposta =
+            ui::messageBox(tr("Pesos capturados ainda não gravados: %1.\nSim tenta gravar "
+                              "de novo, Não descarta esses pesos, Cancelar continua na tela.")
+                               .arg(Captura->descricaoPendentes()),
+                           ui::MessageKind::Confirmation, ui::MessageButtons::YesNoCancel);
+        if (resposta == QMessageBox::Yes)
+            Captura->gravaPendentes();
+        else if (resposta == QMessageBox::No)
+            Captura->descartaPendentes();
+        if (Captura->pendentes() > 0) {
             e->ignore();
             return;
         }

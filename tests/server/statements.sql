@@ -1303,3 +1303,41 @@ values
 -- @param id_lote_abate number 1
 -- @param arquivo text 1;1;B;N;1;A;4;128,4;
 -- @catalogue importacao.insereArquivo
+
+-- @statement Captura.travaMeia
+-- @param ID_CARCACA_PESAGEM number 1
+-- @catalogue captura.travaMeia
+
+-- @statement Captura.leRegistro
+-- @param ID_CARCACA_PESAGEM number 1
+-- @param BANDA text A
+-- @catalogue captura.leRegistro
+
+-- @statement Captura.apagaRegistro
+-- @param ID_CARCACA_PESAGEM number 1
+-- @param BANDA text B
+-- @catalogue captura.apagaRegistro
+
+-- @statement Captura.insereRegistro
+-- @param ID_CARCACA_PESAGEM number 1
+-- @param BANDA text A
+-- @param PESO number 131.2
+-- @param LEITURA text S S     131.20 kg
+-- @param DATA_CAPTURA date {{DATA}} 07:15:00
+-- @param NOME_TERMINAL text {{ESTACAO}}
+-- @catalogue captura.insereRegistro
+
+-- @statement Captura.contaRegistros
+-- @param ID_LOTE_ABATE number 2
+-- @catalogue captura.contaRegistros
+
+-- @statement Captura.registraCorrecao
+-- @param FORM text F_CarcacaPesagem
+-- @param ACTION text Correção de peso capturado
+-- @param LOG text Carcaça 001 — Banda A: peso capturado 131,20 kg, corrigido de 131,20 kg para 130,00 kg
+-- @catalogue captura.registraCorrecao
+
+-- @statement Etiqueta.carcacaPorNumero
+-- @param ID_LOTE_ABATE number 2
+-- @param NUMERO number 3
+-- @catalogue etiqueta.carcacaPorNumero

@@ -42,7 +42,20 @@ private:
 
 } // namespace
 
+namespace {
+std::function<void()>& statementObserver() {
+    static std::function<void()> observer;
+    return observer;
+}
+} // namespace
+
+void setStatementObserver(std::function<void()> observer) {
+    statementObserver() = std::move(observer);
+}
+
 void statementRan() {
+    if (const std::function<void()>& observer = statementObserver())
+        observer();
     static const long long killAt = countFrom("VELKO_TEST_KILL_AFTER_STATEMENTS");
     static const long long stopAt = countFrom("VELKO_TEST_STOP_AFTER_STATEMENTS");
     if (killAt == 0 && stopAt == 0)

@@ -91,5 +91,9 @@ private:
 // statement, for the test to stop the database server meanwhile and let it go on (SIGCONT).
 // Without the variables it costs one comparison.
 void statementRan();
+// The same point for a test that makes the server or the storage fail in the middle of an action it
+// runs in its own process (stops the server, takes the file away): called after each statement
+// while set. An empty function takes it away.
+void setStatementObserver(std::function<void()> observer);
 
 } // namespace velko::db
