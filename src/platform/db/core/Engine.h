@@ -29,6 +29,11 @@ public:
     // Moves to the next row; false after the last.
     virtual bool next() = 0;
     virtual Variant value(int column) const = 0;
+    // Appends the values of the current row, one per column, to `into`: one call a row for a reader
+    // of whole results.
+    virtual void appendRow(std::vector<Variant>& into) const;
+    // The count of rows when it is known before they are read (a result the server sent whole), or -1.
+    virtual long long rowCountHint() const { return -1; }
     // Rows changed by an INSERT, UPDATE or DELETE.
     virtual long long rowsAffected() const = 0;
 };
