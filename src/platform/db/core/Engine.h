@@ -64,6 +64,11 @@ public:
                  const std::function<void(size_t)>& done = {});
     // Runs a statement (or several separated by ';') without parameters and discards rows.
     virtual void executeScript(const QString& sql) = 0;
+    // The next `count` values of a sequence (named as Oracle names it, SCHEMA.NAME) in the order it
+    // hands them out, drawn by one statement: what `count` NEXTVALs in a row give, afterwards the
+    // session's CURRVAL of the sequence is the last. On a server, values another session draws
+    // meanwhile are not among them. Throws DbError; an engine without sequences refuses.
+    virtual std::vector<double> nextValues(const QString& sequence, int count);
 
     virtual void begin() = 0;
     virtual void commit() = 0;
@@ -88,6 +93,10 @@ public:
 private:
     QHash<QString, QVariant> m_sessionState;
 };
+
+// A result read whole into memory, so that the one it was read from (and what it holds in the
+// engine) can go at once.
+std::unique_ptr<ResultSet> readWhole(ResultSet& from);
 
 // Called by every engine after each statement it ran. A test that proves that work stopped at any
 // point leaves nothing half-written sets VELKO_TEST_KILL_AFTER_STATEMENTS=N in a child process's
