@@ -1,5 +1,6 @@
 #include "weighing/CatalogoDeclaracoes.h"
 
+#include "weighing/CodigosStatements.h"
 #include "weighing/ConfiguracaoStatements.h"
 #include "weighing/DemonstrativoProdutorStatements.h"
 #include "weighing/DetalheStatements.h"
@@ -20,6 +21,7 @@ std::vector<Declaracao> declaracoes(const QDate& diaAbate) {
     const QString dia = diaAbate.toString(QStringLiteral("dd/MM/yyyy"));
     const QString disponiveis = endereco::enderecosDisponiveis(empresa, dia);
     const QString enderecoPadrao = configuracao::pesquisaEnderecoPadrao(1);
+    using codigos::Catalogo;
     using importacao::Traducao;
     return {
         {QStringLiteral("pesagem.mainTable"), pesagem::mainTable()},
@@ -56,6 +58,20 @@ std::vector<Declaracao> declaracoes(const QDate& diaAbate) {
         {QStringLiteral("pesagem.horariosLote"), pesagem::horariosLote()},
         {QStringLiteral("pesagem.insereCarcacaGerada"), pesagem::insereCarcacaGerada()},
         {QStringLiteral("pesagem.atualizaRegistroAbate"), pesagem::atualizaRegistroAbate()},
+        {QStringLiteral("pesagem.sequenciaCarcaca"), um(pesagem::sequenciaCarcaca())},
+        {QStringLiteral("pesagem.especieGerar"), pesagem::especieGerar()},
+        {QStringLiteral("pesagem.parametroBalanca"), pesagem::parametroBalanca()},
+        {QStringLiteral("pesagem.encerramentoLote"), pesagem::encerramentoLote()},
+        {QStringLiteral("pesagem.pesquisaLote"), um(pesagem::pesquisaLote(dia, QStringLiteral("1")))},
+
+        {QStringLiteral("codigos.existe.especie"), um(codigos::existe(Catalogo::Especie))},
+        {QStringLiteral("codigos.existe.destino"), um(codigos::existe(Catalogo::Destino))},
+        {QStringLiteral("codigos.existe.tipificacaoCarcaca"),
+         um(codigos::existe(Catalogo::TipificacaoCarcaca))},
+        {QStringLiteral("codigos.existe.qualidade"), um(codigos::existe(Catalogo::Qualidade))},
+        {QStringLiteral("codigos.existe.ocorrencia"), um(codigos::existe(Catalogo::Ocorrencia))},
+        {QStringLiteral("codigos.existe.classificacaoPesagem"),
+         um(codigos::existe(Catalogo::ClassificacaoPesagem))},
 
         {QStringLiteral("endereco.loteEsgotado"), endereco::loteEsgotado()},
         {QStringLiteral("endereco.camaraEndereco"), endereco::camaraEndereco()},
@@ -103,6 +119,8 @@ std::vector<Declaracao> declaracoes(const QDate& diaAbate) {
         {QStringLiteral("importacao.marcaLote"), importacao::marcaLote()},
         {QStringLiteral("importacao.apagaArquivo"), importacao::apagaArquivo()},
         {QStringLiteral("importacao.insereArquivo"), importacao::insereArquivo()},
+        {QStringLiteral("importacao.descricoesClasses"), um(importacao::descricoesClasses())},
+        {QStringLiteral("importacao.descricoesDestinos"), um(importacao::descricoesDestinos())},
 
         {QStringLiteral("configuracao.pesquisaFornecedor"), um(configuracao::pesquisaFornecedor())},
         {QStringLiteral("configuracao.importacaoCarcacaCampos"), configuracao::importacaoCarcacaCampos()},

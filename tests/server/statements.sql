@@ -60,7 +60,7 @@ SELECT GERAR_ESTOQUE_ABATE FROM VELKO.CONFIG_VELKO
 SELECT gerar_estoque_abate FROM VELKO.CONFIG_VELKO
 
 -- @statement ProximoSequencial.VELKO_PEC.SQ_CARCACA_PESAGEM
-SELECT VELKO_PEC.SQ_CARCACA_PESAGEM.NEXTVAL SEQUENCIAL FROM DUAL
+-- @catalogue pesagem.sequenciaCarcaca
 
 -- @statement ProximoSequencial.velko_pec.sq_carcaca_pesagem
 SELECT velko_pec.sq_carcaca_pesagem.NEXTVAL SEQUENCIAL FROM DUAL
@@ -896,10 +896,7 @@ WHERE Upper("Razão Social") LIKE :VALOR
 -- @statement AtualizaTela.estacao
 -- @param codigo_empresa number 1
 -- @param estacao text {{ESTACAO}}
-SELECT * 
-  FROM velko_pcp.parametro_balanca p 
- WHERE p.codigo_empresa = :codigo_empresa 
-   AND p.estacao        = :estacao  
+-- @catalogue pesagem.parametroBalanca
 
 -- @statement travaLote
 -- @param id_lote_abate number 2
@@ -1194,9 +1191,7 @@ SELECT P.TIPIFICACAO_MORTOS,
 
 -- @statement B_NovoClick.encerrado
 -- @param id_lote_abate number 4
- Select l.data_encerramento 
-   from velko_pec.lote_abate l 
-  where l.id_lote_abate = :id_lote_abate 
+-- @catalogue pesagem.encerramentoLote
 
 -- @statement bImportarCarcacaClick.desfazer
 -- @param id_lote_abate number 3
