@@ -248,14 +248,24 @@ bool CapturaPesagem::captura(const RegraCaptura::Captura& c) {
     }
     // Readings kept for the database go first, in the order they were read; while they cannot be
     // written this one waits behind them.
+    const bool haviaPendentes = !m_pendentes.empty();
     if (!gravaPendentes())
         return guardaEmOrdem(c);
+    // What became of them stays on the panel beside what becomes of this one.
+    const TextoAviso dosPendentes = haviaPendentes ? m_aviso : TextoAviso();
+    const auto diz = [&dosPendentes, this](const TextoAviso& t) {
+        avisa(dosPendentes.vazio() ? t : TextoAviso(QT_TR_NOOP("%1 %2"), {dosPendentes, t}));
+    };
+    if (haviaPendentes && !podeCapturar(motivo)) {
+        diz(TextoAviso(QT_TR_NOOP("Peso de %1 não capturado: %2."), {peso(c.pesoKg), motivo}));
+        return false;
+    }
     // Another station may have weighed the half meanwhile: the list is read again and the next
     // free half taken, a few times at most.
     for (int tentativa = 0; tentativa < 5; ++tentativa) {
         const std::optional<Meia> alvo = proxima();
         if (!alvo) {
-            avisa(TextoAviso(
+            diz(TextoAviso(
                 QT_TR_NOOP("Peso de %1 não capturado: todas as meias-carcaças do lote estão pesadas."),
                 {peso(c.pesoKg)}));
             return false;
@@ -276,7 +286,7 @@ bool CapturaPesagem::captura(const RegraCaptura::Captura& c) {
         case Escrita::Gravada:
             m_ultima = Ultima{*alvo, c.pesoKg, anterior};
             m_pesarNovamente.reset();
-            avisa(TextoAviso());
+            avisa(dosPendentes);
             contaCapturas();
             atualizaPainel();
             m_tela.imprimeEtiquetaAutomatica(alvo->idCarcaca, {alvo->banda});
@@ -287,12 +297,11 @@ bool CapturaPesagem::captura(const RegraCaptura::Captura& c) {
             guarda({m_tela.loteCarregado(), *alvo, c.pesoKg, novo, r.talvezGravada}, r.motivo);
             return false;
         case Escrita::Recusada:
-            avisa(
-                TextoAviso(QT_TR_NOOP("Peso de %1 recusado para a %2."), {peso(c.pesoKg), nomeMeia(*alvo)}));
+            diz(TextoAviso(QT_TR_NOOP("Peso de %1 recusado para a %2."), {peso(c.pesoKg), nomeMeia(*alvo)}));
             return false;
         case Escrita::Erro:
-            avisa(TextoAviso(QT_TR_NOOP("Peso de %1 não gravado na %2: %3"),
-                             {peso(c.pesoKg), nomeMeia(*alvo), r.motivo}));
+            diz(TextoAviso(QT_TR_NOOP("Peso de %1 não gravado na %2: %3"),
+                           {peso(c.pesoKg), nomeMeia(*alvo), r.motivo}));
             return false;
         case Escrita::Ocupada:
             break;
@@ -300,12 +309,12 @@ bool CapturaPesagem::captura(const RegraCaptura::Captura& c) {
         m_pesarNovamente.reset();
         m_tela.B_LocalizaClick(m_tela.B_Localiza);
         if (m_tela.Q_loteAbate->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull() == false) {
-            avisa(TextoAviso(QT_TR_NOOP("Peso de %1 não capturado: o lote foi encerrado em outra estação."),
-                             {peso(c.pesoKg)}));
+            diz(TextoAviso(QT_TR_NOOP("Peso de %1 não capturado: o lote foi encerrado em outra estação."),
+                           {peso(c.pesoKg)}));
             return false;
         }
     }
-    avisa(TextoAviso(
+    diz(TextoAviso(
         QT_TR_NOOP("Peso de %1 não capturado: outras estações pesaram as meias-carcaças seguintes."),
         {peso(c.pesoKg)}));
     return false;
