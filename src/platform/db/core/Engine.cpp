@@ -1,5 +1,7 @@
 #include "platform/db/core/Engine.h"
 
+#include "platform/db/core/DbError.h"
+
 #include <atomic>
 #include <csignal>
 
@@ -58,7 +60,24 @@ private:
 
 } // namespace
 
+namespace {
+std::function<void()>& statementObserver() {
+    static std::function<void()> observer;
+    return observer;
+}
+} // namespace
+
+void setStatementObserver(std::function<void()> observer) {
+    statementObserver() = std::move(observer);
+}
+
+std::unique_ptr<ResultSet> readWhole(ResultSet& from) {
+    return std::make_unique<ReadResult>(from);
+}
+
 void statementRan() {
+    if (const std::function<void()>& observer = statementObserver())
+        observer();
     static const long long killAt = countFrom("VELKO_TEST_KILL_AFTER_STATEMENTS");
     static const long long stopAt = countFrom("VELKO_TEST_STOP_AFTER_STATEMENTS");
     if (killAt == 0 && stopAt == 0)
@@ -78,11 +97,16 @@ std::vector<std::unique_ptr<ResultSet>> Engine::executeBatch(const std::vector<E
     results.reserve(statements.size());
     for (size_t i = 0; i < statements.size(); ++i) {
         const std::unique_ptr<ResultSet> result = execute(statements[i].sql, statements[i].params);
-        results.push_back(std::make_unique<ReadResult>(*result));
+        results.push_back(readWhole(*result));
         if (done)
             done(i);
     }
     return results;
+}
+
+std::vector<double> Engine::nextValues(const QString& sequence, int) {
+    throw DbError(QStringLiteral("the engine draws no values of the sequence %1").arg(sequence),
+                  DbError::Category::NotFound);
 }
 
 } // namespace velko::db
