@@ -226,4 +226,12 @@ QStringList insereArquivo() {
     };
 }
 
+QString descricoesClasses() {
+    return QStringLiteral("SELECT ID_CLASSIFICACAO_PESAGEM, DESCRICAO FROM VELKO_PEC.CLASSIFICACAO_PESAGEM");
+}
+
+QString descricoesDestinos() {
+    return QStringLiteral("SELECT ID_TIPIFICACAO_GADO, DESCRICAO FROM VELKO_PEC.TIPIFICACAO_GADO");
+}
+
 } // namespace velko::importacao

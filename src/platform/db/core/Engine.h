@@ -29,6 +29,11 @@ public:
     // Moves to the next row; false after the last.
     virtual bool next() = 0;
     virtual Variant value(int column) const = 0;
+    // Appends the values of the current row, one per column, to `into`: one call a row for a reader
+    // of whole results.
+    virtual void appendRow(std::vector<Variant>& into) const;
+    // The count of rows when it is known before they are read (a result the server sent whole), or -1.
+    virtual long long rowCountHint() const { return -1; }
     // Rows changed by an INSERT, UPDATE or DELETE.
     virtual long long rowsAffected() const = 0;
 };
@@ -100,5 +105,9 @@ std::unique_ptr<ResultSet> readWhole(ResultSet& from);
 // statement, for the test to stop the database server meanwhile and let it go on (SIGCONT).
 // Without the variables it costs one comparison.
 void statementRan();
+// The same point for a test that makes the server or the storage fail in the middle of an action it
+// runs in its own process (stops the server, takes the file away): called after each statement
+// while set. An empty function takes it away.
+void setStatementObserver(std::function<void()> observer);
 
 } // namespace velko::db

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/core/DbError.h"
 #include "platform/db/core/Engine.h"
 #include "platform/db/core/Variant.h"
 
@@ -12,7 +13,6 @@
 
 namespace velko::db {
 
-class DbError;
 class Query;
 class Params;
 struct TranslatedStatement;
@@ -109,6 +109,10 @@ private:
     std::unique_ptr<Engine> m_owned;
     std::vector<Query*> m_datasets;
 };
+
+// The operator's words for a failure of the storage or of the link to the server, in the language
+// now active, as a connection says it; empty for Fault::None.
+QString faultMessage(DbError::Fault fault, EngineKind kind);
 
 // Rolls back unless committed. Starts a transaction on construction.
 class Transaction {

@@ -121,6 +121,11 @@ public:
     Variant value(int column) const override {
         return m_readers[static_cast<size_t>(column)].read(sqlite3_column_value(m_stmt, column));
     }
+    void appendRow(std::vector<Variant>& into) const override {
+        const int n = static_cast<int>(m_readers.size());
+        for (int c = 0; c < n; ++c)
+            m_readers[static_cast<size_t>(c)].append(sqlite3_column_value(m_stmt, c), into);
+    }
 
     long long rowsAffected() const override { return m_rowsAffected; }
 
