@@ -176,6 +176,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : TF_Global_Form5(parent) {
         action->setObjectName(QLatin1String(name));
         action->setShortcut(keys);
         addAction(action);
+        DBNavigator1->setKeys(button, keys);
         connect(action, &QAction::triggered, this, [this, button]() {
             if (QAbstractButton* b = DBNavigator1->button(button); b->isVisible() && b->isEnabled())
                 b->click();

@@ -944,6 +944,12 @@ Sim grava de novo, Não descarta a correção, Cancelar continua na tela.</sourc
         <translation>The correction of carcass %1 has not been stored yet.
 Yes stores it again, No drops the correction, Cancel stays on the screen.</translation>
     </message>
+    <message>
+        <source>Pesos capturados ainda não gravados: %1.
+Sim tenta gravar de novo, Não descarta esses pesos, Cancelar continua na tela.</source>
+        <translation>Captured weights not stored yet: %1.
+Yes tries to store them again, No drops these weights, Cancel stays on the screen.</translation>
+    </message>
 </context>
 <context>
     <name>velko::TF_CarcacaPesagemConfigurar</name>
@@ -2177,12 +2183,6 @@ Each imported field needs columns of its own.</translation>
         <translation>Weight of %1 not captured: other stations weighed the next half-carcasses.</translation>
     </message>
     <message>
-        <source>O peso capturado não foi gravado:
-%1</source>
-        <translation>The captured weight was not stored:
-%1</translation>
-    </message>
-    <message>
         <source>A próxima captura substitui o peso de %1 da %2.
 Confirma?</source>
         <translation>The next capture replaces the weight of %1 of %2.
@@ -2255,6 +2255,54 @@ Go ahead?</translation>
     <message>
         <source>Peso de %1 não capturado: acima do máximo de %2 por banda.</source>
         <translation>Weight of %1 not captured: above the maximum of %2 per half carcass.</translation>
+    </message>
+    <message>
+        <source>Pesos capturados do lote %1 aguardando gravação: %2. Carregue o lote %1 para gravá-los.</source>
+        <translation>Captured weights of lot %1 waiting to be stored: %2. Load lot %1 to store them.</translation>
+    </message>
+    <message>
+        <source>Peso de %1 não gravado na %2: %3</source>
+        <translation>Weight of %1 not stored in %2: %3</translation>
+    </message>
+    <message>
+        <source>Peso de %1 da %2: a conexão caiu enquanto a gravação era confirmada. Será conferido e, se preciso, gravado quando o banco de dados voltar a aceitar gravações.</source>
+        <translation>Weight of %1 of %2: the connection dropped while the write was being confirmed. It will be checked and, if needed, stored when the database takes writes again.</translation>
+    </message>
+    <message>
+        <source>Peso de %1 da %2 não gravado: %3 Será gravado quando o banco de dados voltar a aceitar gravações.</source>
+        <translation>Weight of %1 of %2 not stored: %3 It will be stored when the database takes writes again.</translation>
+    </message>
+    <message>
+        <source>Peso de %1 da %2 não gravado: o lote foi encerrado em outra estação.</source>
+        <translation>Weight of %1 of %2 not stored: the lot was closed at another station.</translation>
+    </message>
+    <message>
+        <source>Peso de %1 da %2 não gravado: a meia-carcaça já recebeu outro peso (de outra estação ou digitado).</source>
+        <translation>Weight of %1 of %2 not stored: the half-carcass already got another weight (from another station or typed).</translation>
+    </message>
+    <message>
+        <source>Gravados os pesos que aguardavam o banco de dados: %1.</source>
+        <translation>Stored the weights that were waiting for the database: %1.</translation>
+    </message>
+    <message>
+        <source>A %1 tem um peso capturado aguardando gravação.</source>
+        <translation>%1 has a captured weight waiting to be stored.</translation>
+    </message>
+    <message>
+        <source>A captura não foi desfeita: %1</source>
+        <translation>The capture was not undone: %1</translation>
+    </message>
+    <message>
+        <source>Capturas do lote: %1 — aguardando gravação: %2</source>
+        <translation>Captures in the lot: %1 — waiting to be stored: %2</translation>
+    </message>
+    <message>
+        <source>%1 Dos pesos que aguardavam gravação, %2 não foram gravados e %3 foram gravados.</source>
+        <translation>%1 Of the weights waiting to be stored, %2 were not stored and %3 were stored.</translation>
+    </message>
+    <message>
+        <source>%1 da %2</source>
+        <translation>%1 of %2</translation>
     </message>
 </context>
 <context>

@@ -944,6 +944,12 @@ Sim grava de novo, Não descarta a correção, Cancelar continua na tela.</sourc
         <translation>La corrección de la canal %1 todavía no fue grabada.
 Sí graba de nuevo, No descarta la corrección, Cancelar sigue en la pantalla.</translation>
     </message>
+    <message>
+        <source>Pesos capturados ainda não gravados: %1.
+Sim tenta gravar de novo, Não descarta esses pesos, Cancelar continua na tela.</source>
+        <translation>Pesos capturados aún no grabados: %1.
+Sí intenta grabar de nuevo, No descarta esos pesos, Cancelar sigue en la pantalla.</translation>
+    </message>
 </context>
 <context>
     <name>velko::TF_CarcacaPesagemConfigurar</name>
@@ -2177,12 +2183,6 @@ Cada campo importado necesita columnas propias.</translation>
         <translation>Peso de %1 no capturado: otras estaciones pesaron las medias canales siguientes.</translation>
     </message>
     <message>
-        <source>O peso capturado não foi gravado:
-%1</source>
-        <translation>El peso capturado no fue grabado:
-%1</translation>
-    </message>
-    <message>
         <source>A próxima captura substitui o peso de %1 da %2.
 Confirma?</source>
         <translation>La próxima captura sustituye el peso de %1 de la %2.
@@ -2255,6 +2255,54 @@ Confirma?</source>
     <message>
         <source>Peso de %1 não capturado: acima do máximo de %2 por banda.</source>
         <translation>Peso de %1 no capturado: por encima del máximo de %2 por media canal.</translation>
+    </message>
+    <message>
+        <source>Pesos capturados do lote %1 aguardando gravação: %2. Carregue o lote %1 para gravá-los.</source>
+        <translation>Pesos capturados del lote %1 esperando grabación: %2. Cargue el lote %1 para grabarlos.</translation>
+    </message>
+    <message>
+        <source>Peso de %1 não gravado na %2: %3</source>
+        <translation>Peso de %1 no grabado en la %2: %3</translation>
+    </message>
+    <message>
+        <source>Peso de %1 da %2: a conexão caiu enquanto a gravação era confirmada. Será conferido e, se preciso, gravado quando o banco de dados voltar a aceitar gravações.</source>
+        <translation>Peso de %1 de la %2: la conexión se cayó mientras se confirmaba la grabación. Será verificado y, si hace falta, grabado cuando la base de datos vuelva a aceptar grabaciones.</translation>
+    </message>
+    <message>
+        <source>Peso de %1 da %2 não gravado: %3 Será gravado quando o banco de dados voltar a aceitar gravações.</source>
+        <translation>Peso de %1 de la %2 no grabado: %3 Será grabado cuando la base de datos vuelva a aceptar grabaciones.</translation>
+    </message>
+    <message>
+        <source>Peso de %1 da %2 não gravado: o lote foi encerrado em outra estação.</source>
+        <translation>Peso de %1 de la %2 no grabado: el lote fue cerrado en otra estación.</translation>
+    </message>
+    <message>
+        <source>Peso de %1 da %2 não gravado: a meia-carcaça já recebeu outro peso (de outra estação ou digitado).</source>
+        <translation>Peso de %1 de la %2 no grabado: la media canal ya recibió otro peso (de otra estación o digitado).</translation>
+    </message>
+    <message>
+        <source>Gravados os pesos que aguardavam o banco de dados: %1.</source>
+        <translation>Grabados los pesos que esperaban la base de datos: %1.</translation>
+    </message>
+    <message>
+        <source>A %1 tem um peso capturado aguardando gravação.</source>
+        <translation>La %1 tiene un peso capturado esperando grabación.</translation>
+    </message>
+    <message>
+        <source>A captura não foi desfeita: %1</source>
+        <translation>La captura no fue deshecha: %1</translation>
+    </message>
+    <message>
+        <source>Capturas do lote: %1 — aguardando gravação: %2</source>
+        <translation>Capturas del lote: %1 — esperando grabación: %2</translation>
+    </message>
+    <message>
+        <source>%1 Dos pesos que aguardavam gravação, %2 não foram gravados e %3 foram gravados.</source>
+        <translation>%1 De los pesos que esperaban grabación, %2 no fueron grabados y %3 fueron grabados.</translation>
+    </message>
+    <message>
+        <source>%1 da %2</source>
+        <translation>%1 de la %2</translation>
     </message>
 </context>
 <context>

@@ -1,13 +1,17 @@
 #include "weighing/CatalogoDeclaracoes.h"
 
+#include "weighing/CodigosStatements.h"
 #include "weighing/ConfiguracaoStatements.h"
+#include "weighing/DemonstrativoProdutorStatements.h"
 #include "weighing/DetalheStatements.h"
 #include "weighing/EncerramentoStatements.h"
 #include "weighing/EnderecoStatements.h"
+#include "weighing/EtiquetaStatements.h"
 #include "weighing/PesagemStatements.h"
 #include "weighing/QuantidadeMortosStatements.h"
 #include "weighing/ResumoLoteStatements.h"
 #include "weighing/import/ImportacaoStatements.h"
+#include "weighing/scale/CapturaStatements.h"
 
 namespace velko::catalogo {
 
@@ -17,6 +21,7 @@ std::vector<Declaracao> declaracoes(const QDate& diaAbate) {
     const QString dia = diaAbate.toString(QStringLiteral("dd/MM/yyyy"));
     const QString disponiveis = endereco::enderecosDisponiveis(empresa, dia);
     const QString enderecoPadrao = configuracao::pesquisaEnderecoPadrao(1);
+    using codigos::Catalogo;
     using importacao::Traducao;
     return {
         {QStringLiteral("pesagem.mainTable"), pesagem::mainTable()},
@@ -53,6 +58,20 @@ std::vector<Declaracao> declaracoes(const QDate& diaAbate) {
         {QStringLiteral("pesagem.horariosLote"), pesagem::horariosLote()},
         {QStringLiteral("pesagem.insereCarcacaGerada"), pesagem::insereCarcacaGerada()},
         {QStringLiteral("pesagem.atualizaRegistroAbate"), pesagem::atualizaRegistroAbate()},
+        {QStringLiteral("pesagem.sequenciaCarcaca"), um(pesagem::sequenciaCarcaca())},
+        {QStringLiteral("pesagem.especieGerar"), pesagem::especieGerar()},
+        {QStringLiteral("pesagem.parametroBalanca"), pesagem::parametroBalanca()},
+        {QStringLiteral("pesagem.encerramentoLote"), pesagem::encerramentoLote()},
+        {QStringLiteral("pesagem.pesquisaLote"), um(pesagem::pesquisaLote(dia, QStringLiteral("1")))},
+
+        {QStringLiteral("codigos.existe.especie"), um(codigos::existe(Catalogo::Especie))},
+        {QStringLiteral("codigos.existe.destino"), um(codigos::existe(Catalogo::Destino))},
+        {QStringLiteral("codigos.existe.tipificacaoCarcaca"),
+         um(codigos::existe(Catalogo::TipificacaoCarcaca))},
+        {QStringLiteral("codigos.existe.qualidade"), um(codigos::existe(Catalogo::Qualidade))},
+        {QStringLiteral("codigos.existe.ocorrencia"), um(codigos::existe(Catalogo::Ocorrencia))},
+        {QStringLiteral("codigos.existe.classificacaoPesagem"),
+         um(codigos::existe(Catalogo::ClassificacaoPesagem))},
 
         {QStringLiteral("endereco.loteEsgotado"), endereco::loteEsgotado()},
         {QStringLiteral("endereco.camaraEndereco"), endereco::camaraEndereco()},
@@ -100,6 +119,8 @@ std::vector<Declaracao> declaracoes(const QDate& diaAbate) {
         {QStringLiteral("importacao.marcaLote"), importacao::marcaLote()},
         {QStringLiteral("importacao.apagaArquivo"), importacao::apagaArquivo()},
         {QStringLiteral("importacao.insereArquivo"), importacao::insereArquivo()},
+        {QStringLiteral("importacao.descricoesClasses"), um(importacao::descricoesClasses())},
+        {QStringLiteral("importacao.descricoesDestinos"), um(importacao::descricoesDestinos())},
 
         {QStringLiteral("configuracao.pesquisaFornecedor"), um(configuracao::pesquisaFornecedor())},
         {QStringLiteral("configuracao.importacaoCarcacaCampos"), configuracao::importacaoCarcacaCampos()},
@@ -116,6 +137,19 @@ std::vector<Declaracao> declaracoes(const QDate& diaAbate) {
 
         {QStringLiteral("resumo.cabecalho"), resumo::cabecalho()},
         {QStringLiteral("resumo.grupos"), resumo::grupos()},
+
+        {QStringLiteral("demonstrativo.carcacas"), demonstrativo::carcacas()},
+
+        {QStringLiteral("etiqueta.etiquetas"), etiqueta::etiquetas()},
+        {QStringLiteral("etiqueta.lote"), etiqueta::lote()},
+        {QStringLiteral("etiqueta.carcacaPorNumero"), etiqueta::carcacaPorNumero()},
+
+        {QStringLiteral("captura.travaMeia"), captura::travaMeia()},
+        {QStringLiteral("captura.leRegistro"), captura::leRegistro()},
+        {QStringLiteral("captura.apagaRegistro"), captura::apagaRegistro()},
+        {QStringLiteral("captura.insereRegistro"), captura::insereRegistro()},
+        {QStringLiteral("captura.contaRegistros"), captura::contaRegistros()},
+        {QStringLiteral("captura.registraCorrecao"), captura::registraCorrecao()},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/ui/DisplayFormat.h"
+#include "weighing/DemonstrativoProdutorStatements.h"
 
 #include <QCoreApplication>
 
@@ -37,29 +38,11 @@ double emArrobas(double quilos) {
     return std::round(quilos / kQuilosPorArroba * 100) / 100;
 }
 
-QStringList demonstrativoCarcacas() {
-    return {
-        QStringLiteral("SELECT C.CARCACA1, C.PESO1, C.CARCACA2, C.PESO2, (C.PESO1 + C.PESO2) TOTAL,"),
-        QStringLiteral("       CL.DESCRICAO CLASSE, T.DESCRICAO DESTINO, TC.DESCRICAO TIPIFICACAO,"),
-        QStringLiteral("       NVL(C.TARA, 0) TARA, NVL(C.PERCENTUAL_DESCONTO_PESO, 0) DESCONTO"),
-        QStringLiteral("  FROM VELKO_PEC.CARCACA_PESAGEM C, VELKO_PEC.CLASSIFICACAO_PESAGEM CL,"),
-        QStringLiteral("       VELKO_PEC.TIPIFICACAO_GADO T, VELKO_PEC.TIPIFICACAO_CARCACA TC,"),
-        QStringLiteral("       VELKO.CONFIG_VELKO CONF"),
-        QStringLiteral(" WHERE CL.ID_CLASSIFICACAO_PESAGEM(+) = C.ID_CLASSIFICACAO_PESAGEM"),
-        QStringLiteral("   AND T.ID_TIPIFICACAO_GADO(+) = C.ID_TIPIFICACAO_GADO"),
-        QStringLiteral("   AND TC.ID_TIPIFICACAO_CARCACA(+) = C.ID_TIPIFICACAO_CARCACA"),
-        QStringLiteral("   AND C.ID_LOTE_ABATE = :ID_LOTE_ABATE"),
-        QStringLiteral("   AND ((C.ORIGEM = 'M' AND CONF.VERSAO_CONTROLE_ESTOQUE = 2) OR"),
-        QStringLiteral("        (CONF.VERSAO_CONTROLE_ESTOQUE = 1))"),
-        QStringLiteral(" ORDER BY C.CARCACA1, C.ID_CARCACA_PESAGEM"),
-    };
-}
-
 DemonstrativoProdutor leDemonstrativoProdutor(db::Connection& connection, double lote) {
     DemonstrativoProdutor d;
     d.resumo = leResumoLote(connection, lote);
     db::Query q(&connection);
-    q.setSql(demonstrativoCarcacas());
+    q.setSql(demonstrativo::carcacas());
     q.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(lote);
     q.open();
     for (; !q.eof(); q.next()) {

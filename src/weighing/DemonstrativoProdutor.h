@@ -36,7 +36,4 @@ struct DemonstrativoProdutor {
 // Throws AppError when the lot does not exist.
 DemonstrativoProdutor leDemonstrativoProdutor(db::Connection& connection, double lote);
 
-// The carcass lines of the statement; parameter ID_LOTE_ABATE.
-QStringList demonstrativoCarcacas();
-
 } // namespace velko::pesagem

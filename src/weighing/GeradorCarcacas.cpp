@@ -129,8 +129,7 @@ GeradorCarcacas::Resultado GeradorCarcacas::gera(const SerieCarcacas& serie) {
     // The checks before a head give the same answer for every head the addresses still have room
     // for, so they run once for each run of heads that fits; the heads of a run go to the server
     // together (their ids in one batch, their rows in the next).
-    const QString sequencia =
-        QStringLiteral("SELECT VELKO_PEC.SQ_CARCACA_PESAGEM.NEXTVAL SEQUENCIAL FROM DUAL");
+    const QString sequencia = pesagem::sequenciaCarcaca();
     db::StatementBatch ids(m_connection);
     db::StatementBatch escrita(m_connection);
     int head = 1;

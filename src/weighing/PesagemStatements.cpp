@@ -410,4 +410,47 @@ QStringList atualizaRegistroAbate() {
     };
 }
 
+QString sequenciaCarcaca() {
+    return QStringLiteral("SELECT VELKO_PEC.SQ_CARCACA_PESAGEM.NEXTVAL SEQUENCIAL FROM DUAL");
+}
+
+QStringList especieGerar() {
+    return {QStringLiteral("select descricao, ativo                "),
+            QStringLiteral(" from velko_pec.especie_gado           "),
+            QStringLiteral("where id_especie_gado =:id_especie_gado")};
+}
+
+QStringList parametroBalanca() {
+    return {QStringLiteral("SELECT * "), QStringLiteral("  FROM velko_pcp.parametro_balanca p "),
+            QStringLiteral(" WHERE p.codigo_empresa = :codigo_empresa "),
+            QStringLiteral("   AND p.estacao        = :estacao  ")};
+}
+
+QStringList encerramentoLote() {
+    return {QStringLiteral(" Select l.data_encerramento "), QStringLiteral("   from velko_pec.lote_abate l "),
+            QStringLiteral("  where l.id_lote_abate = :id_lote_abate ")};
+}
+
+QString pesquisaLote(const QString& dia, const QString& linha) {
+    return QStringLiteral(
+               "SELECT L.ID_LOTE_ABATE \"Número\", L.ID_ORDEM_COMPRA_GADO \"Ordem Compra\", "
+               "L.NUMERO_LOTE \"Lote\", L.SEQUENCIA \"Sequência\", SUM(I.QUANTIDADE) \"Cabeças\", "
+               "P.NOME \"Pecuarista\" "
+               "FROM VELKO_PEC.LOTE_ABATE            L,"
+               "VELKO_PEC.ITEM_RECEBIMENTO_GADO I,"
+               "VELKO_PEC.RECEBIMENTO_GADO      R,"
+               "VELKO_PEC.ORDEM_COMPRA_GADO     O,"
+               "VELKO_VEN.ENTIDADE              P,"
+               "VELKO_PEC.LOTE_ABATE_CURRAL     LC "
+               "WHERE L.ID_LOTE_ABATE = LC.ID_LOTE_ABATE "
+               "AND L.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO "
+               "AND LC.ID_ITEM_RECEBIMENTO_GADO = I.ID_ITEM_RECEBIMENTO_GADO "
+               "AND I.ID_RECEBIMENTO_GADO = R.ID_RECEBIMENTO_GADO "
+               "AND R.ID_ENTIDADE_PROPRIETARIO = P.ID_ENTIDADE "
+               "AND L.DATA = '%1' "
+               "AND O.ID_LINHA_PRODUCAO = %2 "
+               "GROUP BY L.ID_LOTE_ABATE, L.ID_ORDEM_COMPRA_GADO, L.NUMERO_LOTE, L.SEQUENCIA, P.NOME")
+        .arg(dia, linha);
+}
+
 } // namespace velko::pesagem

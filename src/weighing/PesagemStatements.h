@@ -48,5 +48,16 @@ QStringList horariosLote();
 // A generated carcass and its slaughter record; parameters named after the columns.
 QStringList insereCarcacaGerada();
 QStringList atualizaRegistroAbate();
+// The next carcass id of a generated head.
+QString sequenciaCarcaca();
+// The species typed in the series: its name and whether it is active; parameter id_especie_gado.
+QStringList especieGerar();
+// The station's scale parameters; parameters codigo_empresa, estacao.
+QStringList parametroBalanca();
+// When the lot was closed (null while open); parameter id_lote_abate.
+QStringList encerramentoLote();
+// The search of the lots of a slaughter day on a production line. Both values come from the
+// program: the day as it formats it (dd/MM/yyyy) and the line's key as read (or NULL).
+QString pesquisaLote(const QString& dia, const QString& linha);
 
 } // namespace velko::pesagem

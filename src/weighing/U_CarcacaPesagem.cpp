@@ -749,25 +749,7 @@ void TF_CarcacaPesagem::SpeedButton1Click(QObject*) {
     const QString line = empresaDaTela().isNull()
                              ? QStringLiteral("NULL")
                              : Q_Empresa->fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).asString();
-    const QString sql =
-        QStringLiteral("SELECT L.ID_LOTE_ABATE \"Número\", L.ID_ORDEM_COMPRA_GADO \"Ordem Compra\", "
-                       "L.NUMERO_LOTE \"Lote\", L.SEQUENCIA \"Sequência\", SUM(I.QUANTIDADE) \"Cabeças\", "
-                       "P.NOME \"Pecuarista\" "
-                       "FROM VELKO_PEC.LOTE_ABATE            L,"
-                       "VELKO_PEC.ITEM_RECEBIMENTO_GADO I,"
-                       "VELKO_PEC.RECEBIMENTO_GADO      R,"
-                       "VELKO_PEC.ORDEM_COMPRA_GADO     O,"
-                       "VELKO_VEN.ENTIDADE              P,"
-                       "VELKO_PEC.LOTE_ABATE_CURRAL     LC "
-                       "WHERE L.ID_LOTE_ABATE = LC.ID_LOTE_ABATE "
-                       "AND L.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO "
-                       "AND LC.ID_ITEM_RECEBIMENTO_GADO = I.ID_ITEM_RECEBIMENTO_GADO "
-                       "AND I.ID_RECEBIMENTO_GADO = R.ID_RECEBIMENTO_GADO "
-                       "AND R.ID_ENTIDADE_PROPRIETARIO = P.ID_ENTIDADE "
-                       "AND L.DATA = '%1' "
-                       "AND O.ID_LINHA_PRODUCAO = %2 "
-                       "GROUP BY L.ID_LOTE_ABATE, L.ID_ORDEM_COMPRA_GADO, L.NUMERO_LOTE, L.SEQUENCIA, P.NOME")
-            .arg(day, line);
+    const QString sql = pesagem::pesquisaLote(day, line);
     const db::Variant chosen = F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgWordSearch);
     if (chosen.isNull())
         return;
@@ -776,6 +758,10 @@ void TF_CarcacaPesagem::SpeedButton1Click(QObject*) {
 }
 
 void TF_CarcacaPesagem::B_LocalizaClick(QObject* sender) {
+    // Captured weights the database did not take yet go before the list is read again (they wait
+    // for their lot when they cannot).
+    if (Captura)
+        Captura->gravaPendentes();
     TF_EntryGrid5::B_LocalizaClick(sender);
     m_loteCarregado = lote();
     // Read from the lot: a lot without carcasses has no row to tell it.
@@ -1082,6 +1068,24 @@ void TF_CarcacaPesagem::closeEvent(QCloseEvent* e) {
             MainTable->cancel();
             m_pesoNaoGravado = false;
         } else if (resposta != QMessageBox::Yes) {
+            e->ignore();
+            return;
+        }
+    }
+    // Nor a captured weight: written now if the database takes it, asked otherwise.
+    if (Captura && Captura->pendentes() > 0)
+        Captura->gravaPendentes();
+    if (Captura && Captura->pendentes() > 0) {
+        const auto resposta =
+            ui::messageBox(tr("Pesos capturados ainda não gravados: %1.\nSim tenta gravar "
+                              "de novo, Não descarta esses pesos, Cancelar continua na tela.")
+                               .arg(Captura->descricaoPendentes()),
+                           ui::MessageKind::Confirmation, ui::MessageButtons::YesNoCancel);
+        if (resposta == QMessageBox::Yes)
+            Captura->gravaPendentes();
+        else if (resposta == QMessageBox::No)
+            Captura->descartaPendentes();
+        if (Captura->pendentes() > 0) {
             e->ignore();
             return;
         }
@@ -1476,9 +1480,7 @@ void TF_CarcacaPesagem::B_NovoClick(QObject* sender) {
     }
     {
         db::Query encerramento(&sharedConnection());
-        encerramento.setSql(QStringList{QStringLiteral(" Select l.data_encerramento "),
-                                        QStringLiteral("   from velko_pec.lote_abate l "),
-                                        QStringLiteral("  where l.id_lote_abate = :id_lote_abate ")});
+        encerramento.setSql(pesagem::encerramentoLote());
         encerramento.paramByName(QStringLiteral("id_lote_abate")).setAsFloat(m_loteCarregado);
         encerramento.open();
         if (!encerramento.fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull()) {

@@ -424,6 +424,8 @@ void TF_CarcacaPesagemConfigurar::FormClose(QObject* sender, bool& canClose) {
             Q_ImportacaoCarcacaCampos->cancelUpdates();
         }
     }
+    const QScopedValueRollback<bool> fechando(m_fechando, true);
+    const QScopedValueRollback<ui::DbEdit*> dito(m_ditoAoFechar);
     TF_DetailGrid5::FormClose(sender, canClose);
 }
 
@@ -456,7 +458,8 @@ void TF_CarcacaPesagemConfigurar::mostraAba(QWidget* widget) {
 }
 
 void TF_CarcacaPesagemConfigurar::recusaPadrao(ui::DbEdit* edit, const QString& mensagem) {
-    ui::messageBox(mensagem, ui::MessageKind::Information);
+    if (!(m_fechando && m_ditoAoFechar == edit))
+        ui::messageBox(mensagem, ui::MessageKind::Information);
     mostraAba(edit);
     ui::focusBack(edit);
     throw db::Abort();
@@ -656,6 +659,8 @@ void TF_CarcacaPesagemConfigurar::ED_TipificacaoExit(QObject*) {
     // Reported, but the typed id stays and the exit goes on; a save stops here, having said why.
     escreve(QStringLiteral("DESCRICAO_TIPIFICACAO"), db::Variant(QString()));
     ui::messageBox(tr("Tipificação Inválida!"), ui::MessageKind::Information);
+    if (m_fechando)
+        m_ditoAoFechar = ED_Tipificacao;
     ui::focusBack(ED_Tipificacao);
     if (m_gravando)
         throw db::Abort();

@@ -178,6 +178,10 @@ private:
     std::vector<CodeEdit> m_codes;
     // While a save runs: the save's own check reports a bad default, once.
     bool m_gravando = false;
+    // While the screen closes: a default its exit check has just called invalid is not said again
+    // by the save the closing's question may start.
+    bool m_fechando = false;
+    ui::DbEdit* m_ditoAoFechar = nullptr;
 };
 
 } // namespace velko

@@ -369,9 +369,7 @@ void TF_CarcacaPesagemGerar::NumEdit2Exit(QObject*) {
         Label8->clear();
     } else {
         db::Query q(&sharedConnection());
-        q.setSql(QStringList{QStringLiteral("select descricao, ativo                "),
-                             QStringLiteral(" from velko_pec.especie_gado           "),
-                             QStringLiteral("where id_especie_gado =:id_especie_gado")});
+        q.setSql(pesagem::especieGerar());
         q.paramByName(QStringLiteral("id_especie_gado")).setAsFloat(NumEdit2->value());
         q.open();
         // A species that does not exist reads as inactive, with an empty name.
@@ -469,10 +467,7 @@ void TF_CarcacaPesagemGerar::edtEnderecoBExit(QObject*) {
 void TF_CarcacaPesagemGerar::AtualizaTela() {
     {
         db::Query estacao(&sharedConnection());
-        estacao.setSql(QStringList{QStringLiteral("SELECT * "),
-                                   QStringLiteral("  FROM velko_pcp.parametro_balanca p "),
-                                   QStringLiteral(" WHERE p.codigo_empresa = :codigo_empresa "),
-                                   QStringLiteral("   AND p.estacao        = :estacao  ")});
+        estacao.setSql(pesagem::parametroBalanca());
         estacao.paramByName(QStringLiteral("codigo_empresa")).setValue(m_contexto.empresa());
         estacao.paramByName(QStringLiteral("estacao")).setAsString(ObtemNomeTerminal());
         estacao.open();

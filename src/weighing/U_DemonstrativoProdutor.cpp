@@ -4,6 +4,7 @@
 #include "platform/db/dataset/Field.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/ui/DisplayFormat.h"
+#include "weighing/DemonstrativoProdutorStatements.h"
 
 namespace velko {
 
@@ -83,7 +84,7 @@ TF_DemonstrativoProdutor::TF_DemonstrativoProdutor(db::Connection& connection, d
 
     Q_Carcacas = new db::Query(&connection, this);
     Q_Carcacas->setObjectName(QStringLiteral("Q_Carcacas"));
-    Q_Carcacas->setSql(pesagem::demonstrativoCarcacas());
+    Q_Carcacas->setSql(demonstrativo::carcacas());
     Q_Carcacas->paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(lote);
     Q_Carcacas->open();
     for (const char* f : {"PESO1", "PESO2", "TOTAL"})

@@ -371,8 +371,12 @@ void tst_C_FiltroGlobal2::criteriaAddedAndDroppedByKeys() {
                 return QStringLiteral("%1:%2").arg(i).arg(w->objectName());
         return w ? w->objectName() : QStringLiteral("none");
     };
+    QStringList tips;
     answerFilter(
         [&](TF_FiltroGlobal2* d) {
+            // The navigator's buttons name their keys.
+            tips << d->DBNavigator1->button(velko::ui::DbNavigator::Insert)->toolTip()
+                 << d->DBNavigator1->button(velko::ui::DbNavigator::Delete)->toolTip();
             QTest::keyClick(d, Qt::Key_Insert);
             rows << d->Q_Criterio->recordCount();
             focused << where(d);
@@ -392,6 +396,7 @@ void tst_C_FiltroGlobal2::criteriaAddedAndDroppedByKeys() {
     s.form.B_FiltroClick(nullptr);
     QVERIFY2(!seen.shown, qPrintable(seen.text));
     QCOMPARE(rows, (QList<int>{1, 2, 1}));
+    QCOMPARE(tips, (QStringList{"Inserir registro (Ins)", "Excluir registro (Ctrl+Del)"}));
     QCOMPARE(focused, (QStringList{"0:DBComboBox1", "0:DBComboBox2", "0:DBEdit1", "1:DBComboBox1"}));
     QCOMPARE(s.numbers(), QStringList{"20"});
     QCOMPARE(s.form.Q_Criterio_Filtro2->recordCount(), 1);

@@ -60,7 +60,7 @@ SELECT GERAR_ESTOQUE_ABATE FROM VELKO.CONFIG_VELKO
 SELECT gerar_estoque_abate FROM VELKO.CONFIG_VELKO
 
 -- @statement ProximoSequencial.VELKO_PEC.SQ_CARCACA_PESAGEM
-SELECT VELKO_PEC.SQ_CARCACA_PESAGEM.NEXTVAL SEQUENCIAL FROM DUAL
+-- @catalogue pesagem.sequenciaCarcaca
 
 -- @statement ProximoSequencial.velko_pec.sq_carcaca_pesagem
 SELECT velko_pec.sq_carcaca_pesagem.NEXTVAL SEQUENCIAL FROM DUAL
@@ -896,10 +896,7 @@ WHERE Upper("Razão Social") LIKE :VALOR
 -- @statement AtualizaTela.estacao
 -- @param codigo_empresa number 1
 -- @param estacao text {{ESTACAO}}
-SELECT * 
-  FROM velko_pcp.parametro_balanca p 
- WHERE p.codigo_empresa = :codigo_empresa 
-   AND p.estacao        = :estacao  
+-- @catalogue pesagem.parametroBalanca
 
 -- @statement travaLote
 -- @param id_lote_abate number 2
@@ -1194,9 +1191,7 @@ SELECT P.TIPIFICACAO_MORTOS,
 
 -- @statement B_NovoClick.encerrado
 -- @param id_lote_abate number 4
- Select l.data_encerramento 
-   from velko_pec.lote_abate l 
-  where l.id_lote_abate = :id_lote_abate 
+-- @catalogue pesagem.encerramentoLote
 
 -- @statement bImportarCarcacaClick.desfazer
 -- @param id_lote_abate number 3
@@ -1243,32 +1238,7 @@ SELECT P.TIPIFICACAO_MORTOS,
 -- @param id_idade number 4
 -- @param ID_ENDERECO_ALMOXARIFADO_B number 1
 -- @param ID_TIPIFICACAO_GADO_B number 1
-INSERT INTO VELKO_PEC.CARCACA_PESAGEM
-(ID_CARCACA_PESAGEM,ID_CLASSIFICACAO_PESAGEM,CARCACA1,CARCACA2,PESO1,PESO2,ID_QUALIDADE_CARCACA,ID_QUALIDADE_CARCACA_B,ID_TIPIFICACAO_GADO,ID_LOTE_ABATE,ID_ESPECIE_GADO,ID_TIPIFICACAO_CARCACA,ID_ENDERECO_ALMOXARIFADO,ORIGEM,MODIFICADO,TARA,ID_OCORRENCIA_ABATE,NOME_TERMINAL,id_idade,ID_ENDERECO_ALMOXARIFADO_B,ID_TIPIFICACAO_GADO_B)
-VALUES
-(
-:ID_CARCACA_PESAGEM,
-:ID_CLASSIFICACAO_PESAGEM,
-:CARCACA1,
-:CARCACA2,
-:PESO1,
-:PESO2,
-:ID_QUALIDADE_CARCACA,
-:ID_QUALIDADE_CARCACA_B,
-:ID_TIPIFICACAO_GADO,
-:ID_LOTE_ABATE,
-:ID_ESPECIE_GADO,
-:ID_TIPIFICACAO_CARCACA,
-:ID_ENDERECO_ALMOXARIFADO,
-'M',
-:MODIFICADO,
-:TARA,
-:ID_OCORRENCIA_ABATE,
-:NOME_TERMINAL,
-:id_idade,
-:ID_ENDERECO_ALMOXARIFADO_B,
-:ID_TIPIFICACAO_GADO_B
-)
+-- @catalogue importacao.insereCarcaca
 
 -- @statement Importar.insertImportacao
 -- @param id_carcaca_pesagem_importacao number 7
@@ -1278,22 +1248,7 @@ VALUES
 -- @param id_especie number 1
 -- @param id_idade number 4
 -- @param selecionado text X
-insert into velko_pec.carcaca_pesagem_importacao
-(id_carcaca_pesagem_importacao,
-id_carcaca_pesagem,
-data_abate,
-sequencia_abate,
-id_especie,
-id_idade,
-selecionado)
-values
-(:id_carcaca_pesagem_importacao,
-:id_carcaca_pesagem,
-:data_abate,
-:sequencia_abate,
-:id_especie,
-:id_idade,
-:selecionado)
+-- @catalogue importacao.insereImportacao
 
 -- @statement Importar.marcaLote
 -- @param id_lote_abate number 1
@@ -1308,3 +1263,41 @@ values
 -- @param id_lote_abate number 1
 -- @param arquivo text 1;1;B;N;1;A;4;128,4;
 -- @catalogue importacao.insereArquivo
+
+-- @statement Captura.travaMeia
+-- @param ID_CARCACA_PESAGEM number 1
+-- @catalogue captura.travaMeia
+
+-- @statement Captura.leRegistro
+-- @param ID_CARCACA_PESAGEM number 1
+-- @param BANDA text A
+-- @catalogue captura.leRegistro
+
+-- @statement Captura.apagaRegistro
+-- @param ID_CARCACA_PESAGEM number 1
+-- @param BANDA text B
+-- @catalogue captura.apagaRegistro
+
+-- @statement Captura.insereRegistro
+-- @param ID_CARCACA_PESAGEM number 1
+-- @param BANDA text A
+-- @param PESO number 131.2
+-- @param LEITURA text S S     131.20 kg
+-- @param DATA_CAPTURA date {{DATA}} 07:15:00
+-- @param NOME_TERMINAL text {{ESTACAO}}
+-- @catalogue captura.insereRegistro
+
+-- @statement Captura.contaRegistros
+-- @param ID_LOTE_ABATE number 2
+-- @catalogue captura.contaRegistros
+
+-- @statement Captura.registraCorrecao
+-- @param FORM text F_CarcacaPesagem
+-- @param ACTION text Correção de peso capturado
+-- @param LOG text Carcaça 001 — Banda A: peso capturado 131,20 kg, corrigido de 131,20 kg para 130,00 kg
+-- @catalogue captura.registraCorrecao
+
+-- @statement Etiqueta.carcacaPorNumero
+-- @param ID_LOTE_ABATE number 2
+-- @param NUMERO number 3
+-- @catalogue etiqueta.carcacaPorNumero

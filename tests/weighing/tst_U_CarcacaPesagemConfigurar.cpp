@@ -61,6 +61,8 @@ private slots:
     void mappingRowRefusedWhenLeft();
     void invalidDefaultRefusedOnSave_data();
     void invalidDefaultRefusedOnSave();
+    void closedWithInvalidDefaultFocused_data();
+    void closedWithInvalidDefaultFocused();
 
 private:
     void show(int company);
@@ -914,6 +916,59 @@ void tst_U_CarcacaPesagemConfigurar::invalidDefaultRefusedOnSave() {
     QVERIFY(!db().connection().inTransaction());
     QCOMPARE(stored(), before);
     QVERIFY(QTest::qWaitFor([field] { return field->hasFocus(); }, 2000));
+}
+
+void tst_U_CarcacaPesagemConfigurar::closedWithInvalidDefaultFocused_data() {
+    QTest::addColumn<int>("answer"); // to "Dados alterados. Deseja gravar o registro?"
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("yes: the save refuses, said once") << int(QMessageBox::Yes) << false;
+    QTest::newRow("no: dropped") << int(QMessageBox::No) << true;
+    QTest::newRow("cancel: stays") << int(QMessageBox::Cancel) << false;
+}
+
+// Closing with an unknown typification in the focused edit: its exit check says it, the closing
+// asks, and a save the operator chooses refuses it without saying it a second time.
+void tst_U_CarcacaPesagemConfigurar::closedWithInvalidDefaultFocused() {
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    const auto stored = [this]() {
+        return db()
+            .value(QStringLiteral("select ID_TIPIFICACAO_CARCACA_PADRAO from VELKO_PEC.IMPORTACAO_CARCACA "
+                                  "where ID_IMPORTACAO_CARCACA = 1"))
+            .toString();
+    };
+    const QString before = stored();
+    show(1);
+    openLayout();
+    auto* field = m_layout->ED_Tipificacao;
+    for (int i = 0; i < m_layout->PageControl1->count(); ++i)
+        if (m_layout->PageControl1->widget(i)->isAncestorOf(field))
+            m_layout->PageControl1->setCurrentIndex(i);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("99"));
+    QStringList texts;
+    QObject watching;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &watching, [&]() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        texts << box->text();
+        if (QAbstractButton* b = box->button(QMessageBox::StandardButton(answer)))
+            b->click();
+        else
+            box->button(QMessageBox::Ok)->click();
+    });
+    poll.start(5);
+    m_layout->B_Sair->click();
+    QTest::qWait(20);
+    poll.stop();
+    QCOMPARE(texts.count(QStringLiteral("Tipificação Inválida!")), 1);
+    QCOMPARE(texts.count(QStringLiteral("Dados alterados. Deseja gravar o registro?")), 1);
+    QCOMPARE(m_layout->isVisible(), !closes);
+    QCOMPARE(stored(), before);
+    QVERIFY(!db().connection().inTransaction());
 }
 
 QTEST_MAIN(tst_U_CarcacaPesagemConfigurar)

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QToolButton>
@@ -55,7 +56,6 @@ DbNavigator::DbNavigator(QWidget* parent) : QWidget(parent) {
         auto* b = new QToolButton(this);
         b->setObjectName(QString::fromLatin1(looks[i].objectName));
         b->setIcon(style()->standardIcon(looks[i].glyph));
-        b->setToolTip(QCoreApplication::translate("velko::ui::DbNavigator", looks[i].hint));
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoRaise(false);
         b->setFixedSize(22, 20);
@@ -65,7 +65,28 @@ DbNavigator::DbNavigator(QWidget* parent) : QWidget(parent) {
         connect(b, &QToolButton::clicked, this, [this, which]() { press(which); });
     }
     layout->addStretch(1);
+    retranslateUi();
     refresh();
+}
+
+void DbNavigator::setKeys(Button b, const QKeySequence& keys) {
+    m_keys[b] = keys;
+    retranslateUi();
+}
+
+void DbNavigator::retranslateUi() {
+    for (int i = 0; i < ButtonCount; ++i) {
+        QString hint = QCoreApplication::translate("velko::ui::DbNavigator", looks[i].hint);
+        if (!m_keys[i].isEmpty())
+            hint += QStringLiteral(" (%1)").arg(m_keys[i].toString(QKeySequence::NativeText));
+        m_buttons[i]->setToolTip(hint);
+    }
+}
+
+void DbNavigator::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
 }
 
 void DbNavigator::setQuery(db::Query* query) {

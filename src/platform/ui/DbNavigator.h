@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
 
@@ -27,18 +28,25 @@ public:
     // Shows only the given buttons.
     void setVisibleButtons(std::initializer_list<Button> buttons);
     QToolButton* button(Button b) const { return m_buttons[b]; }
+    // The keys a screen gives a button (the buttons take no focus): named in its tooltip.
+    void setKeys(Button b, const QKeySequence& keys);
 
     // Ask before deleting a row.
     bool confirmDelete = true;
     // The insert button adds the new row after the last one instead of before the current one.
     bool insertAppends = false;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void press(Button b);
     void refresh();
+    void retranslateUi();
 
     QPointer<db::Query> m_query;
     std::array<QToolButton*, ButtonCount> m_buttons{};
+    std::array<QKeySequence, ButtonCount> m_keys{};
 };
 
 } // namespace velko::ui

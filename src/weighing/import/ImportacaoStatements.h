@@ -48,5 +48,8 @@ QStringList insereImportacao();
 QStringList marcaLote();
 QStringList apagaArquivo();
 QStringList insereArquivo();
+// Every weight class and every destination with its description, for the file check's summary.
+QString descricoesClasses();
+QString descricoesDestinos();
 
 } // namespace velko::importacao

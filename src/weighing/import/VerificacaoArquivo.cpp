@@ -7,6 +7,7 @@
 #include "weighing/import/ArquivoPesagem.h"
 #include "weighing/import/CamposLinha.h"
 #include "weighing/import/ConferenciaImportacao.h"
+#include "weighing/import/ImportacaoStatements.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -112,11 +113,8 @@ VerificacaoArquivo VerificaArquivoPesagem(db::Connection& connection, const Layo
     const QuantidadesLote q = quantidadesDoLote(connection, lote.id);
     v.recebidas = q.cabecas;
     v.restantes = q.cabecas - q.pesadas - v.carcacas;
-    const QMap<double, QString> classes = descricoes(
-        connection,
-        QStringLiteral("SELECT ID_CLASSIFICACAO_PESAGEM, DESCRICAO FROM VELKO_PEC.CLASSIFICACAO_PESAGEM"));
-    const QMap<double, QString> destinos = descricoes(
-        connection, QStringLiteral("SELECT ID_TIPIFICACAO_GADO, DESCRICAO FROM VELKO_PEC.TIPIFICACAO_GADO"));
+    const QMap<double, QString> classes = descricoes(connection, importacao::descricoesClasses());
+    const QMap<double, QString> destinos = descricoes(connection, importacao::descricoesDestinos());
     QMap<QString, int> porClasse;
     QMap<QString, int> porDestino;
     for (const CarcacaImportada& c : carcacas) {

@@ -7,6 +7,7 @@
 #include "framework/NumEdit.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/ui/DbGrid.h"
+#include "platform/ui/LanguageDispatcher.h"
 #include "support/LibraryDatabase.h"
 #include "support/ModalAnswer.h"
 #include "support/ScratchDatabase.h"
@@ -40,6 +41,8 @@ private slots:
     void pauseWeighAgainAndUndo();
     void warningShowsWhole_data();
     void warningShowsWhole();
+    void warningFollowsTheLanguage_data();
+    void warningFollowsTheLanguage();
     void nothingCapturedWhileTyping();
     void nothingCapturedAboveTheMaximum();
     void typedCorrectionIsAudited();
@@ -357,6 +360,45 @@ void tst_CapturaPesagem::warningShowsWhole() {
                             .arg(needs.height())
                             .arg(room.width())
                             .arg(room.height())));
+}
+
+void tst_CapturaPesagem::warningFollowsTheLanguage_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("paused");  // the warning of a reading not captured while paused
+    QTest::addColumn<QString>("maximum"); // and of one above the maximum
+    QTest::newRow("Spanish") << int(velko::ui::LanguageDispatcher::Spanish)
+                             << QStringLiteral("Peso de 141,99 kg no capturado: captura en pausa.")
+                             << QStringLiteral("Peso de 600,01 kg no capturado: por encima del máximo de "
+                                               "600,00 kg por media canal.");
+    QTest::newRow("English") << int(velko::ui::LanguageDispatcher::English)
+                             << QStringLiteral("Weight of 141,99 kg not captured: capture paused.")
+                             << QStringLiteral("Weight of 600,01 kg not captured: above the maximum of "
+                                               "600,00 kg per half carcass.");
+}
+
+// The panel's last warning is said again in the language chosen after it, and back.
+void tst_CapturaPesagem::warningFollowsTheLanguage() {
+    QFETCH(int, language);
+    QFETCH(QString, paused);
+    QFETCH(QString, maximum);
+    stationScale(QStringLiteral("tcp:127.0.0.1:1"), QStringLiteral("continuous"));
+    auto screen = openLot2();
+    QVERIFY(screen && screen->Captura);
+    velko::ui::LanguageDispatcher languages;
+    QLabel* aviso = screen->PainelBalanca1->lbAviso;
+    QVERIFY(!screen->Captura->captura({600.01, QString(), 0}));
+    const QString above = aviso->text();
+    QTest::keyClick(screen.get(), Qt::Key_F9);
+    QVERIFY(!screen->Captura->captura({141.99, QString(), 0}));
+    QCOMPARE(aviso->text(), QStringLiteral("Peso de 141,99 kg não capturado: captura pausada."));
+    languages.setActiveLanguage(language); // the screens hear of it from the event loop
+    QTRY_COMPARE(aviso->text(), paused);
+    QCOMPARE(screen->Captura->ultimoAviso(), paused);
+    QTest::keyClick(screen.get(), Qt::Key_F9);
+    QVERIFY(!screen->Captura->captura({600.01, QString(), 0}));
+    QCOMPARE(aviso->text(), maximum);
+    languages.setActiveLanguage(velko::ui::LanguageDispatcher::Portuguese);
+    QTRY_COMPARE(aviso->text(), above);
 }
 
 // A weight being typed in the list is never overwritten by a capture, nor is anything captured on

@@ -32,7 +32,8 @@ bool isRead(const QString& oracleSql) {
     return head.startsWith(QLatin1String("SELECT")) || head.startsWith(QLatin1String("WITH"));
 }
 
-// The operator's words for what went wrong; empty where the engine's own words go on.
+} // namespace
+
 QString faultMessage(DbError::Fault fault, EngineKind kind) {
     const bool file = kind == EngineKind::Sqlite;
     switch (fault) {
@@ -76,8 +77,6 @@ QString faultMessage(DbError::Fault fault, EngineKind kind) {
     }
     return {};
 }
-
-} // namespace
 
 Connection::Connection(const QString& databaseName, QObject* parent)
     : QObject(parent), m_databaseName(databaseName) {
@@ -334,6 +333,17 @@ std::unique_ptr<ResultSet> Connection::run(Engine& e, const QString& oracleSql, 
     }
     const EngineStatement statement = engineStatement(oracleSql, params);
     return e.execute(statement.sql, statement.params);
+}
+
+std::vector<double> Connection::nextValues(const QString& sequence, int count) {
+    Engine& e = engine();
+    if (!e.inTransaction())
+        ensureLive(e);
+    try {
+        return e.nextValues(sequence, count);
+    } catch (const DbError& error) {
+        throw explained(error);
+    }
 }
 
 EngineStatement Connection::engineStatement(const QString& oracleSql, const Params& params) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/core/DbError.h"
 #include "platform/db/core/Engine.h"
 #include "platform/db/core/Variant.h"
 
@@ -12,7 +13,6 @@
 
 namespace velko::db {
 
-class DbError;
 class Query;
 class Params;
 struct TranslatedStatement;
@@ -77,6 +77,9 @@ public:
     // Runs an Oracle-dialect statement or anonymous block with named parameters. Throws DbError.
     std::unique_ptr<ResultSet> execute(const QString& oracleSql, const Params& params);
     std::unique_ptr<ResultSet> execute(const QString& oracleSql);
+    // The next `count` values of a sequence (SCHEMA.NAME), drawn by one statement, in the order
+    // `count` NEXTVALs in a row give them. Throws DbError.
+    std::vector<double> nextValues(const QString& sequence, int count);
     // The engine's form of an Oracle-dialect statement (not a block) with the values of its
     // parameters in the engine's order, as execute runs it. Throws DbError.
     EngineStatement engineStatement(const QString& oracleSql, const Params& params) const;
@@ -106,6 +109,10 @@ private:
     std::unique_ptr<Engine> m_owned;
     std::vector<Query*> m_datasets;
 };
+
+// The operator's words for a failure of the storage or of the link to the server, in the language
+// now active, as a connection says it; empty for Fault::None.
+QString faultMessage(DbError::Fault fault, EngineKind kind);
 
 // Rolls back unless committed. Starts a transaction on construction.
 class Transaction {
