@@ -2304,6 +2304,10 @@ Go ahead?</translation>
         <source>%1 da %2</source>
         <translation>%1 of %2</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velko::pesagem::CodigoBarras</name>

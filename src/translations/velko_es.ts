@@ -2304,6 +2304,10 @@ Confirma?</source>
         <source>%1 da %2</source>
         <translation>%1 de la %2</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velko::pesagem::CodigoBarras</name>

@@ -76,6 +76,11 @@ void meiaNosParametros(db::Query& q, const CapturaPesagem::Meia& m) {
     q.paramByName(QStringLiteral("BANDA")).setAsString(QString(m.banda));
 }
 
+// What the capture record keeps of a reading, cut to the record's columns.
+CapturaPesagem::Registro registroDaLeitura(const RegraCaptura::Captura& c) {
+    return {c.pesoKg, c.texto.left(200), QDateTime(), ObtemNomeTerminal().left(100)};
+}
+
 bool mesmoRegistro(const CapturaPesagem::Registro& a, const CapturaPesagem::Registro& b) {
     return a.peso == b.peso && a.leitura == b.leitura && a.terminal == b.terminal;
 }
@@ -270,7 +275,7 @@ bool CapturaPesagem::captura(const RegraCaptura::Captura& c) {
                 {peso(c.pesoKg)}));
             return false;
         }
-        const Registro novo{c.pesoKg, c.texto.left(200), QDateTime(), ObtemNomeTerminal()};
+        const Registro novo = registroDaLeitura(c);
         std::optional<Registro> anterior;
         Resultado r;
         try {
@@ -347,9 +352,7 @@ bool CapturaPesagem::guardaEmOrdem(const RegraCaptura::Captura& c) {
         return false;
     }
     m_pesarNovamente.reset();
-    guarda({m_pendentes.front().lote, *alvo, c.pesoKg,
-            Registro{c.pesoKg, c.texto.left(200), QDateTime(), ObtemNomeTerminal()}, false},
-           m_motivoPendentes);
+    guarda({m_pendentes.front().lote, *alvo, c.pesoKg, registroDaLeitura(c), false}, m_motivoPendentes);
     return false;
 }
 

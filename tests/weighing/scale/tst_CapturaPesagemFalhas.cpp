@@ -63,6 +63,8 @@ private slots:
     void keptReadingFindsItsHalfChanged();
     void readingsWhileDownFollowInOrder_data();
     void readingsWhileDownFollowInOrder();
+    void refusedWriteIsSaidOnThePanel_data();
+    void refusedWriteIsSaidOnThePanel();
 
 private:
     velko::test::TestDatabase& db() { return m_library->database(); }
@@ -103,6 +105,7 @@ void tst_CapturaPesagemFalhas::initTestCase() {
 
 void tst_CapturaPesagemFalhas::cleanup() {
     velko::db::setStatementObserver({});
+    qunsetenv("ClientName");
     if (m_down)
         up();
     if (m_screen && m_screen->Captura)
@@ -454,6 +457,45 @@ void tst_CapturaPesagemFalhas::readingsWhileDownFollowInOrder() {
     QCOMPARE(c.capturasDoLote(), 4);
     QCOMPARE(c.ultimoAviso(), QStringLiteral("Gravados os pesos que aguardavam o banco de dados: 3."));
     QVERIFY(m_screen->PainelBalanca1->bDesfazer->isEnabled());
+}
+
+void tst_CapturaPesagemFalhas::refusedWriteIsSaidOnThePanel_data() {
+    QTest::addColumn<int>("engine");
+    VELKO_ENGINE_ROWS(QStringLiteral("a record the database refuses"));
+}
+
+// A write the database refuses for what it holds (here a rule of its own on the record) is no
+// fault to wait out: nothing is written, nothing kept, and the panel says why without a box; a
+// station whose name is longer than its record's column still captures.
+void tst_CapturaPesagemFalhas::refusedWriteIsSaidOnThePanel() {
+    VELKO_FETCH_ENGINE(kind);
+    if (kind == EngineKind::Postgres)
+        VELKO_REQUIRE_OWN_PG(*m_server);
+    open(kind);
+    db().connection().engine().executeScript(
+        kind == EngineKind::Postgres
+            ? QStringLiteral("ALTER TABLE velko_pec.carcaca_pesagem_captura ADD CONSTRAINT peso_plausivel "
+                             "CHECK (peso < 300)")
+            : QStringLiteral(
+                  "CREATE TRIGGER peso_plausivel BEFORE INSERT ON VELKO_PEC__CARCACA_PESAGEM_CAPTURA "
+                  "WHEN NEW.PESO >= 300 BEGIN SELECT RAISE(ABORT, 'peso_plausivel'); END"));
+    CapturaPesagem& c = *m_screen->Captura;
+    qputenv("ClientName", QByteArray(150, 'T'));
+    velko::test::BoxWatch boxes(QMessageBox::Ok);
+    QVERIFY(!c.captura({350, QStringLiteral("r1"), 0}));
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+    QCOMPARE(c.pendentes(), 0);
+    QVERIFY2(c.ultimoAviso().startsWith(
+                 QStringLiteral("Peso de 350,00 kg não gravado na Carcaça 001 — Banda A: ")),
+             qPrintable(c.ultimoAviso()));
+    QCOMPARE(m_screen->PainelBalanca1->lbAviso->text(), c.ultimoAviso());
+    QCOMPARE(stored(), QList<Half>(20));
+    QCOMPARE(listed(), QList<double>(20));
+    QVERIFY2(c.captura({131.2, QStringLiteral("r2"), 0}), qPrintable(c.ultimoAviso()));
+    QList<Half> expected(20);
+    expected[0] = {131.2, QStringLiteral("r2")};
+    QCOMPARE(stored(), expected);
+    QCOMPARE(c.ultimoAviso(), QString());
 }
 
 QTEST_MAIN(tst_CapturaPesagemFalhas)
