@@ -162,7 +162,10 @@ void CapturaPesagem::loteMudou() {
     m_ultima.reset();
     contaCapturas();
     atualizaPainel();
-    if (!m_pendentes.empty() && m_pendentes.front().lote != m_tela.loteCarregado())
+    // Readings kept for the lot loaded again are written from the event loop, once the load is over.
+    if (!m_pendentes.empty() && m_pendentes.front().lote == m_tela.loteCarregado())
+        m_novaTentativa.start(0);
+    else if (!m_pendentes.empty())
         avisa(TextoAviso(QT_TR_NOOP("Pesos capturados do lote %1 aguardando gravação: %2. Carregue o lote %1 "
                                     "para gravá-los."),
                          {TextoAviso::literal(ui::formatFloat(m_pendentes.front().lote, QString())),
@@ -731,10 +734,11 @@ void CapturaPesagem::atualizaPainel() {
             tr("Próxima: %1%2").arg(nomeMeia(*p).texto(), m_pesarNovamente ? tr(" (de novo)") : QString()));
     else
         m_painel.lbProxima->setText(tr("Todas as meias-carcaças pesadas"));
-    m_painel.lbCapturas->setText(m_pendentes.empty() ? tr("Capturas do lote: %1").arg(m_capturasDoLote)
-                                                     : tr("Capturas do lote: %1 — aguardando gravação: %2")
-                                                           .arg(m_capturasDoLote)
-                                                           .arg(m_pendentes.size()));
+    const bool aguardando = !m_pendentes.empty() && m_pendentes.front().lote == m_tela.loteCarregado();
+    m_painel.lbCapturas->setText(!aguardando ? tr("Capturas do lote: %1").arg(m_capturasDoLote)
+                                             : tr("Capturas do lote: %1 — aguardando gravação: %2")
+                                                   .arg(m_capturasDoLote)
+                                                   .arg(m_pendentes.size()));
     m_painel.bPausa->setText(m_pausada ? tr("Retomar F9") : tr("Pausar F9"));
     m_painel.bDesfazer->setEnabled(m_ultima.has_value());
 }
