@@ -24,6 +24,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -65,6 +66,7 @@ private slots:
     void readingsWhileDownFollowInOrder();
     void refusedWriteIsSaidOnThePanel_data();
     void refusedWriteIsSaidOnThePanel();
+    void commitMadeButItsAnswerLost();
 
 private:
     velko::test::TestDatabase& db() { return m_library->database(); }
@@ -88,6 +90,7 @@ private:
     std::unique_ptr<velko::TF_CarcacaPesagem> m_screen;
     EngineKind m_kind = EngineKind::Sqlite;
     bool m_down = false;
+    bool m_waitingStandby = false;
     QTemporaryDir m_dir;
 };
 
@@ -103,8 +106,23 @@ void tst_CapturaPesagemFalhas::initTestCase() {
     qputenv("VELKO_STATION_SETTINGS", file.toUtf8());
 }
 
+namespace {
+
+bool psql(const QString& conninfo, const QStringList& commands) {
+    QStringList args{conninfo, QStringLiteral("-qtA")};
+    for (const QString& c : commands)
+        args << QStringLiteral("-c") << c;
+    return QProcess::execute(QStringLiteral("psql"), args) == 0;
+}
+
+} // namespace
+
 void tst_CapturaPesagemFalhas::cleanup() {
     velko::db::setStatementObserver({});
+    if (m_waitingStandby)
+        psql(m_server->conninfo(), {QStringLiteral("ALTER SYSTEM RESET synchronous_standby_names"),
+                                    QStringLiteral("SELECT pg_reload_conf()")});
+    m_waitingStandby = false;
     qunsetenv("ClientName");
     if (m_down)
         up();
@@ -496,6 +514,60 @@ void tst_CapturaPesagemFalhas::refusedWriteIsSaidOnThePanel() {
     expected[0] = {131.2, QStringLiteral("r2")};
     QCOMPARE(stored(), expected);
     QCOMPARE(c.ultimoAviso(), QString());
+}
+
+// The server makes the commit and the answer never comes: the commit waits for a standby that
+// does not exist (made so for this test), and its session is ended meanwhile, as a server that
+// stops after the commit. The reading is kept as "maybe written"; the next reading finds the half
+// and its record as the commit left them and does not write it again.
+void tst_CapturaPesagemFalhas::commitMadeButItsAnswerLost() {
+    VELKO_REQUIRE_OWN_PG(*m_server);
+    open(EngineKind::Postgres);
+    const QString conninfo = m_server->conninfo();
+    QVERIFY(psql(conninfo, {QStringLiteral("ALTER SYSTEM SET synchronous_standby_names = 'nobody'"),
+                            QStringLiteral("SELECT pg_reload_conf()")}));
+    m_waitingStandby = true;
+    // The screen's session has read the setting again.
+    QTRY_COMPARE(db().value(QStringLiteral("select current_setting('synchronous_standby_names') from dual"))
+                     .toString(),
+                 QStringLiteral("nobody"));
+    // Ends the session whose commit waits, then lets commits go on again (and gives up after a while,
+    // so that a capture that never waits does not hang the test).
+    const QString done = m_dir.filePath(QStringLiteral("released"));
+    QFile::remove(done);
+    const QString script = QStringLiteral(
+        "for i in $(seq 1 600); do "
+        "pid=$(psql \"$0\" -qtAc \"select pid from pg_stat_activity where wait_event = 'SyncRep' limit 1\"); "
+        "if [ -n \"$pid\" ]; then psql \"$0\" -qtAc \"select pg_terminate_backend($pid)\"; break; fi; "
+        "sleep 0.05; done; "
+        "psql \"$0\" -qtA -c \"ALTER SYSTEM RESET synchronous_standby_names\" -c \"SELECT "
+        "pg_reload_conf()\"; "
+        "touch \"$1\"");
+    QVERIFY(QProcess::startDetached(QStringLiteral("sh"), {QStringLiteral("-c"), script, conninfo, done}));
+    CapturaPesagem& c = *m_screen->Captura;
+    velko::test::BoxWatch boxes(QMessageBox::Ok);
+    QVERIFY(!c.captura({131.2, QStringLiteral("r1"), 0}));
+    QVERIFY(QTest::qWaitFor([&done] { return QFile::exists(done); }, 60000));
+    m_waitingStandby = false;
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+    QCOMPARE(c.pendentes(), 1);
+    QCOMPARE(c.ultimoAviso(),
+             QStringLiteral("Peso de 131,20 kg da Carcaça 001 — Banda A: a conexão caiu enquanto a "
+                            "gravação era confirmada. Será conferido e, se preciso, gravado "
+                            "quando o banco de dados voltar a aceitar gravações."));
+    // The server had made it.
+    QList<Half> committed(20);
+    committed[0] = {131.2, QStringLiteral("r1")};
+    QCOMPARE(stored(), committed);
+    QVERIFY(c.captura({129.8, QStringLiteral("r2"), 0}));
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+    QList<Half> both = committed;
+    both[1] = {129.8, QStringLiteral("r2")};
+    QCOMPARE(stored(), both);
+    QCOMPARE(listed(), weights(both));
+    QCOMPARE(c.pendentes(), 0);
+    QCOMPARE(c.capturasDoLote(), 2);
+    QCOMPARE(c.ultimoAviso(), QStringLiteral("Gravados os pesos que aguardavam o banco de dados: 1."));
 }
 
 QTEST_MAIN(tst_CapturaPesagemFalhas)
