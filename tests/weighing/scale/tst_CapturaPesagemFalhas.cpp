@@ -67,6 +67,8 @@ private slots:
     void refusedWriteIsSaidOnThePanel_data();
     void refusedWriteIsSaidOnThePanel();
     void commitMadeButItsAnswerLost();
+    void sairWithReadingsKept_data();
+    void sairWithReadingsKept();
 
 private:
     velko::test::TestDatabase& db() { return m_library->database(); }
@@ -568,6 +570,56 @@ void tst_CapturaPesagemFalhas::commitMadeButItsAnswerLost() {
     QCOMPARE(c.pendentes(), 0);
     QCOMPARE(c.capturasDoLote(), 2);
     QCOMPARE(c.ultimoAviso(), QStringLiteral("Gravados os pesos que aguardavam o banco de dados: 1."));
+}
+
+void tst_CapturaPesagemFalhas::sairWithReadingsKept_data() {
+    QTest::addColumn<int>("engine");
+    QTest::addColumn<bool>("store"); // the answer: Sim tries again, Não drops them
+    for (const auto kind : {EngineKind::Sqlite, EngineKind::Postgres}) {
+        const QString engine = velko::test::engineName(kind) + QStringLiteral(": ");
+        QTest::newRow(qPrintable(engine + QStringLiteral("Não drops them"))) << int(kind) << false;
+        QTest::newRow(qPrintable(engine + QStringLiteral("Sim while still down stays"))) << int(kind) << true;
+    }
+}
+
+// Sair never drops a kept reading without asking; once the database is back it stores it and
+// closes without a question.
+void tst_CapturaPesagemFalhas::sairWithReadingsKept() {
+    VELKO_FETCH_ENGINE(kind);
+    QFETCH(bool, store);
+    if (kind == EngineKind::Postgres)
+        VELKO_REQUIRE_OWN_PG(*m_server);
+    open(kind);
+    QVERIFY(down());
+    QVERIFY(!m_screen->Captura->captura({131.2, QStringLiteral("r1"), 0}));
+    velko::test::SeenBox asked;
+    velko::test::answerMessageBox(store ? QMessageBox::Yes : QMessageBox::No, &asked);
+    m_screen->B_Sair->click();
+    QVERIFY(QTest::qWaitFor([&asked] { return asked.shown; }, 5000));
+    QCOMPARE(asked.text,
+             QStringLiteral("Pesos capturados ainda não gravados: 131,20 kg da Carcaça 001 — Banda A.\n"
+                            "Sim tenta gravar de novo, Não descarta esses pesos, Cancelar continua "
+                            "na tela."));
+    if (!store) {
+        QVERIFY(QTest::qWaitFor([this] { return !m_screen->isVisible(); }, 5000));
+        QCOMPARE(m_screen->Captura->pendentes(), 0);
+        QVERIFY(up());
+        QCOMPARE(stored(), QList<Half>(20));
+        return;
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(m_screen->isVisible());
+    QCOMPARE(m_screen->Captura->pendentes(), 1);
+    QVERIFY(up());
+    {
+        velko::test::BoxWatch none(QMessageBox::Ok);
+        m_screen->B_Sair->click();
+        QVERIFY(QTest::qWaitFor([this] { return !m_screen->isVisible(); }, 5000));
+        QVERIFY2(none.texts.isEmpty(), qPrintable(none.texts.join('\n')));
+    }
+    QList<Half> expected(20);
+    expected[0] = {131.2, QStringLiteral("r1")};
+    QCOMPARE(stored(), expected);
 }
 
 QTEST_MAIN(tst_CapturaPesagemFalhas)
