@@ -318,6 +318,7 @@ void run(EngineKind kind, int stations, double seconds) {
                     double(all.ms[k].size()) / seconds);
         std::printf("stations_%s_%s_median %.2f ms\n", e.constData(), kKinds[k], percentile(all.ms[k], 0.5));
         std::printf("stations_%s_%s_p99 %.2f ms\n", e.constData(), kKinds[k], percentile(all.ms[k], 0.99));
+        std::printf("stations_%s_%s_samples %zu count\n", e.constData(), kKinds[k], all.ms[k].size());
         std::printf("stations_%s_%s_refused %lld count\n", e.constData(), kKinds[k], all.refusedBy[k]);
     }
     std::printf("stations_%s_refused %lld count\n", e.constData(), all.refused);
@@ -334,8 +335,10 @@ void run(EngineKind kind, int stations, double seconds) {
 
 int main(int, char**) {
     velko::server::registerRoutines();
+    // Long enough for a 99th percentile of about a thousand corrections on each engine, so that it
+    // does not rest on the slowest handful.
     const double seconds = qEnvironmentVariableIsEmpty("VELKO_STATIONS_SECONDS")
-                               ? 6.0
+                               ? 12.0
                                : qEnvironmentVariable("VELKO_STATIONS_SECONDS").toDouble();
     run(EngineKind::Sqlite, 4, seconds);
     if (!qEnvironmentVariableIsEmpty("VELKO_TEST_PG"))

@@ -2,6 +2,7 @@
 // line, every line wrong in one of the ways scales and hands get files wrong) into demo lot 1 on
 // SQLite: the time per line, the process's peak memory after each (target: under 200 MB for the
 // million lines) and the problems listed and counted.
+#include "Alternation.h"
 #include "LineReporter.h"
 
 #include "data/U_Datamodule_Library.h"
@@ -105,15 +106,19 @@ struct Plant {
 
 std::unique_ptr<Plant> plant;
 
+velko::VerificacaoArquivo verifica(qint64 lines) {
+    auto layout = velko::LayoutImportacao::le(plant->library.database().connection(), 1);
+    return velko::VerificaArquivoPesagem(plant->library.database().connection(), *layout, plant->lote(),
+                                         plant->files[lines]);
+}
+
 void BM_FileCheckWrong(benchmark::State& state) {
     if (!plant)
         plant = std::make_unique<Plant>();
     const qint64 lines = state.range(0);
-    auto layout = velko::LayoutImportacao::le(plant->library.database().connection(), 1);
     velko::VerificacaoArquivo v;
     for (auto _ : state)
-        v = velko::VerificaArquivoPesagem(plant->library.database().connection(), *layout, plant->lote(),
-                                          plant->files[lines]);
+        v = verifica(lines);
     if (v.linhasLidas != lines)
         state.SkipWithError("the file was not read to its end");
     state.counters["peak_rss_mb"] = picoMemoriaMb();
@@ -121,10 +126,37 @@ void BM_FileCheckWrong(benchmark::State& state) {
     state.counters["problems_counted"] = static_cast<double>(v.problemasNaoListados);
 }
 
+// The two files checked in turn, the fastest of each in processor time: the time per line of
+// the million against that of the hundred thousand that bench/run prints comes from here.
+void BM_FileCheckWrong_Alternated(benchmark::State& state) {
+    if (!plant)
+        plant = std::make_unique<Plant>();
+    velko::bench::Alternation turns(velko::bench::Alternation::Clock::Thread);
+    qint64 read = 0;
+    for (qint64 lines : {100000, 1000000})
+        turns.add(
+            std::to_string(lines), {}, [lines, &read] { read += verifica(lines).linhasLidas; },
+            lines == 100000 ? 3 : 1);
+    turns.run(state);
+    if (read != qint64(state.iterations()) * 1300000) {
+        state.SkipWithError("a file was not read to its end");
+        return;
+    }
+    turns.countBests(state);
+    state.counters["per_line_1000000_vs_100000_ratio"] = turns.ratio("1000000", "100000") / 10;
+}
+
 } // namespace
 
-// 100,000 lines first: the peak after the million is the larger of the two by construction.
-BENCHMARK(BM_FileCheckWrong)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+// 100,000 lines first: the peak after the million is the larger of the two by construction. Once
+// each: the time per line comes from the alternated runs.
+BENCHMARK(BM_FileCheckWrong)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileCheckWrong_Alternated)->Iterations(2)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

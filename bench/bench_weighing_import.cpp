@@ -2,6 +2,7 @@
 // the import screen's own path (reading, checks, storing, file copy), against the engine's floor:
 // the same carcass rows, import records and lot mark inserted in one transaction with prepared
 // statements on the bare engine. SQLite and PostgreSQL (when VELKO_TEST_PG names one).
+#include "Alternation.h"
 #include "LineReporter.h"
 
 #include "data/U_Datamodule_Library.h"
@@ -24,6 +25,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -99,9 +101,12 @@ struct Plant {
         db.exec(QStringLiteral("delete from velko_pec.lote_abate_arquivo where id_lote_abate = 1"));
         db.exec(QStringLiteral(
             "update velko_pec.lote_abate set pesagens_importadas = 0 where id_lote_abate = 1"));
-        // Every iteration starts from the same tables: what the deletes left behind goes, as the
-        // server's autovacuum would do between two imports.
-        if (library.engine().kind() == EngineKind::Postgres)
+        // Every iteration starts from the same tables: on PostgreSQL what the deletes left behind
+        // goes, as the server's autovacuum would do between two imports; on SQLite the write-ahead
+        // log is written back and emptied, so that no run pays for what an earlier one left there.
+        if (library.engine().kind() == EngineKind::Sqlite)
+            library.engine().executeScript(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        else
             library.engine().executeScript(
                 QStringLiteral("VACUUM velko_pec.carcaca_pesagem, velko_pec.registro_abate, "
                                "velko_pec.carcaca_pesagem_importacao, velko_pec.lote_abate_arquivo, "
@@ -118,6 +123,28 @@ Plant& plant(EngineKind kind) {
     return *p;
 }
 
+// What the import screen runs from its confirmation on, with its configuration read when shown.
+class ScreenImport {
+public:
+    ScreenImport(Plant& p, int n)
+        : m_plant(p), m_file(p.files.at(n)), m_layout(velko::LayoutImportacao::le(p.connection(), 1)) {}
+    void operator()() {
+        velko::ImportaArquivoPesagem(m_plant.connection(), *m_layout, m_plant.lote(),
+                                     QStringLiteral("BALANCA01"), m_file);
+    }
+
+private:
+    Plant& m_plant;
+    QString m_file;
+    std::optional<velko::LayoutImportacao> m_layout;
+};
+
+int storedCarcasses(Plant& p) {
+    return p.library.database()
+        .value(QStringLiteral("select count(*) from velko_pec.carcaca_pesagem where id_lote_abate = 1"))
+        .toInt();
+}
+
 void BM_Import_Screen(benchmark::State& state, EngineKind kind) {
     if (!available(kind)) {
         state.SkipWithError("no PostgreSQL server (VELKO_TEST_PG)");
@@ -125,20 +152,14 @@ void BM_Import_Screen(benchmark::State& state, EngineKind kind) {
     }
     Plant& p = plant(kind);
     const int n = int(state.range(0));
-    const auto layout = velko::LayoutImportacao::le(p.connection(), 1);
+    ScreenImport import(p, n);
     for (auto _ : state) {
         state.PauseTiming();
         p.esvazia();
         state.ResumeTiming();
-        // What the screen runs from its confirmation on, with its configuration read when shown.
-        velko::ImportaArquivoPesagem(p.connection(), *layout, p.lote(), QStringLiteral("BALANCA01"),
-                                     p.files[n]);
+        import();
     }
-    const int stored = p.library.database()
-                           .value(QStringLiteral("select count(*) from velko_pec.carcaca_pesagem "
-                                                 "where id_lote_abate = 1"))
-                           .toInt();
-    if (stored != n)
+    if (storedCarcasses(p) != n)
         state.SkipWithError("the file was not imported whole");
 }
 
@@ -244,23 +265,39 @@ QStringList comChaves(QStringList lines) {
     return lines;
 }
 
-void BM_Import_FloorSqlite(benchmark::State& state) {
-    Plant& p = plant(EngineKind::Sqlite);
-    const int n = int(state.range(0));
-    const std::vector<Linha> rows = linhasDoArquivo(p, n);
-    sqlite3* db = static_cast<velko::db::SqliteEngine&>(p.library.engine()).handle();
-    const Statement carcaca = translated(comChaves(velko::importacao::insereCarcaca()), EngineKind::Sqlite);
-    const Statement registro =
-        translated(comChaves(velko::importacao::insereImportacao()), EngineKind::Sqlite);
-    const Statement marca = translated(velko::importacao::marcaLote(), EngineKind::Sqlite);
-    sqlite3_stmt* sc = nullptr;
-    sqlite3_stmt* sr = nullptr;
-    sqlite3_stmt* sm = nullptr;
-    sqlite3_prepare_v3(db, carcaca.sql.constData(), -1, SQLITE_PREPARE_PERSISTENT, &sc, nullptr);
-    sqlite3_prepare_v3(db, registro.sql.constData(), -1, SQLITE_PREPARE_PERSISTENT, &sr, nullptr);
-    sqlite3_prepare_v3(db, marca.sql.constData(), -1, SQLITE_PREPARE_PERSISTENT, &sm, nullptr);
-    const auto bind = [](sqlite3_stmt* s, const Statement& st,
-                         const std::map<QString, velko::db::Variant>& v) {
+// The floor on SQLite: the file's rows inserted in one transaction, one prepared statement a row.
+class FloorSqlite {
+public:
+    FloorSqlite(Plant& p, int n)
+        : m_rows(linhasDoArquivo(p, n)),
+          m_db(static_cast<velko::db::SqliteEngine&>(p.library.engine()).handle()),
+          m_carcaca(translated(comChaves(velko::importacao::insereCarcaca()), EngineKind::Sqlite)),
+          m_registro(translated(comChaves(velko::importacao::insereImportacao()), EngineKind::Sqlite)),
+          m_marca(translated(velko::importacao::marcaLote(), EngineKind::Sqlite)) {
+        sqlite3_prepare_v3(m_db, m_carcaca.sql.constData(), -1, SQLITE_PREPARE_PERSISTENT, &m_sc, nullptr);
+        sqlite3_prepare_v3(m_db, m_registro.sql.constData(), -1, SQLITE_PREPARE_PERSISTENT, &m_sr, nullptr);
+        sqlite3_prepare_v3(m_db, m_marca.sql.constData(), -1, SQLITE_PREPARE_PERSISTENT, &m_sm, nullptr);
+    }
+    ~FloorSqlite() {
+        sqlite3_finalize(m_sc);
+        sqlite3_finalize(m_sr);
+        sqlite3_finalize(m_sm);
+    }
+    FloorSqlite(const FloorSqlite&) = delete;
+    FloorSqlite& operator=(const FloorSqlite&) = delete;
+
+    void operator()() {
+        sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (const Linha& l : m_rows) {
+            bind(m_sc, m_carcaca, l.carcaca);
+            bind(m_sr, m_registro, l.registro);
+        }
+        bind(m_sm, m_marca, {{"ID_LOTE_ABATE", double(kLot)}});
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+
+private:
+    static void bind(sqlite3_stmt* s, const Statement& st, const std::map<QString, velko::db::Variant>& v) {
         sqlite3_reset(s);
         for (size_t i = 0; i < st.t->params.size(); ++i) {
             const auto found = v.find(st.t->params[i]);
@@ -276,49 +313,59 @@ void BM_Import_FloorSqlite(benchmark::State& state) {
         }
         if (sqlite3_step(s) != SQLITE_DONE)
             qFatal("floor insert failed: %s", sqlite3_errmsg(sqlite3_db_handle(s)));
-    };
-    for (auto _ : state) {
-        state.PauseTiming();
-        p.esvazia();
-        state.ResumeTiming();
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        for (const Linha& l : rows) {
-            bind(sc, carcaca, l.carcaca);
-            bind(sr, registro, l.registro);
-        }
-        bind(sm, marca, {{"ID_LOTE_ABATE", double(kLot)}});
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
-    sqlite3_finalize(sc);
-    sqlite3_finalize(sr);
-    sqlite3_finalize(sm);
-}
 
-void BM_Import_FloorPostgres(benchmark::State& state) {
-    if (!available(EngineKind::Postgres)) {
-        state.SkipWithError("no PostgreSQL server (VELKO_TEST_PG)");
-        return;
+    std::vector<Linha> m_rows;
+    sqlite3* m_db;
+    Statement m_carcaca, m_registro, m_marca;
+    sqlite3_stmt* m_sc = nullptr;
+    sqlite3_stmt* m_sr = nullptr;
+    sqlite3_stmt* m_sm = nullptr;
+};
+
+// The floor on PostgreSQL: the same, one prepared statement a row, each answer awaited.
+class FloorPostgres {
+public:
+    FloorPostgres(Plant& p, int n)
+        : m_rows(linhasDoArquivo(p, n)),
+          m_conn(static_cast<velko::db::PostgresEngine&>(p.library.engine()).handle()),
+          m_carcaca(translated(comChaves(velko::importacao::insereCarcaca()), EngineKind::Postgres)),
+          m_registro(translated(comChaves(velko::importacao::insereImportacao()), EngineKind::Postgres)),
+          m_marca(translated(velko::importacao::marcaLote(), EngineKind::Postgres)) {
+        // Names of their own: the separate and the alternated benchmarks share one session.
+        static int made = 0;
+        const QByteArray suffix = QByteArray::number(n) + '_' + QByteArray::number(++made);
+        m_names = {"floor_carcaca_" + suffix, "floor_registro_" + suffix, "floor_marca_" + suffix};
+        prepare(m_names[0], m_carcaca);
+        prepare(m_names[1], m_registro);
+        prepare(m_names[2], m_marca);
     }
-    Plant& p = plant(EngineKind::Postgres);
-    const int n = int(state.range(0));
-    const std::vector<Linha> rows = linhasDoArquivo(p, n);
-    PGconn* conn = static_cast<velko::db::PostgresEngine&>(p.library.engine()).handle();
-    const Statement carcaca = translated(comChaves(velko::importacao::insereCarcaca()), EngineKind::Postgres);
-    const Statement registro =
-        translated(comChaves(velko::importacao::insereImportacao()), EngineKind::Postgres);
-    const Statement marca = translated(velko::importacao::marcaLote(), EngineKind::Postgres);
-    const auto prepare = [conn](const char* name, const Statement& st) {
-        PGresult* r = PQprepare(conn, name, st.sql.constData(), int(st.t->params.size()), nullptr);
+    ~FloorPostgres() {
+        for (const QByteArray& name : m_names)
+            PQclear(PQexec(m_conn, ("DEALLOCATE " + name).constData()));
+    }
+    FloorPostgres(const FloorPostgres&) = delete;
+    FloorPostgres& operator=(const FloorPostgres&) = delete;
+
+    void operator()() {
+        PQclear(PQexec(m_conn, "BEGIN"));
+        for (const Linha& l : m_rows) {
+            run(m_names[0], m_carcaca, l.carcaca);
+            run(m_names[1], m_registro, l.registro);
+        }
+        run(m_names[2], m_marca, {{"ID_LOTE_ABATE", double(kLot)}});
+        PQclear(PQexec(m_conn, "COMMIT"));
+    }
+
+private:
+    void prepare(const QByteArray& name, const Statement& st) {
+        PGresult* r =
+            PQprepare(m_conn, name.constData(), st.sql.constData(), int(st.t->params.size()), nullptr);
         if (PQresultStatus(r) != PGRES_COMMAND_OK)
-            qFatal("floor prepare failed: %s", PQerrorMessage(conn));
+            qFatal("floor prepare failed: %s", PQerrorMessage(m_conn));
         PQclear(r);
-    };
-    const QByteArray suffix = QByteArray::number(n);
-    prepare("floor_carcaca_" + suffix, carcaca);
-    prepare("floor_registro_" + suffix, registro);
-    prepare("floor_marca_" + suffix, marca);
-    const auto run = [conn](const QByteArray& name, const Statement& st,
-                            const std::map<QString, velko::db::Variant>& v) {
+    }
+    void run(const QByteArray& name, const Statement& st, const std::map<QString, velko::db::Variant>& v) {
         std::vector<QByteArray> texts(st.t->params.size());
         std::vector<const char*> values(st.t->params.size(), nullptr);
         for (size_t i = 0; i < st.t->params.size(); ++i) {
@@ -330,28 +377,17 @@ void BM_Import_FloorPostgres(benchmark::State& state) {
             values[i] = texts[i].constData();
         }
         PGresult* r =
-            PQexecPrepared(conn, name.constData(), int(values.size()), values.data(), nullptr, nullptr, 0);
+            PQexecPrepared(m_conn, name.constData(), int(values.size()), values.data(), nullptr, nullptr, 0);
         if (PQresultStatus(r) != PGRES_COMMAND_OK)
-            qFatal("floor insert failed: %s", PQerrorMessage(conn));
+            qFatal("floor insert failed: %s", PQerrorMessage(m_conn));
         PQclear(r);
-    };
-    const auto exec = [conn](const char* sql) { PQclear(PQexec(conn, sql)); };
-    for (auto _ : state) {
-        state.PauseTiming();
-        p.esvazia();
-        state.ResumeTiming();
-        exec("BEGIN");
-        for (const Linha& l : rows) {
-            run("floor_carcaca_" + suffix, carcaca, l.carcaca);
-            run("floor_registro_" + suffix, registro, l.registro);
-        }
-        run("floor_marca_" + suffix, marca, {{"ID_LOTE_ABATE", double(kLot)}});
-        exec("COMMIT");
     }
-    exec(("DEALLOCATE floor_carcaca_" + suffix + "; DEALLOCATE floor_registro_" + suffix +
-          "; DEALLOCATE floor_marca_" + suffix)
-             .constData());
-}
+
+    std::vector<Linha> m_rows;
+    PGconn* m_conn;
+    Statement m_carcaca, m_registro, m_marca;
+    std::vector<QByteArray> m_names;
+};
 
 // The engine's fastest way to write the same rows: a few multi-row inserts on SQLite, COPY on
 // PostgreSQL (the slaughter records still come from the server's trigger, row by row).
@@ -362,27 +398,47 @@ std::vector<QString> columnsOf(const std::map<QString, velko::db::Variant>& row)
     return names;
 }
 
-void withOrigin(std::vector<Linha>& rows) {
+std::vector<Linha> withOrigin(std::vector<Linha> rows) {
     for (Linha& l : rows)
         l.carcaca[QStringLiteral("ORIGEM")] = QStringLiteral("M");
+    return rows;
 }
 
-void BM_Import_MultiRowSqlite(benchmark::State& state) {
-    Plant& p = plant(EngineKind::Sqlite);
-    const int n = int(state.range(0));
-    std::vector<Linha> rows = linhasDoArquivo(p, n);
-    withOrigin(rows);
-    sqlite3* db = static_cast<velko::db::SqliteEngine&>(p.library.engine()).handle();
-    constexpr int kRows = 100; // rows per statement
+class MultiRowSqlite {
+public:
+    MultiRowSqlite(Plant& p, int n)
+        : m_rows(withOrigin(linhasDoArquivo(p, n))),
+          m_db(static_cast<velko::db::SqliteEngine&>(p.library.engine()).handle()),
+          m_carcaca{QStringLiteral("VELKO_PEC__CARCACA_PESAGEM"), columnsOf(m_rows.front().carcaca), {}},
+          m_registro{QStringLiteral("VELKO_PEC__CARCACA_PESAGEM_IMPORTACAO"),
+                     columnsOf(m_rows.front().registro),
+                     {}} {}
+    ~MultiRowSqlite() {
+        for (Insert* in : {&m_carcaca, &m_registro})
+            for (auto& [count, s] : in->byRows)
+                sqlite3_finalize(s);
+    }
+    MultiRowSqlite(const MultiRowSqlite&) = delete;
+    MultiRowSqlite& operator=(const MultiRowSqlite&) = delete;
+
+    void operator()() {
+        sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        write(m_carcaca, true);
+        write(m_registro, false);
+        sqlite3_exec(m_db, "UPDATE VELKO_PEC__LOTE_ABATE SET PESAGENS_IMPORTADAS = 1 WHERE ID_LOTE_ABATE = 1",
+                     nullptr, nullptr, nullptr);
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+
+private:
+    static constexpr int kRows = 100; // rows per statement
     struct Insert {
         QString table;
         std::vector<QString> columns;
         std::map<int, sqlite3_stmt*> byRows;
     };
-    Insert carcaca{QStringLiteral("VELKO_PEC__CARCACA_PESAGEM"), columnsOf(rows.front().carcaca), {}};
-    Insert registro{
-        QStringLiteral("VELKO_PEC__CARCACA_PESAGEM_IMPORTACAO"), columnsOf(rows.front().registro), {}};
-    const auto statement = [db](Insert& in, int count) {
+
+    sqlite3_stmt* statement(Insert& in, int count) {
         sqlite3_stmt*& s = in.byRows[count];
         if (s)
             return s;
@@ -394,18 +450,20 @@ void BM_Import_MultiRowSqlite(benchmark::State& state) {
         const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
                                 .arg(in.table, names.join(','), QStringList(count, one).join(','));
         const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v3(db, text.constData(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK)
-            qFatal("multi-row prepare failed: %s", sqlite3_errmsg(db));
+        if (sqlite3_prepare_v3(m_db, text.constData(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) !=
+            SQLITE_OK)
+            qFatal("multi-row prepare failed: %s", sqlite3_errmsg(m_db));
         return s;
-    };
-    const auto write = [&statement](Insert& in, const std::vector<Linha>& all, bool carcass) {
-        for (size_t from = 0; from < all.size(); from += kRows) {
-            const int count = int(std::min<size_t>(kRows, all.size() - from));
+    }
+
+    void write(Insert& in, bool carcass) {
+        for (size_t from = 0; from < m_rows.size(); from += kRows) {
+            const int count = int(std::min<size_t>(kRows, m_rows.size() - from));
             sqlite3_stmt* s = statement(in, count);
             sqlite3_reset(s);
             int at = 0;
             for (int r = 0; r < count; ++r) {
-                const auto& row = carcass ? all[from + r].carcaca : all[from + r].registro;
+                const auto& row = carcass ? m_rows[from + r].carcaca : m_rows[from + r].registro;
                 for (const QString& c : in.columns) {
                     const velko::db::Variant& v = row.at(c);
                     ++at;
@@ -422,22 +480,12 @@ void BM_Import_MultiRowSqlite(benchmark::State& state) {
             if (sqlite3_step(s) != SQLITE_DONE)
                 qFatal("multi-row insert failed: %s", sqlite3_errmsg(sqlite3_db_handle(s)));
         }
-    };
-    for (auto _ : state) {
-        state.PauseTiming();
-        p.esvazia();
-        state.ResumeTiming();
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        write(carcaca, rows, true);
-        write(registro, rows, false);
-        sqlite3_exec(db, "UPDATE VELKO_PEC__LOTE_ABATE SET PESAGENS_IMPORTADAS = 1 WHERE ID_LOTE_ABATE = 1",
-                     nullptr, nullptr, nullptr);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
-    for (Insert* in : {&carcaca, &registro})
-        for (auto& [count, s] : in->byRows)
-            sqlite3_finalize(s);
-}
+
+    std::vector<Linha> m_rows;
+    sqlite3* m_db;
+    Insert m_carcaca, m_registro;
+};
 
 QByteArray copyField(const velko::db::Variant& v) {
     if (v.isNullOrEmpty())
@@ -449,29 +497,36 @@ QByteArray copyField(const velko::db::Variant& v) {
     return text;
 }
 
-void BM_Import_CopyPostgres(benchmark::State& state) {
-    if (!available(EngineKind::Postgres)) {
-        state.SkipWithError("no PostgreSQL server (VELKO_TEST_PG)");
-        return;
+class CopyPostgres {
+public:
+    CopyPostgres(Plant& p, int n)
+        : m_rows(withOrigin(linhasDoArquivo(p, n))),
+          m_conn(static_cast<velko::db::PostgresEngine&>(p.library.engine()).handle()) {}
+
+    void operator()() {
+        PQclear(PQexec(m_conn, "BEGIN"));
+        copy("velko_pec.carcaca_pesagem", true);
+        copy("velko_pec.carcaca_pesagem_importacao", false);
+        PQclear(PQexec(m_conn,
+                       "UPDATE velko_pec.lote_abate SET pesagens_importadas = 1 WHERE id_lote_abate = 1"));
+        PQclear(PQexec(m_conn, "COMMIT"));
     }
-    Plant& p = plant(EngineKind::Postgres);
-    const int n = int(state.range(0));
-    std::vector<Linha> rows = linhasDoArquivo(p, n);
-    withOrigin(rows);
-    PGconn* conn = static_cast<velko::db::PostgresEngine&>(p.library.engine()).handle();
-    const auto copy = [conn](const char* table, const std::vector<Linha>& all, bool carcass) {
-        const std::vector<QString> columns = columnsOf(carcass ? all.front().carcaca : all.front().registro);
+
+private:
+    void copy(const char* table, bool carcass) {
+        const std::vector<QString> columns =
+            columnsOf(carcass ? m_rows.front().carcaca : m_rows.front().registro);
         QStringList names;
         for (const QString& c : columns)
             names << c.toLower();
         const QByteArray sql =
             QStringLiteral("COPY %1 (%2) FROM STDIN").arg(QLatin1String(table), names.join(',')).toUtf8();
-        PGresult* r = PQexec(conn, sql.constData());
+        PGresult* r = PQexec(m_conn, sql.constData());
         if (PQresultStatus(r) != PGRES_COPY_IN)
-            qFatal("COPY failed: %s", PQerrorMessage(conn));
+            qFatal("COPY failed: %s", PQerrorMessage(m_conn));
         PQclear(r);
         QByteArray data;
-        for (const Linha& l : all) {
+        for (const Linha& l : m_rows) {
             const auto& row = carcass ? l.carcaca : l.registro;
             for (size_t i = 0; i < columns.size(); ++i) {
                 if (i)
@@ -480,26 +535,97 @@ void BM_Import_CopyPostgres(benchmark::State& state) {
             }
             data += '\n';
         }
-        if (PQputCopyData(conn, data.constData(), int(data.size())) != 1 || PQputCopyEnd(conn, nullptr) != 1)
-            qFatal("COPY data failed: %s", PQerrorMessage(conn));
-        r = PQgetResult(conn);
+        if (PQputCopyData(m_conn, data.constData(), int(data.size())) != 1 ||
+            PQputCopyEnd(m_conn, nullptr) != 1)
+            qFatal("COPY data failed: %s", PQerrorMessage(m_conn));
+        r = PQgetResult(m_conn);
         if (PQresultStatus(r) != PGRES_COMMAND_OK)
-            qFatal("COPY failed: %s", PQerrorMessage(conn));
+            qFatal("COPY failed: %s", PQerrorMessage(m_conn));
         PQclear(r);
-        while ((r = PQgetResult(conn)))
+        while ((r = PQgetResult(m_conn)))
             PQclear(r);
-    };
-    const auto exec = [conn](const char* sql) { PQclear(PQexec(conn, sql)); };
+    }
+
+    std::vector<Linha> m_rows;
+    PGconn* m_conn;
+};
+
+// One way of writing a file's rows, each run into the emptied lot.
+template <class Way> void runEmptied(benchmark::State& state, EngineKind kind) {
+    if (!available(kind)) {
+        state.SkipWithError("no PostgreSQL server (VELKO_TEST_PG)");
+        return;
+    }
+    Plant& p = plant(kind);
+    Way way(p, int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         p.esvazia();
         state.ResumeTiming();
-        exec("BEGIN");
-        copy("velko_pec.carcaca_pesagem", rows, true);
-        copy("velko_pec.carcaca_pesagem_importacao", rows, false);
-        exec("UPDATE velko_pec.lote_abate SET pesagens_importadas = 1 WHERE id_lote_abate = 1");
-        exec("COMMIT");
+        way();
     }
+}
+
+void BM_Import_FloorSqlite(benchmark::State& state) {
+    runEmptied<FloorSqlite>(state, EngineKind::Sqlite);
+}
+void BM_Import_MultiRowSqlite(benchmark::State& state) {
+    runEmptied<MultiRowSqlite>(state, EngineKind::Sqlite);
+}
+void BM_Import_FloorPostgres(benchmark::State& state) {
+    runEmptied<FloorPostgres>(state, EngineKind::Postgres);
+}
+void BM_Import_CopyPostgres(benchmark::State& state) {
+    runEmptied<CopyPostgres>(state, EngineKind::Postgres);
+}
+
+// The screen's path, the floor and the fastest way, for 200 and for 2,000 carcasses, taken in
+// turn into the emptied lot: the ratios bench/run prints come from here. Timed by processor time:
+// this thread's on SQLite, where all the work is in this process; on PostgreSQL this thread's and
+// its server backend's, the two kept on one processor (Alternation::serveBy).
+template <class Floor, class Fastest> void alternated(benchmark::State& state, EngineKind kind) {
+    if (!available(kind)) {
+        state.SkipWithError("no PostgreSQL server (VELKO_TEST_PG)");
+        return;
+    }
+    Plant& p = plant(kind);
+    velko::bench::Alternation turns(velko::bench::Alternation::Clock::Thread);
+    ScreenImport screen200(p, 200), screen2000(p, 2000);
+    Floor floor200(p, 200), floor2000(p, 2000);
+    Fastest fastest200(p, 200), fastest2000(p, 2000);
+    const auto empty = [&p] { p.esvazia(); };
+    turns.add("screen_200", empty, std::ref(screen200));
+    turns.add("floor_200", empty, std::ref(floor200));
+    turns.add("fastest_200", empty, std::ref(fastest200));
+    turns.add("screen_2000", empty, std::ref(screen2000));
+    turns.add("floor_2000", empty, std::ref(floor2000));
+    turns.add("fastest_2000", empty, std::ref(fastest2000));
+    if (kind == EngineKind::Postgres)
+        turns.serveBy(PQbackendPID(static_cast<velko::db::PostgresEngine&>(p.library.engine()).handle()));
+    turns.run(state);
+    p.esvazia();
+    screen2000();
+    if (storedCarcasses(p) != 2000) {
+        state.SkipWithError("the file was not imported whole");
+        return;
+    }
+    turns.countBests(state);
+    for (const char* n : {"200", "2000"}) {
+        const std::string s = n;
+        state.counters["screen_vs_floor_" + s + "_ratio"] = turns.ratio("screen_" + s, "floor_" + s);
+        state.counters["screen_vs_fastest_" + s + "_ratio"] = turns.ratio("screen_" + s, "fastest_" + s);
+    }
+    state.counters["per_line_2000_vs_200_ratio"] = turns.ratio("screen_2000", "screen_200") / 10;
+    // Later runs no slower than earlier ones: the emptied lot is the same state each time.
+    for (const char* name : {"screen_2000", "floor_2000", "fastest_2000"})
+        state.counters[std::string("drift_") + name] = turns.drift(name);
+}
+
+void BM_Import_Alternated_Sqlite(benchmark::State& state) {
+    alternated<FloorSqlite, MultiRowSqlite>(state, EngineKind::Sqlite);
+}
+void BM_Import_Alternated_Postgres(benchmark::State& state) {
+    alternated<FloorPostgres, CopyPostgres>(state, EngineKind::Postgres);
 }
 
 } // namespace
@@ -524,6 +650,8 @@ BENCHMARK_CAPTURE(BM_Import_Reading, postgres, EngineKind::Postgres)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Import_FloorPostgres)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Import_CopyPostgres)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Import_Alternated_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(30)->Repetitions(1);
+BENCHMARK(BM_Import_Alternated_Postgres)->Unit(benchmark::kMillisecond)->Iterations(15)->Repetitions(1);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

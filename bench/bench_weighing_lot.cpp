@@ -1,6 +1,7 @@
 // Opening a lot of 1,000 and of 10,000 carcasses on the weighing screen (list, totals, header and the
 // company's import layout, as a refresh loads them), against the bare engine running the same translated
 // statements and reading every value, on SQLite and on PostgreSQL (when VELKO_TEST_PG names one).
+#include "Alternation.h"
 #include "LineReporter.h"
 
 #include "data/U_Datamodule_Library.h"
@@ -137,29 +138,32 @@ void BM_OpenLot_Screen(benchmark::State& state, EngineKind kind) {
     state.counters["rss_growth_mb"] = (statusKb("VmHWM:") - before) / 1024;
 }
 
-void BM_OpenLot_BareSqlite(benchmark::State& state) {
-    Plant& p = plant(EngineKind::Sqlite, int(state.range(0)));
-    sqlite3* db = static_cast<velko::db::SqliteEngine&>(p.library.engine()).handle();
-    struct Prepared {
-        sqlite3_stmt* stmt;
-        std::vector<double> binds;
-    };
-    std::vector<Prepared> prepared;
-    for (const Statement& s : refreshStatements()) {
-        auto t = velko::db::OracleTranslator::translate(s.oracle.join(QLatin1Char('\n')), EngineKind::Sqlite);
-        sqlite3_stmt* stmt = nullptr;
-        const QByteArray sql = t->sql.toUtf8();
-        sqlite3_prepare_v3(db, sql.constData(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
-        std::vector<double> binds;
-        for (const QString& name : t->params)
-            binds.push_back(s.values.value(name));
-        prepared.push_back({stmt, binds});
+// The refresh's statements on the bare sqlite3 API, every value read.
+class BareSqlite {
+public:
+    explicit BareSqlite(Plant& p) : m_db(static_cast<velko::db::SqliteEngine&>(p.library.engine()).handle()) {
+        for (const Statement& s : refreshStatements()) {
+            auto t =
+                velko::db::OracleTranslator::translate(s.oracle.join(QLatin1Char('\n')), EngineKind::Sqlite);
+            sqlite3_stmt* stmt = nullptr;
+            const QByteArray sql = t->sql.toUtf8();
+            sqlite3_prepare_v3(m_db, sql.constData(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+            std::vector<double> binds;
+            for (const QString& name : t->params)
+                binds.push_back(s.values.value(name));
+            m_prepared.push_back({stmt, binds});
+        }
     }
-    double sum = 0;
-    int rows = 0;
-    for (auto _ : state) {
+    ~BareSqlite() {
+        for (Prepared& pr : m_prepared)
+            sqlite3_finalize(pr.stmt);
+    }
+    BareSqlite(const BareSqlite&) = delete;
+    BareSqlite& operator=(const BareSqlite&) = delete;
+
+    void operator()() {
         rows = 0;
-        for (Prepared& pr : prepared) {
+        for (Prepared& pr : m_prepared) {
             sqlite3_reset(pr.stmt);
             for (size_t i = 0; i < pr.binds.size(); ++i)
                 sqlite3_bind_double(pr.stmt, int(i) + 1, pr.binds[i]);
@@ -177,43 +181,43 @@ void BM_OpenLot_BareSqlite(benchmark::State& state) {
                 }
             }
         }
+        benchmark::DoNotOptimize(sum);
     }
-    for (Prepared& pr : prepared)
-        sqlite3_finalize(pr.stmt);
-    benchmark::DoNotOptimize(sum);
-    if (rows < p.carcasses)
-        state.SkipWithError("the bare statements did not read the lot");
-}
 
-void BM_OpenLot_BarePostgres(benchmark::State& state) {
-    if (!available(EngineKind::Postgres)) {
-        state.SkipWithError("no PostgreSQL server (VELKO_TEST_PG)");
-        return;
-    }
-    Plant& p = plant(EngineKind::Postgres, int(state.range(0)));
-    PGconn* conn = static_cast<velko::db::PostgresEngine&>(p.library.engine()).handle();
-    struct Prepared {
-        QByteArray sql;
-        std::vector<QByteArray> binds;
-    };
-    std::vector<Prepared> prepared;
-    for (const Statement& s : refreshStatements()) {
-        auto t =
-            velko::db::OracleTranslator::translate(s.oracle.join(QLatin1Char('\n')), EngineKind::Postgres);
-        Prepared pr{t->sql.toUtf8(), {}};
-        for (const QString& name : t->params)
-            pr.binds.push_back(QByteArray::number(s.values.value(name)));
-        prepared.push_back(pr);
-    }
-    double sum = 0;
     int rows = 0;
-    for (auto _ : state) {
+
+private:
+    struct Prepared {
+        sqlite3_stmt* stmt;
+        std::vector<double> binds;
+    };
+    sqlite3* m_db;
+    std::vector<Prepared> m_prepared;
+    double sum = 0;
+};
+
+// The same on bare libpq.
+class BarePostgres {
+public:
+    explicit BarePostgres(Plant& p)
+        : m_conn(static_cast<velko::db::PostgresEngine&>(p.library.engine()).handle()) {
+        for (const Statement& s : refreshStatements()) {
+            auto t = velko::db::OracleTranslator::translate(s.oracle.join(QLatin1Char('\n')),
+                                                            EngineKind::Postgres);
+            Prepared pr{t->sql.toUtf8(), {}};
+            for (const QString& name : t->params)
+                pr.binds.push_back(QByteArray::number(s.values.value(name)));
+            m_prepared.push_back(pr);
+        }
+    }
+
+    void operator()() {
         rows = 0;
-        for (const Prepared& pr : prepared) {
+        for (const Prepared& pr : m_prepared) {
             std::vector<const char*> values;
             for (const QByteArray& b : pr.binds)
                 values.push_back(b.constData());
-            PGresult* r = PQexecParams(conn, pr.sql.constData(), int(values.size()), nullptr, values.data(),
+            PGresult* r = PQexecParams(m_conn, pr.sql.constData(), int(values.size()), nullptr, values.data(),
                                        nullptr, nullptr, 0);
             const int n = PQnfields(r);
             for (int row = 0; row < PQntuples(r); ++row, ++rows)
@@ -221,10 +225,71 @@ void BM_OpenLot_BarePostgres(benchmark::State& state) {
                     sum += QString::fromUtf8(PQgetvalue(r, row, c), PQgetlength(r, row, c)).size();
             PQclear(r);
         }
+        benchmark::DoNotOptimize(sum);
     }
-    benchmark::DoNotOptimize(sum);
-    if (rows < p.carcasses)
+
+    int rows = 0;
+
+private:
+    struct Prepared {
+        QByteArray sql;
+        std::vector<QByteArray> binds;
+    };
+    PGconn* m_conn;
+    std::vector<Prepared> m_prepared;
+    double sum = 0;
+};
+
+template <class Bare> void runBare(benchmark::State& state, EngineKind kind) {
+    if (!available(kind)) {
+        state.SkipWithError("no PostgreSQL server (VELKO_TEST_PG)");
+        return;
+    }
+    Plant& p = plant(kind, int(state.range(0)));
+    Bare bare(p);
+    for (auto _ : state)
+        bare();
+    if (bare.rows < p.carcasses)
         state.SkipWithError("the bare statements did not read the lot");
+}
+
+void BM_OpenLot_BareSqlite(benchmark::State& state) {
+    runBare<BareSqlite>(state, EngineKind::Sqlite);
+}
+void BM_OpenLot_BarePostgres(benchmark::State& state) {
+    runBare<BarePostgres>(state, EngineKind::Postgres);
+}
+
+// The screen's refresh and the bare engine taken in turn: the ratios bench/run prints come from
+// here. Timed by processor time: this thread's on SQLite, where all the work is in this process;
+// on PostgreSQL this thread's and its server backend's, the two kept on one processor
+// (Alternation::serveBy).
+template <class Bare> void alternated(benchmark::State& state, EngineKind kind) {
+    if (!available(kind)) {
+        state.SkipWithError("no PostgreSQL server (VELKO_TEST_PG)");
+        return;
+    }
+    Plant& p = plant(kind, int(state.range(0)));
+    Bare bare(p);
+    velko::bench::Alternation turns(velko::bench::Alternation::Clock::Thread);
+    turns.add("screen", {}, [&p] { p.screen->B_LocalizaClick(p.screen->B_Localiza); });
+    turns.add("bare", {}, std::ref(bare));
+    if (kind == EngineKind::Postgres)
+        turns.serveBy(PQbackendPID(static_cast<velko::db::PostgresEngine&>(p.library.engine()).handle()));
+    turns.run(state);
+    if (p.screen->MainTable->recordCount() != p.carcasses || bare.rows < p.carcasses) {
+        state.SkipWithError("the lot did not load whole");
+        return;
+    }
+    turns.countBests(state);
+    state.counters["screen_vs_bare_ratio"] = turns.ratio("screen", "bare");
+}
+
+void BM_OpenLot_Alternated_Sqlite(benchmark::State& state) {
+    alternated<BareSqlite>(state, EngineKind::Sqlite);
+}
+void BM_OpenLot_Alternated_Postgres(benchmark::State& state) {
+    alternated<BarePostgres>(state, EngineKind::Postgres);
 }
 
 } // namespace
@@ -239,6 +304,27 @@ BENCHMARK_CAPTURE(BM_OpenLot_Screen, postgres, EngineKind::Postgres)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenLot_BarePostgres)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// Iterations: rounds of the two, more of the quick ones.
+BENCHMARK(BM_OpenLot_Alternated_Sqlite)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60)
+    ->Repetitions(1);
+BENCHMARK(BM_OpenLot_Alternated_Sqlite)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(1);
+BENCHMARK(BM_OpenLot_Alternated_Postgres)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60)
+    ->Repetitions(1);
+BENCHMARK(BM_OpenLot_Alternated_Postgres)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(1);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

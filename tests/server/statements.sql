@@ -1238,32 +1238,7 @@ SELECT P.TIPIFICACAO_MORTOS,
 -- @param id_idade number 4
 -- @param ID_ENDERECO_ALMOXARIFADO_B number 1
 -- @param ID_TIPIFICACAO_GADO_B number 1
-INSERT INTO VELKO_PEC.CARCACA_PESAGEM
-(ID_CARCACA_PESAGEM,ID_CLASSIFICACAO_PESAGEM,CARCACA1,CARCACA2,PESO1,PESO2,ID_QUALIDADE_CARCACA,ID_QUALIDADE_CARCACA_B,ID_TIPIFICACAO_GADO,ID_LOTE_ABATE,ID_ESPECIE_GADO,ID_TIPIFICACAO_CARCACA,ID_ENDERECO_ALMOXARIFADO,ORIGEM,MODIFICADO,TARA,ID_OCORRENCIA_ABATE,NOME_TERMINAL,id_idade,ID_ENDERECO_ALMOXARIFADO_B,ID_TIPIFICACAO_GADO_B)
-VALUES
-(
-:ID_CARCACA_PESAGEM,
-:ID_CLASSIFICACAO_PESAGEM,
-:CARCACA1,
-:CARCACA2,
-:PESO1,
-:PESO2,
-:ID_QUALIDADE_CARCACA,
-:ID_QUALIDADE_CARCACA_B,
-:ID_TIPIFICACAO_GADO,
-:ID_LOTE_ABATE,
-:ID_ESPECIE_GADO,
-:ID_TIPIFICACAO_CARCACA,
-:ID_ENDERECO_ALMOXARIFADO,
-'M',
-:MODIFICADO,
-:TARA,
-:ID_OCORRENCIA_ABATE,
-:NOME_TERMINAL,
-:id_idade,
-:ID_ENDERECO_ALMOXARIFADO_B,
-:ID_TIPIFICACAO_GADO_B
-)
+-- @catalogue importacao.insereCarcaca
 
 -- @statement Importar.insertImportacao
 -- @param id_carcaca_pesagem_importacao number 7
@@ -1273,22 +1248,7 @@ VALUES
 -- @param id_especie number 1
 -- @param id_idade number 4
 -- @param selecionado text X
-insert into velko_pec.carcaca_pesagem_importacao
-(id_carcaca_pesagem_importacao,
-id_carcaca_pesagem,
-data_abate,
-sequencia_abate,
-id_especie,
-id_idade,
-selecionado)
-values
-(:id_carcaca_pesagem_importacao,
-:id_carcaca_pesagem,
-:data_abate,
-:sequencia_abate,
-:id_especie,
-:id_idade,
-:selecionado)
+-- @catalogue importacao.insereImportacao
 
 -- @statement Importar.marcaLote
 -- @param id_lote_abate number 1

@@ -249,17 +249,9 @@ void tst_StatementCoverage::everyCatalogueStatementRuns() {
         }
     if (!listed)
         s.params = typicalParams(s.lines);
-    // The import record names the carcass just written through the sequence's current value.
-    static const QHash<QString, QString> before = {
-        {QStringLiteral("importacao.insereImportacao"),
-         QStringLiteral("ProximoSequencial.velko_pec.sq_carcaca_pesagem")}};
     TestDatabase db(kind, TestDatabase::Content::Demo, kDay);
     Query q(&db.connection());
     try {
-        if (before.contains(name)) {
-            Query first(&db.connection());
-            run(db, first, find(before.value(name)));
-        }
         run(db, q, s);
     } catch (const DbError& e) {
         QFAIL(qPrintable(QStringLiteral("%1\n%2").arg(e.message(), e.statement())));

@@ -506,7 +506,7 @@ void tst_AcoesLote::serverStoppedDuringTheAction() {
         }
         QVERIFY2(err.startsWith(QStringLiteral("A conexão com o servidor foi perdida")) ||
                      err.startsWith(QStringLiteral("O servidor de banco de dados não responde")),
-                 qPrintable(err));
+                 qPrintable(QStringLiteral("server stopped after statement %1: %2").arg(point).arg(err)));
         if (now == after) {
             // Lost with the commit's answer: said as not known, never as not done.
             QVERIFY2(err.contains(QStringLiteral("confira se ela foi feita")), qPrintable(err));

@@ -81,48 +81,88 @@ void GravaCarcacasImportadas(db::Connection& connection, const LoteImportacao& l
             }
     }
 
-    db::Query carcaca(&connection);
-    carcaca.setSql(importacao::insereCarcaca());
-    db::Query registro(&connection);
-    registro.setSql(importacao::insereImportacao());
-    const auto p = [](db::Query& q, const char* name) -> db::Param& {
-        return q.paramByName(QLatin1String(name));
+    // The keys of every carcass and of its import record, drawn from their sequences at once.
+    const int n = static_cast<int>(carcacas.size());
+    const std::vector<double> idsCarcaca =
+        connection.nextValues(QStringLiteral("velko_pec.sq_carcaca_pesagem"), n);
+    const std::vector<double> idsImportacao =
+        connection.nextValues(QStringLiteral("velko_pec.sq_carcaca_pesagem_importacao"), n);
+
+    // Translated once; each carcass gives its values by position.
+    const db::RepeatedStatement carcaca(connection, importacao::insereCarcaca());
+    const db::RepeatedStatement registro(connection, importacao::insereImportacao());
+    struct Posicao {
+        const db::RepeatedStatement& statement;
+        std::vector<db::Variant>& values;
+        db::Variant& operator[](const char* name) const {
+            return values[statement.indexOf(QLatin1String(name))];
+        }
     };
+    std::vector<db::Variant> vc(carcaca.names().size());
+    std::vector<db::Variant> vr(registro.names().size());
+    const Posicao pc{carcaca, vc};
+    const Posicao pr{registro, vr};
+    // Where each value goes, found once.
+    db::Variant& cId = pc["ID_CARCACA_PESAGEM"];
+    db::Variant& cClassificacao = pc["ID_CLASSIFICACAO_PESAGEM"];
+    db::Variant& cCarcaca1 = pc["CARCACA1"];
+    db::Variant& cCarcaca2 = pc["CARCACA2"];
+    db::Variant& cPeso1 = pc["PESO1"];
+    db::Variant& cPeso2 = pc["PESO2"];
+    db::Variant& cQualidade = pc["ID_QUALIDADE_CARCACA"];
+    db::Variant& cQualidadeB = pc["ID_QUALIDADE_CARCACA_B"];
+    db::Variant& cDestino = pc["ID_TIPIFICACAO_GADO"];
+    db::Variant& cDestinoB = pc["ID_TIPIFICACAO_GADO_B"];
+    db::Variant& cEspecie = pc["ID_ESPECIE_GADO"];
+    db::Variant& cTipificacao = pc["ID_TIPIFICACAO_CARCACA"];
+    db::Variant& cEndereco = pc["ID_ENDERECO_ALMOXARIFADO"];
+    db::Variant& cEnderecoB = pc["ID_ENDERECO_ALMOXARIFADO_B"];
+    db::Variant& cTara = pc["TARA"];
+    db::Variant& cTerminal = pc["NOME_TERMINAL"];
+    db::Variant& cIdade = pc["id_idade"];
+    pc["ID_LOTE_ABATE"] = lote.id;
+    pc["MODIFICADO"] = 0.0;
+    pc["ID_OCORRENCIA_ABATE"] = db::Variant::null();
+    db::Variant& rId = pr["id_carcaca_pesagem_importacao"];
+    db::Variant& rCarcaca = pr["id_carcaca_pesagem"];
+    db::Variant& rSequencia = pr["sequencia_abate"];
+    db::Variant& rEspecie = pr["id_especie"];
+    db::Variant& rIdade = pr["id_idade"];
+    db::Variant& rSelecionado = pr["selecionado"];
+    pr["data_abate"] = lote.data;
 
-    // Every carcass and its import record go to the server together; each record takes its
-    // carcass's id from the sequence's current value.
+    // Every carcass and its import record go to the server together.
     db::StatementBatch gravacao(connection);
-    for (CarcacaImportada& c : carcacas) {
-        p(carcaca, "ID_CLASSIFICACAO_PESAGEM").setValue(numeroOuNulo(c.id_classificacao_pesagem));
-        p(carcaca, "CARCACA1").setAsFloat(c.carcaca1);
-        p(carcaca, "CARCACA2").setAsFloat(c.carcaca2);
-        p(carcaca, "PESO1").setAsFloat(c.peso1);
-        p(carcaca, "PESO2").setAsFloat(c.peso2);
-        p(carcaca, "ID_QUALIDADE_CARCACA").setValue(numeroOuNulo(c.id_qualidade_carcaca));
-        p(carcaca, "ID_QUALIDADE_CARCACA_B").setValue(numeroOuNulo(c.id_qualidade_carcaca));
-        p(carcaca, "ID_TIPIFICACAO_GADO").setValue(numeroOuNulo(c.id_tipificacao_gado));
-        p(carcaca, "ID_LOTE_ABATE").setAsFloat(lote.id);
-        p(carcaca, "ID_ESPECIE_GADO").setValue(numeroOuNulo(c.id_especie_gado));
-        p(carcaca, "ID_TIPIFICACAO_CARCACA").setValue(numeroOuNulo(c.id_tipificacao_carcaca));
+    for (size_t i = 0; i < carcacas.size(); ++i) {
+        const CarcacaImportada& c = carcacas[i];
+        cId = idsCarcaca[i];
+        cClassificacao = numeroOuNulo(c.id_classificacao_pesagem);
+        cCarcaca1 = c.carcaca1;
+        cCarcaca2 = c.carcaca2;
+        cPeso1 = c.peso1;
+        cPeso2 = c.peso2;
+        cQualidade = numeroOuNulo(c.id_qualidade_carcaca);
+        cQualidadeB = cQualidade;
+        cDestino = numeroOuNulo(c.id_tipificacao_gado);
+        cDestinoB = cDestino;
+        cEspecie = numeroOuNulo(c.id_especie_gado);
+        cTipificacao = numeroOuNulo(c.id_tipificacao_carcaca);
         // Without an address both bands stay without one, as for generated carcasses.
-        p(carcaca, "ID_ENDERECO_ALMOXARIFADO").setValue(numeroOuNulo(c.id_endereco_almoxarifado));
-        p(carcaca, "ID_ENDERECO_ALMOXARIFADO_B").setValue(numeroOuNulo(c.id_endereco_almoxarifado));
-        p(carcaca, "MODIFICADO").setAsFloat(0);
-        p(carcaca, "TARA").setAsFloat(c.tara);
-        p(carcaca, "ID_OCORRENCIA_ABATE").clear();
-        p(carcaca, "NOME_TERMINAL").setAsString(c.nome_terminal);
-        p(carcaca, "id_idade").setValue(numeroOuNulo(c.id_idade));
-        p(carcaca, "ID_TIPIFICACAO_GADO_B").setValue(numeroOuNulo(c.id_tipificacao_gado));
-        gravacao.add(carcaca.sqlText(), carcaca.params());
+        cEndereco = numeroOuNulo(c.id_endereco_almoxarifado);
+        cEnderecoB = cEndereco;
+        cTara = c.tara;
+        cTerminal = c.nome_terminal;
+        cIdade = numeroOuNulo(c.id_idade);
+        gravacao.add(carcaca, vc);
 
-        p(registro, "data_abate").setAsDateTime(lote.data);
-        p(registro, "sequencia_abate").setAsFloat(c.sequencia_abate);
-        p(registro, "id_especie").setValue(numeroOuNulo(c.id_especie_gado_original));
-        p(registro, "id_idade").setValue(numeroOuNulo(c.id_idade_original));
-        p(registro, "selecionado")
-            .setValue(c.selecionado_reclassificacao.isEmpty() ? db::Variant::null()
-                                                              : db::Variant(c.selecionado_reclassificacao));
-        gravacao.add(registro.sqlText(), registro.params());
+        rId = idsImportacao[i];
+        rCarcaca = idsCarcaca[i];
+        rSequencia = c.sequencia_abate;
+        rEspecie = numeroOuNulo(c.id_especie_gado_original);
+        rIdade = numeroOuNulo(c.id_idade_original);
+        rSelecionado = c.selecionado_reclassificacao.isEmpty() ? db::Variant::null()
+                                                               : db::Variant(c.selecionado_reclassificacao);
+        gravacao.add(registro, vr);
     }
     gravacao.run([&progresso](int feitas) {
         if (progresso && feitas % 2 == 0)

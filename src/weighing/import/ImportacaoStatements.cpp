@@ -169,8 +169,7 @@ QStringList insereCarcaca() {
         QStringLiteral("ID_TIPIFICACAO_GADO_B)"),
         QStringLiteral("VALUES"),
         QStringLiteral(
-            "(velko_pec.sq_carcaca_pesagem.NEXTVAL, :ID_CLASSIFICACAO_PESAGEM, :CARCACA1, :CARCACA2,"),
-        QStringLiteral(":PESO1, :PESO2,"),
+            "(:ID_CARCACA_PESAGEM, :ID_CLASSIFICACAO_PESAGEM, :CARCACA1, :CARCACA2, :PESO1, :PESO2,"),
         QStringLiteral(
             ":ID_QUALIDADE_CARCACA, :ID_QUALIDADE_CARCACA_B, :ID_TIPIFICACAO_GADO, :ID_LOTE_ABATE,"),
         QStringLiteral(
@@ -192,8 +191,8 @@ QStringList insereImportacao() {
         QStringLiteral("id_idade,"),
         QStringLiteral("selecionado)"),
         QStringLiteral("values"),
-        QStringLiteral("(velko_pec.sq_carcaca_pesagem_importacao.NEXTVAL,"),
-        QStringLiteral("velko_pec.sq_carcaca_pesagem.CURRVAL,"),
+        QStringLiteral("(:id_carcaca_pesagem_importacao,"),
+        QStringLiteral(":id_carcaca_pesagem,"),
         QStringLiteral(":data_abate,"),
         QStringLiteral(":sequencia_abate,"),
         QStringLiteral(":id_especie,"),

@@ -34,6 +34,8 @@ private slots:
     void cachedModifyUsesOldValues();
     void cachedDeleteAndInsert();
     void cancelUpdatesRestoresRows();
+    void mixedChangesKeepEveryValue_data();
+    void mixedChangesKeepEveryValue();
     void failedApplyWritesNothing_data();
     void failedApplyWritesNothing();
     void pendingChangesRefuseDropping_data();
@@ -358,6 +360,167 @@ void tst_Query::cancelUpdatesRestoresRows() {
     QCOMPARE(ids, (QList<int>{1, 2, 3}));
     q.first();
     QCOMPARE(q.fieldByName("OBS").asString(), QStringLiteral("primeira"));
+}
+
+namespace {
+
+// Every value of every row, with its type, one line a row.
+QStringList rowsOf(const Query& q) {
+    QStringList rows;
+    for (int r = 0; r < q.recordCount(); ++r) {
+        QStringList values;
+        for (int c = 0; c < q.fieldCount(); ++c) {
+            const Variant v = q.valueAt(r, c);
+            values << QString::number(static_cast<int>(v.type())) + QLatin1Char(':') +
+                          (v.isBytes() ? QString::fromLatin1(v.toBytes().toHex()) : v.toString());
+        }
+        rows << values.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+QByteArray photo(int id) {
+    return QByteArray("\x00\x01\xff", 3) + QByteArray::number(id);
+}
+
+} // namespace
+
+void tst_Query::mixedChangesKeepEveryValue_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("apply");
+    // eN edits the row of ID N, xN edits it and cancels the edit, dN deletes it, aN appends a row of
+    // ID N, iN inserts one before the current row and cancels it, A appends 40 rows (IDs from 100 on).
+    const QList<std::pair<const char*, const char*>> sequences{
+        {"edits cancelled", "x1 e2 x2 x3"},
+        {"edited, then deleted", "e1 d1"},
+        {"deleted, then many appended", "d2 A e3"},
+        {"insert cancelled, then deleted", "i7 d3 e1"},
+        {"appended and deleted again", "a7 d7 e2"},
+        {"edits and deletions among many appended rows", "e3 A d1 x105 e2 e120 A x2 d2 d110 e139 x150 e170"},
+    };
+    for (const auto& [name, steps] : sequences)
+        for (const bool apply : {false, true})
+            QTest::addRow("%s, %s", name, apply ? "applied" : "cancelled")
+                << QString::fromLatin1(steps) << apply;
+}
+
+// What the cache shows after edits, deletions and insertions (cancelled or posted) is what it writes,
+// and cancelling them gives back every value as read, blobs and dates included.
+void tst_Query::mixedChangesKeepEveryValue() {
+    QFETCH(QString, steps);
+    QFETCH(bool, apply);
+    Query blob(m_db.get());
+    blob.setSql(QStringLiteral("update CARCACA set FOTO = :FOTO where ID = 3"));
+    blob.paramByName(QStringLiteral("FOTO")).setValue(Variant(photo(3)));
+    blob.execSql();
+
+    const QStringList columns{QStringLiteral("ID"),  QStringLiteral("LOTE"),       QStringLiteral("PESO1"),
+                              QStringLiteral("OBS"), QStringLiteral("DATA_ABATE"), QStringLiteral("FOTO")};
+    QStringList params;
+    for (const QString& c : columns)
+        params << QLatin1Char(':') + c;
+    UpdateSql upd;
+    upd.modifySql = QStringList{QStringLiteral("update CARCACA set"),
+                                QStringLiteral("ID = :ID, LOTE = :LOTE, PESO1 = :PESO1, OBS = :OBS,"),
+                                QStringLiteral("DATA_ABATE = :DATA_ABATE, FOTO = :FOTO"),
+                                QStringLiteral("where ID = :OLD_ID")};
+    upd.insertSql =
+        QStringList{QStringLiteral("insert into CARCACA (%1)").arg(columns.join(QLatin1Char(','))),
+                    QStringLiteral("values (%1)").arg(params.join(QLatin1Char(',')))};
+    upd.deleteSql = QStringList{QStringLiteral("delete from CARCACA where ID = :OLD_ID")};
+    Query q(m_db.get());
+    q.setSql(QStringLiteral("select %1 from CARCACA order by ID").arg(columns.join(QLatin1Char(','))));
+    q.setCachedUpdates(true);
+    q.setUpdateObject(&upd);
+    q.open();
+    const QStringList asRead = rowsOf(q);
+    QCOMPARE(asRead.size(), 3);
+
+    const auto go = [&q](int id) { QVERIFY(q.locate(QStringLiteral("ID"), Variant(id))); };
+    const auto change = [&q](int id) {
+        q.fieldByName("PESO1").setAsFloat(q.fieldByName("PESO1").asFloat() + 1);
+        q.fieldByName("OBS").setAsString(QStringLiteral("mudou %1").arg(id));
+        q.fieldByName("DATA_ABATE").setAsDateTime(Variant::dateTime(2026, 12, 20, 10, id % 60));
+        q.fieldByName("FOTO").setValue(Variant(photo(id + 1000)));
+    };
+    const auto add = [&q](int id) {
+        q.append();
+        q.fieldByName("ID").setAsFloat(id);
+        q.fieldByName("LOTE").setAsFloat(12);
+        q.fieldByName("PESO1").setAsFloat(id / 4.0);
+        q.fieldByName("OBS").setAsString(QStringLiteral("nova %1").arg(id));
+        q.fieldByName("FOTO").setValue(Variant(photo(id)));
+        q.post();
+    };
+    int nextId = 100;
+    for (const QString& step : steps.split(QLatin1Char(' '))) {
+        const int id = step.mid(1).toInt();
+        switch (step.at(0).toLatin1()) {
+        case 'e':
+            go(id);
+            q.edit();
+            change(id);
+            q.post();
+            break;
+        case 'x': {
+            go(id);
+            const QStringList before = rowsOf(q);
+            const bool blobBefore = q.fieldByName("FOTO").blobModified(); // posted earlier
+            q.edit();
+            change(id);
+            QVERIFY(q.modified());
+            QVERIFY(q.fieldByName("FOTO").blobModified());
+            q.cancel();
+            QCOMPARE(q.fieldByName("FOTO").blobModified(), blobBefore);
+            QCOMPARE(rowsOf(q), before);
+            break;
+        }
+        case 'd':
+            go(id);
+            q.remove();
+            break;
+        case 'a':
+            add(id);
+            break;
+        case 'i': {
+            q.first();
+            const QStringList before = rowsOf(q);
+            q.insert();
+            q.fieldByName("ID").setAsFloat(id);
+            q.fieldByName("FOTO").setValue(Variant(photo(id)));
+            q.cancel();
+            QCOMPARE(rowsOf(q), before);
+            break;
+        }
+        case 'A':
+            for (const int last = nextId + 40; nextId < last; ++nextId)
+                add(nextId);
+            break;
+        default:
+            QFAIL(qPrintable(step));
+        }
+    }
+    QVERIFY(q.updatesPending());
+
+    if (apply) {
+        QStringList shown = rowsOf(q);
+        q.applyUpdates();
+        QVERIFY(!q.updatesPending());
+        q.refresh();
+        QStringList stored = rowsOf(q);
+        shown.sort();
+        stored.sort();
+        QCOMPARE(stored, shown);
+        return;
+    }
+    q.cancelUpdates();
+    QVERIFY(!q.updatesPending());
+    QCOMPARE(rowsOf(q), asRead);
+    for (q.first(); !q.eof(); q.next()) {
+        for (int c = 0; c < q.fieldCount(); ++c)
+            QCOMPARE(q.field(c).oldValue(), q.field(c).value());
+        QVERIFY(!q.fieldByName("FOTO").blobModified());
+    }
 }
 
 void tst_Query::failedApplyWritesNothing_data() {

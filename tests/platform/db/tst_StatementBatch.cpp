@@ -2,6 +2,7 @@
 // and all or nothing: a failure at any statement (the first, one in the middle, the last, past the
 // first window a server is sent at once) leaves nothing of the batch, inside the caller's
 // transaction (which goes on with its own work kept) and outside one; the connection stays usable.
+// A statement translated once and given its values by position sends what named parameters send.
 #include "platform/db/core/DbError.h"
 #include "platform/db/core/Params.h"
 #include "platform/db/dataset/Connection.h"
@@ -20,6 +21,8 @@ using velko::db::Params;
 using velko::db::StatementBatch;
 using velko::db::Variant;
 using velko::test::ScratchDatabase;
+
+Q_DECLARE_METATYPE(velko::db::Variant)
 
 namespace {
 
@@ -51,6 +54,8 @@ private slots:
     void runsInOrderAndReturnsEachResult();
     void aFailureLeavesNothing_data();
     void aFailureLeavesNothing();
+    void aRepeatedStatementSendsWhatParamsSend_data();
+    void aRepeatedStatementSendsWhatParamsSend();
 };
 
 void tst_StatementBatch::runsInOrderAndReturnsEachResult_data() {
@@ -156,6 +161,74 @@ void tst_StatementBatch::aFailureLeavesNothing() {
     Connection other;
     other.open(scratch.url());
     QCOMPARE(count(other), inTransaction ? 4.0 : 3.0);
+}
+
+void tst_StatementBatch::aRepeatedStatementSendsWhatParamsSend_data() {
+    QTest::addColumn<int>("engine");
+    QTest::addColumn<Variant>("nome");
+    QTest::addColumn<Variant>("id");
+    const QDateTime dia(QDate(2027, 2, 1), QTime(6, 30));
+    const struct {
+        const char* name;
+        Variant nome;
+        Variant id;
+    } cases[] = {
+        {"a text and a number", Variant(QStringLiteral("linha")), Variant(7.0)},
+        {"an empty text is null", Variant(QString()), Variant(8.0)},
+        {"a null", Variant::null(), Variant(9.0)},
+        {"a boolean", Variant(true), Variant(10.0)},
+        {"a date", Variant(dia), Variant(11.0)},
+        // compared with a column: converted where it meets it, as Oracle converts it
+        {"a text where a number is met", Variant(QStringLiteral("doze")), Variant(QStringLiteral("12"))},
+    };
+    for (const auto& c : cases)
+        VELKO_ENGINE_ROWS(QLatin1String(c.name)) << c.nome << c.id;
+}
+
+void tst_StatementBatch::aRepeatedStatementSendsWhatParamsSend() {
+    VELKO_FETCH_ENGINE(kind);
+    QFETCH(Variant, nome);
+    QFETCH(Variant, id);
+    ScratchDatabase scratch(kind);
+    Connection c;
+    c.open(scratch.url());
+    makeTable(c);
+    const QString update = QStringLiteral("UPDATE LINHA_LOTE SET NOME = :nome WHERE ID = :id");
+    const Params params =
+        velko::test::TestDatabase::params({{QStringLiteral("nome"), nome}, {QStringLiteral("id"), id}});
+    const velko::db::RepeatedStatement repeated(c, update);
+    std::vector<Variant> values(repeated.names().size());
+    values[repeated.indexOf(QStringLiteral("ID"))] = id;
+    values[repeated.indexOf(QStringLiteral("Nome"))] = nome;
+    const velko::db::EngineStatement expected = c.engineStatement(update, params);
+    const velko::db::EngineStatement sent = repeated.with(values);
+    QCOMPARE(sent.sql, expected.sql);
+    QCOMPARE(sent.params.size(), expected.params.size());
+    for (size_t i = 0; i < sent.params.size(); ++i) {
+        QCOMPARE(sent.params[i].type(), expected.params[i].type());
+        QCOMPARE(sent.params[i].toString(), expected.params[i].toString());
+    }
+    // Both run the same, many times in one batch.
+    c.execute(kInsert, row(id.toDouble(), QStringLiteral("antes")));
+    StatementBatch batch(c);
+    for (int i = 0; i < 3; ++i) {
+        batch.add(repeated, values);
+        batch.add(update, params);
+    }
+    batch.run();
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(batch.result(i).rowsAffected(), 1LL);
+    try {
+        repeated.indexOf(QStringLiteral("outro"));
+        QFAIL("a parameter the statement does not have was found");
+    } catch (const DbError& e) {
+        QCOMPARE(e.category(), DbError::Category::NotFound);
+    }
+    try {
+        repeated.with({Variant(1.0)});
+        QFAIL("a value short went through");
+    } catch (const DbError&) {
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_StatementBatch)

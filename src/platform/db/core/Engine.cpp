@@ -1,5 +1,7 @@
 #include "platform/db/core/Engine.h"
 
+#include "platform/db/core/DbError.h"
+
 #include <atomic>
 #include <csignal>
 
@@ -13,15 +15,26 @@ long long countFrom(const char* variable) {
     return ok && n > 0 ? n : 0;
 }
 
+} // namespace
+
+void ResultSet::appendRow(std::vector<Variant>& into) const {
+    const int n = static_cast<int>(columns().size());
+    for (int c = 0; c < n; ++c)
+        into.push_back(value(c));
+}
+
+namespace {
+
 // A result read whole, so that the engine's own (and the prepared statement it holds) goes back at
 // once: a batch keeps every statement's result until its caller reads them.
 class ReadResult final : public ResultSet {
 public:
     explicit ReadResult(ResultSet& from) : m_columns(from.columns()), m_rowsAffected(from.rowsAffected()) {
         const size_t n = m_columns.size();
+        if (const long long hint = from.rowCountHint(); hint > 0)
+            m_values.reserve(static_cast<size_t>(hint) * n);
         while (n > 0 && from.next()) {
-            for (size_t c = 0; c < n; ++c)
-                m_values.push_back(from.value(static_cast<int>(c)));
+            from.appendRow(m_values);
             ++m_rows;
         }
     }
@@ -30,6 +43,11 @@ public:
     Variant value(int column) const override {
         return m_values[static_cast<size_t>(m_row) * m_columns.size() + static_cast<size_t>(column)];
     }
+    void appendRow(std::vector<Variant>& into) const override {
+        const auto from = m_values.begin() + static_cast<long>(static_cast<size_t>(m_row) * m_columns.size());
+        into.insert(into.end(), from, from + static_cast<long>(m_columns.size()));
+    }
+    long long rowCountHint() const override { return m_rows; }
     long long rowsAffected() const override { return m_rowsAffected; }
 
 private:
@@ -51,6 +69,10 @@ std::function<void()>& statementObserver() {
 
 void setStatementObserver(std::function<void()> observer) {
     statementObserver() = std::move(observer);
+}
+
+std::unique_ptr<ResultSet> readWhole(ResultSet& from) {
+    return std::make_unique<ReadResult>(from);
 }
 
 void statementRan() {
@@ -75,11 +97,16 @@ std::vector<std::unique_ptr<ResultSet>> Engine::executeBatch(const std::vector<E
     results.reserve(statements.size());
     for (size_t i = 0; i < statements.size(); ++i) {
         const std::unique_ptr<ResultSet> result = execute(statements[i].sql, statements[i].params);
-        results.push_back(std::make_unique<ReadResult>(*result));
+        results.push_back(readWhole(*result));
         if (done)
             done(i);
     }
     return results;
+}
+
+std::vector<double> Engine::nextValues(const QString& sequence, int) {
+    throw DbError(QStringLiteral("the engine draws no values of the sequence %1").arg(sequence),
+                  DbError::Category::NotFound);
 }
 
 } // namespace velko::db

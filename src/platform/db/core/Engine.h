@@ -29,6 +29,11 @@ public:
     // Moves to the next row; false after the last.
     virtual bool next() = 0;
     virtual Variant value(int column) const = 0;
+    // Appends the values of the current row, one per column, to `into`: one call a row for a reader
+    // of whole results.
+    virtual void appendRow(std::vector<Variant>& into) const;
+    // The count of rows when it is known before they are read (a result the server sent whole), or -1.
+    virtual long long rowCountHint() const { return -1; }
     // Rows changed by an INSERT, UPDATE or DELETE.
     virtual long long rowsAffected() const = 0;
 };
@@ -59,6 +64,11 @@ public:
                  const std::function<void(size_t)>& done = {});
     // Runs a statement (or several separated by ';') without parameters and discards rows.
     virtual void executeScript(const QString& sql) = 0;
+    // The next `count` values of a sequence (named as Oracle names it, SCHEMA.NAME) in the order it
+    // hands them out, drawn by one statement: what `count` NEXTVALs in a row give, afterwards the
+    // session's CURRVAL of the sequence is the last. On a server, values another session draws
+    // meanwhile are not among them. Throws DbError; an engine without sequences refuses.
+    virtual std::vector<double> nextValues(const QString& sequence, int count);
 
     virtual void begin() = 0;
     virtual void commit() = 0;
@@ -83,6 +93,10 @@ public:
 private:
     QHash<QString, QVariant> m_sessionState;
 };
+
+// A result read whole into memory, so that the one it was read from (and what it holds in the
+// engine) can go at once.
+std::unique_ptr<ResultSet> readWhole(ResultSet& from);
 
 // Called by every engine after each statement it ran. A test that proves that work stopped at any
 // point leaves nothing half-written sets VELKO_TEST_KILL_AFTER_STATEMENTS=N in a child process's

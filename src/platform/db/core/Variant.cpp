@@ -68,29 +68,6 @@ Variant::Variant(const QDate& v) {
         m_value = NullTag{};
 }
 
-Variant Variant::null() {
-    return Variant(NullTag{});
-}
-
-Variant::Type Variant::type() const {
-    switch (m_value.index()) {
-    case 0:
-        return Type::Empty;
-    case 1:
-        return Type::Null;
-    case 2:
-        return Type::Number;
-    case 3:
-        return Type::Text;
-    case 4:
-        return Type::DateTime;
-    case 5:
-        return Type::Boolean;
-    default:
-        return Type::Bytes;
-    }
-}
-
 QByteArray Variant::toBytes() const {
     if (type() == Type::Bytes)
         return std::get<QByteArray>(m_value);

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <type_traits>
 #include <variant>
 
 namespace velko::db {
@@ -21,15 +22,18 @@ public:
     Variant(long v) : m_value(static_cast<double>(v)) {}
     Variant(long long v) : m_value(static_cast<double>(v)) {}
     Variant(const QString& v) : m_value(v) {}
+    Variant(QString&& v) : m_value(std::move(v)) {}
     Variant(const char* v) : m_value(QString::fromUtf8(v)) {}
     Variant(const QDateTime& v);
     Variant(const QDate& v);
     Variant(bool v) : m_value(v) {}
     Variant(const QByteArray& v) : m_value(v) {}
+    Variant(QByteArray&& v) : m_value(std::move(v)) {}
 
-    static Variant null();
+    static Variant null() { return Variant(NullTag{}); }
 
-    Type type() const;
+    // The alternatives of m_value are in the order of Type.
+    Type type() const { return static_cast<Type>(m_value.index()); }
     bool isEmpty() const { return type() == Type::Empty; }
     bool isNull() const { return type() == Type::Null; }
     // Null or never assigned: the two kinds of "no value".
@@ -70,7 +74,11 @@ private:
     struct NullTag {
         bool operator==(const NullTag&) const { return true; }
     };
-    std::variant<std::monostate, NullTag, double, QString, QDateTime, bool, QByteArray> m_value;
+    using Storage = std::variant<std::monostate, NullTag, double, QString, QDateTime, bool, QByteArray>;
+    Storage m_value;
+    static_assert(
+        std::is_same_v<std::variant_alternative_t<static_cast<size_t>(Type::Text), Storage>, QString> &&
+        std::is_same_v<std::variant_alternative_t<static_cast<size_t>(Type::Bytes), Storage>, QByteArray>);
     explicit Variant(NullTag t) : m_value(t) {}
 };
 

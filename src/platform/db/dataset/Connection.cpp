@@ -335,6 +335,17 @@ std::unique_ptr<ResultSet> Connection::run(Engine& e, const QString& oracleSql, 
     return e.execute(statement.sql, statement.params);
 }
 
+std::vector<double> Connection::nextValues(const QString& sequence, int count) {
+    Engine& e = engine();
+    if (!e.inTransaction())
+        ensureLive(e);
+    try {
+        return e.nextValues(sequence, count);
+    } catch (const DbError& error) {
+        throw explained(error);
+    }
+}
+
 EngineStatement Connection::engineStatement(const QString& oracleSql, const Params& params) const {
     const Engine& e = engine();
     if (isAnonymousBlock(oracleSql))

@@ -77,6 +77,9 @@ public:
     // Runs an Oracle-dialect statement or anonymous block with named parameters. Throws DbError.
     std::unique_ptr<ResultSet> execute(const QString& oracleSql, const Params& params);
     std::unique_ptr<ResultSet> execute(const QString& oracleSql);
+    // The next `count` values of a sequence (SCHEMA.NAME), drawn by one statement, in the order
+    // `count` NEXTVALs in a row give them. Throws DbError.
+    std::vector<double> nextValues(const QString& sequence, int count);
     // The engine's form of an Oracle-dialect statement (not a block) with the values of its
     // parameters in the engine's order, as execute runs it. Throws DbError.
     EngineStatement engineStatement(const QString& oracleSql, const Params& params) const;

@@ -4,8 +4,8 @@
 
 namespace velko::db {
 
-Variant Field::value() const {
-    return m_query->valueAt(m_query->m_current, m_index);
+const Variant& Field::value() const {
+    return m_query->valueRefAt(m_query->m_current, m_index);
 }
 
 Variant Field::oldValue() const {
@@ -14,8 +14,8 @@ Variant Field::oldValue() const {
         return Variant::null();
     if (row->status == Query::RowStatus::Inserted)
         return Variant::null();
-    const auto& source = row->original.empty() ? row->values : row->original;
-    return source[static_cast<size_t>(m_index)];
+    const size_t i = static_cast<size_t>(m_index);
+    return row->original.empty() ? m_query->cell(*row, i) : row->original[i];
 }
 
 void Field::setValue(const Variant& v) {

@@ -23,8 +23,9 @@ public:
     bool isBlob() const { return m_type == FieldType::Blob; }
     Query& dataset() const { return *m_query; }
 
-    // Current value of the current row (Null without a current row).
-    Variant value() const;
+    // Current value of the current row (Null without a current row). The reference holds until a
+    // row is added or the query closes: a caller that keeps the value past that copies it.
+    const Variant& value() const;
     // The value as read from the server (before edits of the cached row).
     Variant oldValue() const;
     // Writes the current row (the query must be in edit or insert state). A value is converted to

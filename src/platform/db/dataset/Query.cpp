@@ -170,7 +170,12 @@ void Query::open() {
     bindFields(rs->columns());
     m_rows.clear();
     m_deleted.clear();
+    m_values.clear();
     const size_t n = m_fieldOrder.size();
+    if (const long long hint = rs->rowCountHint(); hint > 0) {
+        m_rows.reserve(static_cast<size_t>(hint));
+        m_values.reserve(static_cast<size_t>(hint) * n);
+    }
     std::vector<bool> unresolved(n);
     size_t toResolve = 0;
     for (size_t i = 0; i < n; ++i)
@@ -185,21 +190,19 @@ void Query::open() {
         }
     };
     while (next()) {
-        Row row;
-        row.values.reserve(n);
-        for (size_t i = 0; i < n; ++i)
-            row.values.push_back(rs->value(static_cast<int>(i)));
+        Row& row = m_rows.emplace_back();
+        row.at = m_values.size();
+        rs->appendRow(m_values);
         if (toResolve) {
             // Columns without a declared type take the type of their first value.
             for (size_t i = 0; i < n; ++i) {
-                if (unresolved[i] && !row.values[i].isNullOrEmpty()) {
-                    m_fieldOrder[i]->m_type = typeOfValue(row.values[i]);
+                if (unresolved[i] && !cell(row, i).isNullOrEmpty()) {
+                    m_fieldOrder[i]->m_type = typeOfValue(cell(row, i));
                     unresolved[i] = false;
                     --toResolve;
                 }
             }
         }
-        m_rows.push_back(std::move(row));
     }
     m_rowsAffected = 0; // a result changes no rows: the count of an earlier statement is gone
     m_state = DatasetState::Browse;
@@ -251,6 +254,8 @@ void Query::close() {
     fire(beforeClose);
     m_rows.clear();
     m_deleted.clear();
+    m_values.clear();
+    m_editBackupValues.clear();
     m_state = DatasetState::Inactive;
     m_current = -1;
     m_editRow = -1;
@@ -377,7 +382,7 @@ bool Query::locate(const QString& fieldNames, const std::vector<Variant>& values
         const Row& row = m_rows[static_cast<size_t>(r)];
         bool all = true;
         for (size_t k = 0; k < columns.size() && all; ++k)
-            all = matches(row.values[static_cast<size_t>(columns[k])], values[k], options);
+            all = matches(cell(row, static_cast<size_t>(columns[k])), values[k], options);
         if (all) {
             if (r != m_current)
                 setCurrent(r);
@@ -438,10 +443,26 @@ QStringList Query::fieldNames() const {
     return names;
 }
 
-Variant Query::valueAt(int row, int fieldIndex) const {
+const Variant& Query::valueRefAt(int row, int fieldIndex) const {
+    static const Variant none = Variant::null();
     if (row < 0 || row >= recordCount() || fieldIndex < 0 || fieldIndex >= fieldCount())
-        return Variant::null();
-    return m_rows[static_cast<size_t>(row)].values[static_cast<size_t>(fieldIndex)];
+        return none;
+    return cell(m_rows[static_cast<size_t>(row)], static_cast<size_t>(fieldIndex));
+}
+
+std::vector<Variant> Query::rowValues(const Row& row) const {
+    const Variant* begin = rowBegin(row);
+    return std::vector<Variant>(begin, begin + m_fieldOrder.size());
+}
+
+void Query::setRowValues(const Row& row, const std::vector<Variant>& values) {
+    std::copy(values.begin(), values.end(), m_values.begin() + static_cast<long>(row.at));
+}
+
+size_t Query::addRowValues() {
+    const size_t at = m_values.size();
+    m_values.resize(at + m_fieldOrder.size(), Variant::null());
+    return at;
 }
 
 Query::Row* Query::currentRow() {
@@ -457,7 +478,7 @@ void Query::writeField(int index, const Variant& v) {
         throw DbError(QStringLiteral("%1: Dataset not in edit or insert mode").arg(objectName()));
     Field& f = field(index);
     Row& row = m_rows[static_cast<size_t>(m_editRow)];
-    row.values[static_cast<size_t>(index)] = convertForField(v, f.m_type, f.m_name);
+    cell(row, static_cast<size_t>(index)) = convertForField(v, f.m_type, f.m_name);
     if (f.m_type == FieldType::Blob) {
         row.blobModified.resize(m_fieldOrder.size());
         row.blobModified[static_cast<size_t>(index)] = true;
@@ -488,10 +509,11 @@ void Query::edit() {
     }
     fire(beforeEdit);
     m_editRow = m_current;
-    m_editBackup = m_rows[static_cast<size_t>(m_current)];
     Row& row = m_rows[static_cast<size_t>(m_current)];
+    m_editBackup = row;
+    m_editBackupValues = rowValues(row);
     if (row.status == RowStatus::Unmodified && row.original.empty())
-        row.original = row.values; // values as read, for OLD_ parameters and Field::oldValue()
+        row.original = m_editBackupValues; // values as read, for OLD_ parameters and Field::oldValue()
     setState(DatasetState::Edit);
     fire(afterEdit);
 }
@@ -514,7 +536,7 @@ void Query::insertRowAt(int at) {
     if (at < 0)
         at = hasCurrentRecord() ? m_current : recordCount();
     Row row;
-    row.values.assign(m_fieldOrder.size(), Variant::null());
+    row.at = addRowValues();
     row.status = RowStatus::Inserted;
     m_rows.insert(m_rows.begin() + at, std::move(row));
     m_editRow = at;
@@ -530,11 +552,12 @@ void Query::insertRowAt(int at) {
 bool Query::modified() const {
     if (m_state == DatasetState::Edit) {
         const Row& row = m_rows[static_cast<size_t>(m_editRow)];
-        return row.values != m_editBackup.values || row.blobModified != m_editBackup.blobModified;
+        return !std::equal(m_editBackupValues.begin(), m_editBackupValues.end(), rowBegin(row)) ||
+               row.blobModified != m_editBackup.blobModified;
     }
     if (m_state == DatasetState::Insert) {
-        const Row& row = m_rows[static_cast<size_t>(m_editRow)];
-        return std::any_of(row.values.begin(), row.values.end(),
+        const Variant* values = rowBegin(m_rows[static_cast<size_t>(m_editRow)]);
+        return std::any_of(values, values + m_fieldOrder.size(),
                            [](const Variant& v) { return !v.isNullOrEmpty(); });
     }
     return false;
@@ -581,7 +604,9 @@ void Query::cancel() {
         m_eof = m_rows.empty();
         emit currentRowChanged(m_current);
     } else {
-        m_rows[static_cast<size_t>(row)] = m_editBackup;
+        Row& edited = m_rows[static_cast<size_t>(row)];
+        edited = m_editBackup;
+        setRowValues(edited, m_editBackupValues);
         m_editRow = -1;
         emit rowChanged(row);
     }
@@ -612,9 +637,9 @@ void Query::remove() {
     Row& row = m_rows[static_cast<size_t>(at)];
     if (m_cachedUpdates) {
         if (row.status != RowStatus::Inserted) {
-            Row gone = row;
+            Row gone = row; // its values stay where they are in the store
             if (gone.original.empty())
-                gone.original = gone.values;
+                gone.original = rowValues(row);
             gone.status = RowStatus::Deleted;
             gone.changeSeq = ++m_changeSeq;
             gone.position = at;
@@ -727,7 +752,7 @@ void Query::dropChange(const Row* row) {
             continue;
         Row& r = m_rows[i];
         if (!r.original.empty())
-            r.values = r.original;
+            setRowValues(r, r.original);
         r.original.clear();
         r.blobModified.clear();
         r.status = RowStatus::Unmodified;
@@ -763,7 +788,7 @@ void Query::cancelUpdates() {
         if (r.status == RowStatus::Inserted) {
             m_rows.erase(m_rows.begin() + static_cast<long>(i));
         } else if (r.status == RowStatus::Modified) {
-            r.values = r.original;
+            setRowValues(r, r.original);
             r.original.clear();
             r.blobModified.clear();
             r.status = RowStatus::Unmodified;
@@ -773,7 +798,7 @@ void Query::cancelUpdates() {
     for (auto it = m_deleted.rbegin(); it != m_deleted.rend(); ++it) {
         Row r = *it;
         const int at = std::clamp(r.position, 0, recordCount());
-        r.values = r.original;
+        setRowValues(r, r.original);
         r.original.clear();
         r.blobModified.clear();
         r.status = RowStatus::Unmodified;
@@ -800,7 +825,7 @@ std::unique_ptr<ResultSet> Query::executeForRow(const Row& row, const QString& t
                               .arg(objectName(), fieldName, name),
                           DbError::Category::NotFound, text);
         const size_t i = static_cast<size_t>(f->m_index);
-        const Variant value = old && !row.original.empty() ? row.original[i] : row.values[i];
+        const Variant& value = old && !row.original.empty() ? row.original[i] : cell(row, i);
         Param& p = params.ensure(name);
         p.setDataType(f->m_type);
         p.setValue(value);
@@ -847,7 +872,7 @@ void Query::applyModify(const Row& row) {
         const size_t i = static_cast<size_t>(f->m_index);
         const bool blob = f->m_type == FieldType::Blob;
         const bool changed =
-            row.values[i] != row.original[i] || (blob && i < row.blobModified.size() && row.blobModified[i]);
+            cell(row, i) != row.original[i] || (blob && i < row.blobModified.size() && row.blobModified[i]);
         if (changed)
             written.push_back(a);
         if (!blob && (changed || m_updateObject->checkedFields.contains(f->m_name, Qt::CaseInsensitive))) {
@@ -876,7 +901,7 @@ void Query::applyModify(const Row& row) {
         const size_t i = static_cast<size_t>(f->m_index);
         const Variant current = convertForField(now->value(static_cast<int>(n)), f->m_type, f->m_name);
         if (current != row.original[i])
-            conflict.changedColumns.push_back({f->m_name.toUpper(), row.original[i], current, row.values[i]});
+            conflict.changedColumns.push_back({f->m_name.toUpper(), row.original[i], current, cell(row, i)});
     }
     throwConflict(row, std::move(conflict));
 }
@@ -884,8 +909,8 @@ void Query::applyModify(const Row& row) {
 void Query::throwConflict(const Row& row, RowConflict conflict) {
     for (const Field* f : m_fieldOrder)
         conflict.fields.append(f->m_name.toUpper());
-    conflict.readRow = row.original.empty() ? row.values : row.original;
-    conflict.typedRow = row.values;
+    conflict.typedRow = rowValues(row);
+    conflict.readRow = row.original.empty() ? conflict.typedRow : row.original;
     throw conflict;
 }
 

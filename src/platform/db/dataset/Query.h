@@ -98,7 +98,9 @@ public:
     QStringList fieldNames() const;
 
     // Value of a field in any row (for grids), without moving the cursor.
-    Variant valueAt(int row, int fieldIndex) const;
+    Variant valueAt(int row, int fieldIndex) const { return valueRefAt(row, fieldIndex); }
+    // The same without a copy: valid until rows are added or the query closes.
+    const Variant& valueRefAt(int row, int fieldIndex) const;
 
     // ---- editing
     DatasetState state() const { return m_state; }
@@ -154,9 +156,12 @@ signals:
 private:
     friend class Field;
     enum class RowStatus { Unmodified, Modified, Inserted, Deleted };
+    // The values of every row are in one store (m_values), a row's fieldCount() of them from `at`:
+    // reading a result allocates no row of its own. A row that goes (deleted, an insert cancelled)
+    // leaves its place in the store unused until the query closes; a cached deletion keeps it.
     struct Row {
-        std::vector<Variant> values;
-        std::vector<Variant> original;
+        size_t at = 0;
+        std::vector<Variant> original; // values as read, once the row is edited
         std::vector<bool> blobModified;
         RowStatus status = RowStatus::Unmodified;
         long long changeSeq = 0;
@@ -176,6 +181,13 @@ private:
     Row* currentRow();
     const Row* currentRow() const;
     void writeField(int index, const Variant& v);
+    Variant& cell(const Row& row, size_t column) { return m_values[row.at + column]; }
+    const Variant& cell(const Row& row, size_t column) const { return m_values[row.at + column]; }
+    const Variant* rowBegin(const Row& row) const { return m_values.data() + row.at; }
+    std::vector<Variant> rowValues(const Row& row) const;
+    void setRowValues(const Row& row, const std::vector<Variant>& values);
+    // A place in the store for a new row, every value Null.
+    size_t addRowValues();
     void applyRow(const Row& row, const QStringList& statement);
     // A modified row: only its changed columns, checked against the values read.
     void applyModify(const Row& row);
@@ -198,12 +210,14 @@ private:
     std::vector<std::unique_ptr<Field>> m_fields; // all fields ever defined, stable addresses
     std::vector<Field*> m_fieldOrder;             // fields of the open result, by column index
 
+    std::vector<Variant> m_values; // of every row, see Row
     std::vector<Row> m_rows;
     std::vector<Row> m_deleted; // cached deletions, kept until commit or cancel
     int m_current = -1;
     bool m_eof = true;
     bool m_bof = true;
-    Row m_editBackup;
+    Row m_editBackup; // the row being edited and its values, as they were before edit
+    std::vector<Variant> m_editBackupValues;
     int m_editRow = -1;
     long long m_changeSeq = 0;
 

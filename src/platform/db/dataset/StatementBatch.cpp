@@ -2,10 +2,61 @@
 
 #include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
+#include "platform/db/dialect/BlockRunner.h"
+#include "platform/db/dialect/OracleTranslator.h"
 
 #include <optional>
 
 namespace velko::db {
+
+RepeatedStatement::RepeatedStatement(const Connection& connection, const QString& oracleSql)
+    : m_oracleSql(oracleSql) {
+    if (isAnonymousBlock(oracleSql))
+        throw DbError(QStringLiteral("an anonymous block runs on its own, not as one statement"),
+                      DbError::Category::General, oracleSql);
+    m_translated = OracleTranslator::translate(oracleSql, connection.kind());
+}
+
+RepeatedStatement::RepeatedStatement(const Connection& connection, const QStringList& lines)
+    : RepeatedStatement(connection, lines.join(QLatin1Char('\n'))) {}
+
+const std::vector<QString>& RepeatedStatement::names() const {
+    return m_translated->params;
+}
+
+size_t RepeatedStatement::indexOf(const QString& name) const {
+    const std::vector<QString>& all = m_translated->params;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    throw DbError(QStringLiteral("Parameter '%1' not found").arg(name), DbError::Category::NotFound);
+}
+
+EngineStatement RepeatedStatement::with(std::vector<Variant> values) const {
+    const TranslatedStatement& t = *m_translated;
+    if (values.size() != t.params.size())
+        throw DbError(QStringLiteral("statement has %1 parameters, %2 values given")
+                          .arg(t.params.size())
+                          .arg(values.size()),
+                      DbError::Category::General, m_oracleSql);
+    for (Variant& v : values)
+        if (v.isNullOrEmpty() || (v.isText() && v.toString().isEmpty()))
+            v = Variant::null();
+        else if (v.isBoolean())
+            v = Variant(v.toBool() ? 1 : 0);
+    EngineStatement statement;
+    statement.sql = t.sql;
+    // As Connection::engineStatement chooses the form a text needs where it meets a value.
+    if (!t.implicitSql.isEmpty())
+        for (size_t i = 0; i < t.meetsValue.size() && i < values.size(); ++i)
+            if (t.meetsValue[i] && values[i].type() == Variant::Type::Text && !values[i].isNull()) {
+                statement.sql = t.implicitSql;
+                break;
+            }
+    values.insert(values.end(), t.boundLiterals.begin(), t.boundLiterals.end());
+    statement.params = std::move(values);
+    return statement;
+}
 
 StatementBatch::StatementBatch(Connection& connection) : m_connection(connection) {}
 
@@ -16,6 +67,11 @@ int StatementBatch::add(const QString& oracleSql, const Params& params) {
 
 int StatementBatch::add(const QStringList& lines, const Params& params) {
     return add(lines.join(QLatin1Char('\n')), params);
+}
+
+int StatementBatch::add(const RepeatedStatement& statement, std::vector<Variant> values) {
+    m_statements.push_back(statement.with(std::move(values)));
+    return size() - 1;
 }
 
 void StatementBatch::run(const std::function<void(int)>& done) {

@@ -13,6 +13,28 @@
 namespace velko::db {
 
 class Connection;
+struct TranslatedStatement;
+
+// One Oracle-dialect statement to add to batches many times with other values: translated once,
+// its values given by position, in the order of names(), as a Param would send them (an empty
+// text is Null, a boolean 1 or 0).
+class RepeatedStatement {
+public:
+    // Throws DbError for an anonymous block or a statement that cannot be translated.
+    RepeatedStatement(const Connection& connection, const QString& oracleSql);
+    RepeatedStatement(const Connection& connection, const QStringList& lines);
+
+    // The distinct parameter names, upper case, in the engine's order.
+    const std::vector<QString>& names() const;
+    // Position of a parameter (any case); throws DbError "Parameter 'X' not found" when absent.
+    size_t indexOf(const QString& name) const;
+    // The engine's form with these values (one per name). Throws DbError when the count differs.
+    EngineStatement with(std::vector<Variant> values) const;
+
+private:
+    QString m_oracleSql;
+    std::shared_ptr<const TranslatedStatement> m_translated;
+};
 
 // Statements run together on one connection, all or nothing: inside the connection's transaction
 // under a savepoint (a failure leaves that transaction as it was before the batch), otherwise in a
@@ -28,6 +50,7 @@ public:
     // when a parameter has no value.
     int add(const QString& oracleSql, const Params& params = {});
     int add(const QStringList& lines, const Params& params = {});
+    int add(const RepeatedStatement& statement, std::vector<Variant> values);
     int size() const { return static_cast<int>(m_statements.size()); }
     bool isEmpty() const { return m_statements.empty(); }
 

@@ -253,6 +253,10 @@ DbError PostgresEngine::errorOf(pg_result* result, const QString& sql) const {
     }
     if (message.isEmpty())
         message = QString::fromUtf8(PQerrorMessage(m_conn.get())).trimmed();
+    // In a pipeline, libpq tells a closed socket it met while sending before it reads the
+    // connection's end (the status stays OK): reading it makes the loss one.
+    if (state.isEmpty() && PQstatus(m_conn.get()) == CONNECTION_OK)
+        PQconsumeInput(m_conn.get());
     if (PQstatus(m_conn.get()) != CONNECTION_OK && state.isEmpty())
         state = QStringLiteral("08006");
     DbError error(message, categoryOf(state), sql);
@@ -430,6 +434,20 @@ PostgresEngine::executeBatch(const std::vector<EngineStatement>& statements,
     if (error)
         throw *error;
     return results;
+}
+
+std::vector<double> PostgresEngine::nextValues(const QString& sequence, int count) {
+    std::vector<double> values;
+    if (count <= 0)
+        return values;
+    values.reserve(static_cast<size_t>(count));
+    // The series' rows are drawn one after the other, in the series' order.
+    const std::unique_ptr<ResultSet> rows =
+        execute(QStringLiteral("SELECT nextval($1::regclass) FROM generate_series(1, $2::integer)"),
+                {Variant(sequence.toLower()), Variant(double(count))});
+    while (rows->next())
+        values.push_back(rows->value(0).toDouble());
+    return values;
 }
 
 void PostgresEngine::executeScript(const QString& sql) {

@@ -10,6 +10,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <optional>
+
 namespace velko::db {
 
 namespace {
@@ -118,6 +120,11 @@ public:
 
     Variant value(int column) const override {
         return m_readers[static_cast<size_t>(column)].read(sqlite3_column_value(m_stmt, column));
+    }
+    void appendRow(std::vector<Variant>& into) const override {
+        const int n = static_cast<int>(m_readers.size());
+        for (int c = 0; c < n; ++c)
+            m_readers[static_cast<size_t>(c)].append(sqlite3_column_value(m_stmt, c), into);
     }
 
     long long rowsAffected() const override { return m_rowsAffected; }
@@ -374,6 +381,127 @@ std::unique_ptr<ResultSet> SqliteEngine::execute(const QString& sql, const std::
     auto rows = std::make_unique<SqliteResultSet>(*this, std::move(stmt), sql);
     statementRan();
     return rows;
+}
+
+namespace {
+
+// What a statement without rows leaves: the count of rows it changed.
+class ChangedRows final : public ResultSet {
+public:
+    explicit ChangedRows(long long changed) : m_changed(changed) {}
+    const std::vector<ColumnInfo>& columns() const override {
+        static const std::vector<ColumnInfo> none;
+        return none;
+    }
+    bool next() override { return false; }
+    Variant value(int) const override { return Variant::null(); }
+    long long rowsAffected() const override { return m_changed; }
+
+private:
+    long long m_changed;
+};
+
+bool sameText(const QString& a, const QString& b) {
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+} // namespace
+
+std::vector<std::unique_ptr<ResultSet>>
+SqliteEngine::executeBatch(const std::vector<EngineStatement>& statements,
+                           const std::function<void(size_t)>& done) {
+    // The prepared statements of the batch's texts without rows, held until the batch ends (a batch
+    // usually repeats a few texts in turn) and then given back to the cache.
+    struct Held {
+        const QString* sql;
+        StatementPtr stmt;
+    };
+    struct Holding {
+        SqliteEngine& engine;
+        std::vector<Held> held;
+        ~Holding() {
+            for (Held& h : held)
+                engine.release(*h.sql, std::move(h.stmt));
+        }
+    } holding{*this, {}};
+    constexpr size_t kHeld = 8;
+
+    std::vector<std::unique_ptr<ResultSet>> results;
+    results.reserve(statements.size());
+    sqlite3* db = nullptr;
+    for (size_t i = 0; i < statements.size(); ++i) {
+        const EngineStatement& statement = statements[i];
+        requireOpen(statement.sql);
+        refuseWhenFrozen(statement.sql);
+        db = m_db.get();
+        sqlite3_stmt* stmt = nullptr;
+        for (Held& h : holding.held)
+            if (sameText(*h.sql, statement.sql)) {
+                stmt = h.stmt.get();
+                sqlite3_reset(stmt);
+                break;
+            }
+        if (!stmt) {
+            StatementPtr fresh = acquire(statement.sql);
+            if (sqlite3_column_count(fresh.get()) > 0 || holding.held.size() >= kHeld) {
+                // Rows are read whole, as a single statement runs.
+                release(statement.sql, std::move(fresh));
+                results.push_back(readWhole(*execute(statement.sql, statement.params)));
+                if (done)
+                    done(i);
+                continue;
+            }
+            stmt = fresh.get();
+            holding.held.push_back({&statement.sql, std::move(fresh)});
+        }
+        const int expected = sqlite3_bind_parameter_count(stmt);
+        if (expected > static_cast<int>(statement.params.size()))
+            throw DbError(QStringLiteral("statement expects %1 parameters, %2 given")
+                              .arg(expected)
+                              .arg(statement.params.size()),
+                          DbError::Category::General, statement.sql);
+        for (int p = 0; p < expected; ++p)
+            sqlite::bindValue(stmt, p + 1, statement.params[static_cast<size_t>(p)]);
+        const sqlite3_int64 before = sqlite3_total_changes64(db);
+        int rc = sqlite3_step(stmt);
+        while (rc == SQLITE_ROW)
+            rc = sqlite3_step(stmt);
+        if (rc != SQLITE_DONE)
+            fail(rc, statement.sql);
+        const long long changed =
+            !sqlite3_stmt_readonly(stmt) && sqlite3_total_changes64(db) != before ? sqlite3_changes64(db) : 0;
+        results.push_back(std::make_unique<ChangedRows>(changed));
+        statementRan();
+        if (done)
+            done(i);
+    }
+    return results;
+}
+
+std::vector<double> SqliteEngine::nextValues(const QString& sequence, int count) {
+    std::vector<double> values;
+    if (count <= 0)
+        return values;
+    const QString name = sequence.toUpper();
+    std::optional<double> last;
+    double step = 1;
+    {
+        const std::unique_ptr<ResultSet> rows =
+            execute(QStringLiteral("UPDATE VELKO_SEQUENCES SET LAST_VALUE = LAST_VALUE + INCREMENT_BY * ?2 "
+                                   "WHERE SEQUENCE_NAME = ?1 RETURNING LAST_VALUE, INCREMENT_BY"),
+                    {Variant(name), Variant(double(count))});
+        if (rows->next()) {
+            last = rows->value(0).toDouble();
+            step = rows->value(1).toDouble();
+        }
+    }
+    if (!last)
+        throw DbError(QStringLiteral("sequence %1 does not exist").arg(name), DbError::Category::NotFound);
+    values.reserve(static_cast<size_t>(count));
+    for (int i = count - 1; i >= 0; --i)
+        values.push_back(*last - step * i);
+    sessionState().insert(sequenceCurrvalKey(name), *last);
+    return values;
 }
 
 void SqliteEngine::executeScript(const QString& sql) {

@@ -23,7 +23,13 @@ public:
 
     EngineKind kind() const override { return EngineKind::Sqlite; }
     std::unique_ptr<ResultSet> execute(const QString& sql, const std::vector<Variant>& params = {}) override;
+    // Statements of one text in a row run on one prepared statement, bound again for each.
+    std::vector<std::unique_ptr<ResultSet>>
+    executeBatch(const std::vector<EngineStatement>& statements,
+                 const std::function<void(size_t)>& done = {}) override;
     void executeScript(const QString& sql) override;
+    // One UPDATE of the sequence's row moves it on by `count` steps.
+    std::vector<double> nextValues(const QString& sequence, int count) override;
     void begin() override;
     void commit() override;
     void rollback() override;

@@ -19,6 +19,10 @@
 
 namespace velko::db {
 
+QString sequenceCurrvalKey(const QString& name) {
+    return QStringLiteral("SEQUENCE_CURRVAL:") + name;
+}
+
 namespace {
 
 namespace ora = oracle;
@@ -197,10 +201,6 @@ void fnSetRole(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 // ---- sequences
 
-QString sequenceKey(const QString& name) {
-    return QStringLiteral("SEQUENCE_CURRVAL:") + name;
-}
-
 void fnNextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
     const QString name = textOf(argv[0]).toUpper();
     sqlite3* db = sqlite3_context_db_handle(ctx);
@@ -219,7 +219,7 @@ void fnNextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
         }
         if (!v)
             failWith(QStringLiteral("sequence %1 does not exist").arg(name), SQLITE_NOTFOUND);
-        sessionOf(ctx).insert(sequenceKey(name), *v);
+        sessionOf(ctx).insert(sequenceCurrvalKey(name), *v);
         resultNumber(ctx, *v);
         return;
     }
@@ -234,7 +234,7 @@ void fnNextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (rc == SQLITE_ROW) {
         const double v = sqlite3_column_double(stmt, 0);
         sqlite3_finalize(stmt);
-        sessionOf(ctx).insert(sequenceKey(name), v);
+        sessionOf(ctx).insert(sequenceCurrvalKey(name), v);
         resultNumber(ctx, v);
         return;
     }
@@ -247,7 +247,7 @@ void fnNextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 void fnCurrval(sqlite3_context* ctx, int, sqlite3_value** argv) {
     const QString name = textOf(argv[0]).toUpper();
-    const QVariant v = sessionOf(ctx).value(sequenceKey(name));
+    const QVariant v = sessionOf(ctx).value(sequenceCurrvalKey(name));
     if (!v.isValid())
         failWith(QStringLiteral("sequence %1.CURRVAL is not yet defined in this session").arg(name));
     resultNumber(ctx, v.toDouble());

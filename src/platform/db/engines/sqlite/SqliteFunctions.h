@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 struct sqlite3;
 
 namespace velko::db {
@@ -21,5 +23,8 @@ class Engine;
 // NEXTVAL adds INCREMENT_BY to LAST_VALUE of the VELKO_SEQUENCES row in the current transaction;
 // a missing row fails with "sequence SCHEMA.NAME does not exist" (error code SQLITE_NOTFOUND).
 void registerSqliteFunctions(sqlite3* db, Engine* engine);
+
+// The session state's key of a sequence's CURRVAL ("SEQUENCE_CURRVAL:<SCHEMA.NAME>", upper case).
+QString sequenceCurrvalKey(const QString& name);
 
 } // namespace velko::db

@@ -41,6 +41,43 @@ Variant dateFromText(const unsigned char* text, int len) {
     return Variant(QDateTime(date, time, Qt::UTC));
 }
 
+// A text value as the declared type asks: a date in the stored form for DateTime and Unknown
+// columns, a number for Number columns; Oracle's empty text is Null.
+Variant textValue(const unsigned char* text, int n, FieldType declared) {
+    if (n == 0)
+        return Variant::null();
+    if ((declared == FieldType::DateTime || declared == FieldType::Unknown) && looksLikeStoredDate(text, n))
+        return dateFromText(text, n);
+    QString string = QString::fromUtf8(reinterpret_cast<const char*>(text), n);
+    if (declared == FieldType::Number) {
+        bool ok = false;
+        const double d = string.toDouble(&ok);
+        if (ok)
+            return Variant(d);
+    }
+    return Variant(std::move(string));
+}
+
+// A value whose sqlite3 type was looked up already: the type costs a call of its own.
+Variant valueOfType(sqlite3_value* value, int type, FieldType declared) {
+    switch (type) {
+    case SQLITE_NULL:
+        return Variant::null();
+    case SQLITE_INTEGER:
+        return Variant(static_cast<double>(sqlite3_value_int64(value)));
+    case SQLITE_FLOAT:
+        return Variant(sqlite3_value_double(value));
+    case SQLITE_BLOB: {
+        const void* bytes = sqlite3_value_blob(value);
+        return Variant(QByteArray(static_cast<const char*>(bytes), sqlite3_value_bytes(value)));
+    }
+    default: {
+        const unsigned char* text = sqlite3_value_text(value); // before its length, as sqlite3 asks
+        return textValue(text, sqlite3_value_bytes(value), declared);
+    }
+    }
+}
+
 QByteArray storedText(const Variant& v) {
     if (v.isDateTime())
         return oracle::storedDate(v.toDateTime()).toLatin1();
@@ -122,44 +159,46 @@ void resultValue(sqlite3_context* ctx, const Variant& v) {
 }
 
 Variant valueOf(sqlite3_value* value, FieldType declared) {
-    switch (sqlite3_value_type(value)) {
-    case SQLITE_NULL:
-        return Variant::null();
-    case SQLITE_INTEGER:
-        return Variant(static_cast<double>(sqlite3_value_int64(value)));
-    case SQLITE_FLOAT:
-        return Variant(sqlite3_value_double(value));
-    case SQLITE_BLOB: {
-        const int n = sqlite3_value_bytes(value);
-        return Variant(QByteArray(static_cast<const char*>(sqlite3_value_blob(value)), n));
-    }
-    default: {
-        const unsigned char* text = sqlite3_value_text(value);
-        const int n = sqlite3_value_bytes(value);
-        if (n == 0)
-            return Variant::null();
-        if ((declared == FieldType::DateTime || declared == FieldType::Unknown) &&
-            looksLikeStoredDate(text, n))
-            return dateFromText(text, n);
-        if (declared == FieldType::Number) {
-            bool ok = false;
-            const double d = QString::fromUtf8(reinterpret_cast<const char*>(text), n).toDouble(&ok);
-            if (ok)
-                return Variant(d);
-        }
-        return Variant(QString::fromUtf8(reinterpret_cast<const char*>(text), n));
-    }
-    }
+    return valueOfType(value, sqlite3_value_type(value), declared);
 }
 
 Variant ColumnReader::read(sqlite3_value* value) {
-    if (m_declared == FieldType::Number || sqlite3_value_type(value) != SQLITE_TEXT)
-        return valueOf(value, m_declared);
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-    const bool dateSized = sqlite3_value_bytes(value) == sizeof m_lastDateText;
+    const int type = sqlite3_value_type(value);
+    if (type != SQLITE_TEXT)
+        return valueOfType(value, type, m_declared);
+    const unsigned char* text = sqlite3_value_text(value);
+    return readText(text, sqlite3_value_bytes(value));
+}
+
+void ColumnReader::append(sqlite3_value* value, std::vector<Variant>& into) {
+    const int type = sqlite3_value_type(value);
+    switch (type) {
+    case SQLITE_INTEGER:
+        into.emplace_back(static_cast<double>(sqlite3_value_int64(value)));
+        return;
+    case SQLITE_FLOAT:
+        into.emplace_back(sqlite3_value_double(value));
+        return;
+    case SQLITE_TEXT:
+        break;
+    default:
+        into.push_back(valueOfType(value, type, m_declared));
+        return;
+    }
+    const unsigned char* text = sqlite3_value_text(value);
+    const int n = sqlite3_value_bytes(value);
+    if (m_declared == FieldType::Text && n > 0)
+        into.emplace_back(QString::fromUtf8(reinterpret_cast<const char*>(text), n));
+    else
+        into.push_back(readText(text, n));
+}
+
+Variant ColumnReader::readText(const unsigned char* text, int n) {
+    const bool dateSized =
+        n == sizeof m_lastDateText && (m_declared == FieldType::DateTime || m_declared == FieldType::Unknown);
     if (dateSized && !m_lastDate.isEmpty() && std::memcmp(text, m_lastDateText, sizeof m_lastDateText) == 0)
         return m_lastDate;
-    Variant v = valueOf(value, m_declared);
+    Variant v = textValue(text, n, m_declared);
     if (dateSized && v.isDateTime()) {
         std::memcpy(m_lastDateText, text, sizeof m_lastDateText);
         m_lastDate = v;

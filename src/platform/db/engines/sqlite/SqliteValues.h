@@ -4,6 +4,7 @@
 #include "platform/db/core/Variant.h"
 
 #include <optional>
+#include <vector>
 
 struct sqlite3_context;
 struct sqlite3_stmt;
@@ -33,8 +34,12 @@ public:
     explicit ColumnReader(FieldType declared) : m_declared(declared) {}
     FieldType declared() const { return m_declared; }
     Variant read(sqlite3_value* value);
+    // The same appended to a row's values, built in place.
+    void append(sqlite3_value* value, std::vector<Variant>& into);
 
 private:
+    Variant readText(const unsigned char* text, int n);
+
     FieldType m_declared;
     char m_lastDateText[19] = {};
     Variant m_lastDate; // empty until a date was read
