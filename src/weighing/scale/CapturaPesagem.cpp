@@ -76,6 +76,11 @@ void meiaNosParametros(db::Query& q, const CapturaPesagem::Meia& m) {
     q.paramByName(QStringLiteral("BANDA")).setAsString(QString(m.banda));
 }
 
+// What the capture record keeps of a reading, cut to the record's columns.
+CapturaPesagem::Registro registroDaLeitura(const RegraCaptura::Captura& c) {
+    return {c.pesoKg, c.texto.left(200), QDateTime(), ObtemNomeTerminal().left(100)};
+}
+
 bool mesmoRegistro(const CapturaPesagem::Registro& a, const CapturaPesagem::Registro& b) {
     return a.peso == b.peso && a.leitura == b.leitura && a.terminal == b.terminal;
 }
@@ -157,7 +162,10 @@ void CapturaPesagem::loteMudou() {
     m_ultima.reset();
     contaCapturas();
     atualizaPainel();
-    if (!m_pendentes.empty() && m_pendentes.front().lote != m_tela.loteCarregado())
+    // Readings kept for the lot loaded again are written from the event loop, once the load is over.
+    if (!m_pendentes.empty() && m_pendentes.front().lote == m_tela.loteCarregado())
+        m_novaTentativa.start(0);
+    else if (!m_pendentes.empty())
         avisa(TextoAviso(QT_TR_NOOP("Pesos capturados do lote %1 aguardando gravação: %2. Carregue o lote %1 "
                                     "para gravá-los."),
                          {TextoAviso::literal(ui::formatFloat(m_pendentes.front().lote, QString())),
@@ -270,7 +278,7 @@ bool CapturaPesagem::captura(const RegraCaptura::Captura& c) {
                 {peso(c.pesoKg)}));
             return false;
         }
-        const Registro novo{c.pesoKg, c.texto.left(200), QDateTime(), ObtemNomeTerminal()};
+        const Registro novo = registroDaLeitura(c);
         std::optional<Registro> anterior;
         Resultado r;
         try {
@@ -347,9 +355,7 @@ bool CapturaPesagem::guardaEmOrdem(const RegraCaptura::Captura& c) {
         return false;
     }
     m_pesarNovamente.reset();
-    guarda({m_pendentes.front().lote, *alvo, c.pesoKg,
-            Registro{c.pesoKg, c.texto.left(200), QDateTime(), ObtemNomeTerminal()}, false},
-           m_motivoPendentes);
+    guarda({m_pendentes.front().lote, *alvo, c.pesoKg, registroDaLeitura(c), false}, m_motivoPendentes);
     return false;
 }
 
@@ -728,10 +734,11 @@ void CapturaPesagem::atualizaPainel() {
             tr("Próxima: %1%2").arg(nomeMeia(*p).texto(), m_pesarNovamente ? tr(" (de novo)") : QString()));
     else
         m_painel.lbProxima->setText(tr("Todas as meias-carcaças pesadas"));
-    m_painel.lbCapturas->setText(m_pendentes.empty() ? tr("Capturas do lote: %1").arg(m_capturasDoLote)
-                                                     : tr("Capturas do lote: %1 — aguardando gravação: %2")
-                                                           .arg(m_capturasDoLote)
-                                                           .arg(m_pendentes.size()));
+    const bool aguardando = !m_pendentes.empty() && m_pendentes.front().lote == m_tela.loteCarregado();
+    m_painel.lbCapturas->setText(!aguardando ? tr("Capturas do lote: %1").arg(m_capturasDoLote)
+                                             : tr("Capturas do lote: %1 — aguardando gravação: %2")
+                                                   .arg(m_capturasDoLote)
+                                                   .arg(m_pendentes.size()));
     m_painel.bPausa->setText(m_pausada ? tr("Retomar F9") : tr("Pausar F9"));
     m_painel.bDesfazer->setEnabled(m_ultima.has_value());
 }

@@ -24,6 +24,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -63,6 +64,11 @@ private slots:
     void keptReadingFindsItsHalfChanged();
     void readingsWhileDownFollowInOrder_data();
     void readingsWhileDownFollowInOrder();
+    void refusedWriteIsSaidOnThePanel_data();
+    void refusedWriteIsSaidOnThePanel();
+    void commitMadeButItsAnswerLost();
+    void sairWithReadingsKept_data();
+    void sairWithReadingsKept();
 
 private:
     velko::test::TestDatabase& db() { return m_library->database(); }
@@ -86,6 +92,7 @@ private:
     std::unique_ptr<velko::TF_CarcacaPesagem> m_screen;
     EngineKind m_kind = EngineKind::Sqlite;
     bool m_down = false;
+    bool m_waitingStandby = false;
     QTemporaryDir m_dir;
 };
 
@@ -101,8 +108,24 @@ void tst_CapturaPesagemFalhas::initTestCase() {
     qputenv("VELKO_STATION_SETTINGS", file.toUtf8());
 }
 
+namespace {
+
+bool psql(const QString& conninfo, const QStringList& commands) {
+    QStringList args{conninfo, QStringLiteral("-qtA")};
+    for (const QString& c : commands)
+        args << QStringLiteral("-c") << c;
+    return QProcess::execute(QStringLiteral("psql"), args) == 0;
+}
+
+} // namespace
+
 void tst_CapturaPesagemFalhas::cleanup() {
     velko::db::setStatementObserver({});
+    if (m_waitingStandby)
+        psql(m_server->conninfo(), {QStringLiteral("ALTER SYSTEM RESET synchronous_standby_names"),
+                                    QStringLiteral("SELECT pg_reload_conf()")});
+    m_waitingStandby = false;
+    qunsetenv("ClientName");
     if (m_down)
         up();
     if (m_screen && m_screen->Captura)
@@ -454,6 +477,149 @@ void tst_CapturaPesagemFalhas::readingsWhileDownFollowInOrder() {
     QCOMPARE(c.capturasDoLote(), 4);
     QCOMPARE(c.ultimoAviso(), QStringLiteral("Gravados os pesos que aguardavam o banco de dados: 3."));
     QVERIFY(m_screen->PainelBalanca1->bDesfazer->isEnabled());
+}
+
+void tst_CapturaPesagemFalhas::refusedWriteIsSaidOnThePanel_data() {
+    QTest::addColumn<int>("engine");
+    VELKO_ENGINE_ROWS(QStringLiteral("a record the database refuses"));
+}
+
+// A write the database refuses for what it holds (here a rule of its own on the record) is no
+// fault to wait out: nothing is written, nothing kept, and the panel says why without a box; a
+// station whose name is longer than its record's column still captures.
+void tst_CapturaPesagemFalhas::refusedWriteIsSaidOnThePanel() {
+    VELKO_FETCH_ENGINE(kind);
+    if (kind == EngineKind::Postgres)
+        VELKO_REQUIRE_OWN_PG(*m_server);
+    open(kind);
+    db().connection().engine().executeScript(
+        kind == EngineKind::Postgres
+            ? QStringLiteral("ALTER TABLE velko_pec.carcaca_pesagem_captura ADD CONSTRAINT peso_plausivel "
+                             "CHECK (peso < 300)")
+            : QStringLiteral(
+                  "CREATE TRIGGER peso_plausivel BEFORE INSERT ON VELKO_PEC__CARCACA_PESAGEM_CAPTURA "
+                  "WHEN NEW.PESO >= 300 BEGIN SELECT RAISE(ABORT, 'peso_plausivel'); END"));
+    CapturaPesagem& c = *m_screen->Captura;
+    qputenv("ClientName", QByteArray(150, 'T'));
+    velko::test::BoxWatch boxes(QMessageBox::Ok);
+    QVERIFY(!c.captura({350, QStringLiteral("r1"), 0}));
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+    QCOMPARE(c.pendentes(), 0);
+    QVERIFY2(c.ultimoAviso().startsWith(
+                 QStringLiteral("Peso de 350,00 kg não gravado na Carcaça 001 — Banda A: ")),
+             qPrintable(c.ultimoAviso()));
+    QCOMPARE(m_screen->PainelBalanca1->lbAviso->text(), c.ultimoAviso());
+    QCOMPARE(stored(), QList<Half>(20));
+    QCOMPARE(listed(), QList<double>(20));
+    QVERIFY2(c.captura({131.2, QStringLiteral("r2"), 0}), qPrintable(c.ultimoAviso()));
+    QList<Half> expected(20);
+    expected[0] = {131.2, QStringLiteral("r2")};
+    QCOMPARE(stored(), expected);
+    QCOMPARE(c.ultimoAviso(), QString());
+}
+
+// The server makes the commit and the answer never comes: the commit waits for a standby that
+// does not exist (made so for this test), and its session is ended meanwhile, as a server that
+// stops after the commit. The reading is kept as "maybe written"; the next reading finds the half
+// and its record as the commit left them and does not write it again.
+void tst_CapturaPesagemFalhas::commitMadeButItsAnswerLost() {
+    VELKO_REQUIRE_OWN_PG(*m_server);
+    open(EngineKind::Postgres);
+    const QString conninfo = m_server->conninfo();
+    QVERIFY(psql(conninfo, {QStringLiteral("ALTER SYSTEM SET synchronous_standby_names = 'nobody'"),
+                            QStringLiteral("SELECT pg_reload_conf()")}));
+    m_waitingStandby = true;
+    // The screen's session has read the setting again.
+    QTRY_COMPARE(db().value(QStringLiteral("select current_setting('synchronous_standby_names') from dual"))
+                     .toString(),
+                 QStringLiteral("nobody"));
+    // Ends the session whose commit waits, then lets commits go on again (and gives up after a while,
+    // so that a capture that never waits does not hang the test).
+    const QString done = m_dir.filePath(QStringLiteral("released"));
+    QFile::remove(done);
+    const QString script = QStringLiteral(
+        "for i in $(seq 1 600); do "
+        "pid=$(psql \"$0\" -qtAc \"select pid from pg_stat_activity where wait_event = 'SyncRep' limit 1\"); "
+        "if [ -n \"$pid\" ]; then psql \"$0\" -qtAc \"select pg_terminate_backend($pid)\"; break; fi; "
+        "sleep 0.05; done; "
+        "psql \"$0\" -qtA -c \"ALTER SYSTEM RESET synchronous_standby_names\" -c \"SELECT "
+        "pg_reload_conf()\"; "
+        "touch \"$1\"");
+    QVERIFY(QProcess::startDetached(QStringLiteral("sh"), {QStringLiteral("-c"), script, conninfo, done}));
+    CapturaPesagem& c = *m_screen->Captura;
+    velko::test::BoxWatch boxes(QMessageBox::Ok);
+    QVERIFY(!c.captura({131.2, QStringLiteral("r1"), 0}));
+    QVERIFY(QTest::qWaitFor([&done] { return QFile::exists(done); }, 60000));
+    m_waitingStandby = false;
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+    QCOMPARE(c.pendentes(), 1);
+    QCOMPARE(c.ultimoAviso(),
+             QStringLiteral("Peso de 131,20 kg da Carcaça 001 — Banda A: a conexão caiu enquanto a "
+                            "gravação era confirmada. Será conferido e, se preciso, gravado "
+                            "quando o banco de dados voltar a aceitar gravações."));
+    // The server had made it.
+    QList<Half> committed(20);
+    committed[0] = {131.2, QStringLiteral("r1")};
+    QCOMPARE(stored(), committed);
+    QVERIFY(c.captura({129.8, QStringLiteral("r2"), 0}));
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+    QList<Half> both = committed;
+    both[1] = {129.8, QStringLiteral("r2")};
+    QCOMPARE(stored(), both);
+    QCOMPARE(listed(), weights(both));
+    QCOMPARE(c.pendentes(), 0);
+    QCOMPARE(c.capturasDoLote(), 2);
+    QCOMPARE(c.ultimoAviso(), QStringLiteral("Gravados os pesos que aguardavam o banco de dados: 1."));
+}
+
+void tst_CapturaPesagemFalhas::sairWithReadingsKept_data() {
+    QTest::addColumn<int>("engine");
+    QTest::addColumn<bool>("store"); // the answer: Sim tries again, Não drops them
+    for (const auto kind : {EngineKind::Sqlite, EngineKind::Postgres}) {
+        const QString engine = velko::test::engineName(kind) + QStringLiteral(": ");
+        QTest::newRow(qPrintable(engine + QStringLiteral("Não drops them"))) << int(kind) << false;
+        QTest::newRow(qPrintable(engine + QStringLiteral("Sim while still down stays"))) << int(kind) << true;
+    }
+}
+
+// Sair never drops a kept reading without asking; once the database is back it stores it and
+// closes without a question.
+void tst_CapturaPesagemFalhas::sairWithReadingsKept() {
+    VELKO_FETCH_ENGINE(kind);
+    QFETCH(bool, store);
+    if (kind == EngineKind::Postgres)
+        VELKO_REQUIRE_OWN_PG(*m_server);
+    open(kind);
+    QVERIFY(down());
+    QVERIFY(!m_screen->Captura->captura({131.2, QStringLiteral("r1"), 0}));
+    velko::test::SeenBox asked;
+    velko::test::answerMessageBox(store ? QMessageBox::Yes : QMessageBox::No, &asked);
+    m_screen->B_Sair->click();
+    QVERIFY(QTest::qWaitFor([&asked] { return asked.shown; }, 5000));
+    QCOMPARE(asked.text,
+             QStringLiteral("Pesos capturados ainda não gravados: 131,20 kg da Carcaça 001 — Banda A.\n"
+                            "Sim tenta gravar de novo, Não descarta esses pesos, Cancelar continua "
+                            "na tela."));
+    if (!store) {
+        QVERIFY(QTest::qWaitFor([this] { return !m_screen->isVisible(); }, 5000));
+        QCOMPARE(m_screen->Captura->pendentes(), 0);
+        QVERIFY(up());
+        QCOMPARE(stored(), QList<Half>(20));
+        return;
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(m_screen->isVisible());
+    QCOMPARE(m_screen->Captura->pendentes(), 1);
+    QVERIFY(up());
+    {
+        velko::test::BoxWatch none(QMessageBox::Ok);
+        m_screen->B_Sair->click();
+        QVERIFY(QTest::qWaitFor([this] { return !m_screen->isVisible(); }, 5000));
+        QVERIFY2(none.texts.isEmpty(), qPrintable(none.texts.join('\n')));
+    }
+    QList<Half> expected(20);
+    expected[0] = {131.2, QStringLiteral("r1")};
+    QCOMPARE(stored(), expected);
 }
 
 QTEST_MAIN(tst_CapturaPesagemFalhas)
