@@ -399,10 +399,8 @@ bool Query::locate(const QString& fieldName, const Variant& value, LocateOption 
 
 // ---- fields -------------------------------------------------------------------------------
 
-Field& Query::field(int index) const {
-    if (index < 0 || index >= fieldCount())
-        throw DbError(QStringLiteral("%1: field index %2 out of range").arg(objectName()).arg(index));
-    return *m_fieldOrder[static_cast<size_t>(index)];
+void Query::throwFieldIndex(int index) const {
+    throw DbError(QStringLiteral("%1: field index %2 out of range").arg(objectName()).arg(index));
 }
 
 Field* Query::findField(const QString& name) const {
@@ -443,11 +441,9 @@ QStringList Query::fieldNames() const {
     return names;
 }
 
-const Variant& Query::valueRefAt(int row, int fieldIndex) const {
+const Variant& Query::nullValue() {
     static const Variant none = Variant::null();
-    if (row < 0 || row >= recordCount() || fieldIndex < 0 || fieldIndex >= fieldCount())
-        return none;
-    return cell(m_rows[static_cast<size_t>(row)], static_cast<size_t>(fieldIndex));
+    return none;
 }
 
 std::vector<Variant> Query::rowValues(const Row& row) const {

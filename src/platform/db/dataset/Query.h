@@ -89,7 +89,11 @@ public:
 
     // ---- fields
     int fieldCount() const { return static_cast<int>(m_fieldOrder.size()); }
-    Field& field(int index) const;
+    Field& field(int index) const {
+        if (index < 0 || index >= fieldCount())
+            throwFieldIndex(index);
+        return *m_fieldOrder[static_cast<size_t>(index)];
+    }
     Field& fieldByName(const QString& name) const; // throws DbError "Field 'X' not found"
     Field* findField(const QString& name) const;
     // Declares a field ahead of opening (persistent field): its properties and, when given, its
@@ -100,7 +104,11 @@ public:
     // Value of a field in any row (for grids), without moving the cursor.
     Variant valueAt(int row, int fieldIndex) const { return valueRefAt(row, fieldIndex); }
     // The same without a copy: valid until rows are added or the query closes.
-    const Variant& valueRefAt(int row, int fieldIndex) const;
+    const Variant& valueRefAt(int row, int fieldIndex) const {
+        if (row < 0 || row >= recordCount() || fieldIndex < 0 || fieldIndex >= fieldCount())
+            return nullValue();
+        return cell(m_rows[static_cast<size_t>(row)], static_cast<size_t>(fieldIndex));
+    }
 
     // ---- editing
     DatasetState state() const { return m_state; }
@@ -168,6 +176,8 @@ private:
         int position = 0; // where a deleted row stood
     };
 
+    [[noreturn]] void throwFieldIndex(int index) const;
+    static const Variant& nullValue();
     void reparseParams();
     void bindFields(const std::vector<ColumnInfo>& columns);
     void setCurrent(int row, bool fireScroll = true);
