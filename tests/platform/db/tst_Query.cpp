@@ -39,6 +39,8 @@ private slots:
     void cachedModifyUsesOldValues();
     void cachedDeleteAndInsert();
     void cancelUpdatesRestoresRows();
+    void cancelUpdatesKeepsTheOrder_data();
+    void cancelUpdatesKeepsTheOrder();
     void mixedChangesKeepEveryValue_data();
     void mixedChangesKeepEveryValue();
     void failedApplyWritesNothing_data();
@@ -601,6 +603,44 @@ void tst_Query::mixedChangesKeepEveryValue() {
             QCOMPARE(q.field(c).oldValue(), q.field(c).value());
         QVERIFY(!q.fieldByName("FOTO").blobModified());
     }
+}
+
+void tst_Query::cancelUpdatesKeepsTheOrder_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QList<int>>("ids");
+    // iA:B inserts, before the row of ID A, a row of ID B; dA deletes the row of ID A; apply writes.
+    QTest::newRow("a row inserted before a deleted one") << "i1:7 d2" << QList<int>{1, 2, 3};
+    QTest::newRow("an inserted row deleted between deletions") << "i2:7 d3 d7 d1" << QList<int>{1, 2, 3};
+    QTest::newRow("deletions in any order") << "d3 d1 d2" << QList<int>{1, 2, 3};
+    QTest::newRow("rows inserted among deletions") << "d1 i2:8 i3:9 d2 i9:10" << QList<int>{1, 2, 3};
+    QTest::newRow("back to the order as written") << "i2:7 apply d3 i1:8 d7 d1" << QList<int>{1, 7, 2, 3};
+}
+
+void tst_Query::cancelUpdatesKeepsTheOrder() {
+    QFETCH(QString, steps);
+    QFETCH(QList<int>, ids);
+    Query q(m_db.get());
+    makeCached(q);
+    for (const QString& step : steps.split(QLatin1Char(' '))) {
+        if (step == QLatin1String("apply")) {
+            q.applyUpdates();
+            continue;
+        }
+        const QStringList ab = step.mid(1).split(QLatin1Char(':'));
+        QVERIFY(q.locate(QStringLiteral("ID"), Variant(ab[0].toInt())));
+        if (step.startsWith(QLatin1Char('d'))) {
+            q.remove();
+        } else {
+            q.insert();
+            q.fieldByName("ID").setAsFloat(ab[1].toInt());
+            q.post();
+        }
+    }
+    q.cancelUpdates();
+    QList<int> seen;
+    for (q.first(); !q.eof(); q.next())
+        seen << q.fieldByName("ID").asInteger();
+    QCOMPARE(seen, ids);
 }
 
 void tst_Query::failedApplyWritesNothing_data() {

@@ -192,6 +192,7 @@ void Query::open() {
     while (next()) {
         Row& row = m_rows.emplace_back();
         row.at = m_values.size();
+        row.order = static_cast<int>(m_rows.size()) - 1;
         rs->appendRow(m_values);
         if (toResolve) {
             // Columns without a declared type take the type of their first value.
@@ -638,7 +639,6 @@ void Query::remove() {
                 gone.original = rowValues(row);
             gone.status = RowStatus::Deleted;
             gone.changeSeq = ++m_changeSeq;
-            gone.position = at;
             m_deleted.push_back(std::move(gone));
         }
     } else {
@@ -661,6 +661,7 @@ void Query::setCachedUpdates(bool on) {
     if (!on && updatesPending())
         throw DbError(QStringLiteral("%1: cached updates are pending").arg(objectName()));
     m_cachedUpdates = on;
+    numberRows(); // rows written at once meanwhile are rows as committed
 }
 
 bool Query::updatesPending() const {
@@ -773,6 +774,12 @@ void Query::commitUpdates() {
         r.blobModified.clear();
     }
     m_deleted.clear();
+    numberRows();
+}
+
+void Query::numberRows() {
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        m_rows[i].order = static_cast<int>(i);
 }
 
 void Query::cancelUpdates() {
@@ -790,16 +797,17 @@ void Query::cancelUpdates() {
             r.status = RowStatus::Unmodified;
         }
     }
-    // Deleted rows come back where they were, the last deletion first undone last.
-    for (auto it = m_deleted.rbegin(); it != m_deleted.rend(); ++it) {
-        Row r = *it;
-        const int at = std::clamp(r.position, 0, recordCount());
+    // Deleted rows come back where they were among the others.
+    for (Row& r : m_deleted) {
         setRowValues(r, r.original);
         r.original.clear();
         r.blobModified.clear();
         r.status = RowStatus::Unmodified;
-        m_rows.insert(m_rows.begin() + at, std::move(r));
+        m_rows.push_back(std::move(r));
     }
+    if (!m_deleted.empty())
+        std::stable_sort(m_rows.begin(), m_rows.end(),
+                         [](const Row& a, const Row& b) { return a.order < b.order; });
     m_deleted.clear();
     m_current = m_rows.empty() ? -1 : std::clamp(m_current, 0, recordCount() - 1);
     m_eof = m_rows.empty();

@@ -173,7 +173,9 @@ private:
         std::vector<bool> blobModified;
         RowStatus status = RowStatus::Unmodified;
         long long changeSeq = 0;
-        int position = 0; // where a deleted row stood
+        // Place among the rows as read or as last committed. No change moves a row, so undoing the
+        // changes puts the rows that stay or come back in this order.
+        int order = 0;
     };
 
     [[noreturn]] void throwFieldIndex(int index) const;
@@ -210,6 +212,7 @@ private:
             h(*this);
     }
     std::vector<const Row*> pendingInOrder() const;
+    void numberRows();
 
     QPointer<Connection> m_connection;
     QStringList m_sql;
