@@ -71,6 +71,8 @@ private slots:
     void sairWithReadingsKept();
     void readingsWaitForTheirLot_data();
     void readingsWaitForTheirLot();
+    void readingDuringAnotherTransaction_data();
+    void readingDuringAnotherTransaction();
 
 private:
     velko::test::TestDatabase& db() { return m_library->database(); }
@@ -670,6 +672,38 @@ void tst_CapturaPesagemFalhas::readingsWaitForTheirLot() {
     QCOMPARE(stored(), expected);
     QCOMPARE(listed(), weights(expected));
     QCOMPARE(c.ultimoAviso(), QStringLiteral("Gravados os pesos que aguardavam o banco de dados: 1."));
+}
+
+void tst_CapturaPesagemFalhas::readingDuringAnotherTransaction_data() {
+    QTest::addColumn<int>("engine");
+    VELKO_ENGINE_ROWS(QStringLiteral("a transaction of another action open"));
+}
+
+// A reading that arrives while another action's transaction is open on the connection (the event
+// loop run from inside it) is not written into that transaction: kept, and written after it.
+void tst_CapturaPesagemFalhas::readingDuringAnotherTransaction() {
+    VELKO_FETCH_ENGINE(kind);
+    if (kind == EngineKind::Postgres)
+        VELKO_REQUIRE_OWN_PG(*m_server);
+    open(kind);
+    CapturaPesagem& c = *m_screen->Captura;
+    velko::db::Connection& shared = *m_library->dataModule().Database1;
+    {
+        velko::db::Transaction other(shared);
+        QVERIFY(!c.captura({131.2, QStringLiteral("r1"), 0}));
+        QCOMPARE(c.pendentes(), 1);
+        QCOMPARE(c.ultimoAviso(),
+                 QStringLiteral("Peso de 131,20 kg da Carcaça 001 — Banda A não gravado: Outra "
+                                "gravação estava em andamento. Será gravado quando o banco de "
+                                "dados voltar a aceitar gravações."));
+        QVERIFY(!c.gravaPendentes()); // a retry waits for the transaction
+        QCOMPARE(c.pendentes(), 1);
+        other.commit();
+    }
+    QVERIFY(QTest::qWaitFor([&c] { return c.pendentes() == 0; }, 10000));
+    QList<Half> expected(20);
+    expected[0] = {131.2, QStringLiteral("r1")};
+    QCOMPARE(stored(), expected);
 }
 
 QTEST_MAIN(tst_CapturaPesagemFalhas)
