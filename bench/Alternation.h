@@ -6,16 +6,13 @@
 // the fastest of many runs of each is the one the load left alone.
 #include <benchmark/benchmark.h>
 
-#include <QFile>
-#include <QtGlobal>
+#include "Stopwatch.h"
 
-#include <sched.h>
-#include <sys/types.h>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,43 +21,12 @@ namespace velko::bench {
 
 class Alternation {
 public:
-    enum class Clock {
-        Thread, // processor time of this thread, and of the server backend given to serveBy()
-        Wall    // elapsed time
-    };
+    using Clock = Stopwatch::Clock;
 
-    explicit Alternation(Clock clock) : m_clock(clock) {}
-    ~Alternation() {
-        if (m_pinned) {
-            sched_setaffinity(0, sizeof m_ownCpus, &m_ownCpus);
-            sched_setaffinity(m_backend, sizeof m_backendCpus, &m_backendCpus);
-        }
-    }
-    Alternation(const Alternation&) = delete;
-    Alternation& operator=(const Alternation&) = delete;
+    explicit Alternation(Clock clock) : m_watch(clock) {}
 
-    // The PostgreSQL backend serving this thread's connection. When it runs on this machine, both
-    // go on one processor while the pieces run and its processor time counts with this thread's.
-    // On loopback a statement's round trip otherwise costs what the scheduler makes of it: two
-    // or three times as much when it puts the two on different processors as when it keeps them on
-    // one, and which it does changes from run to run on a busy machine. Elsewhere (a server on
-    // another machine) the clock is elapsed time.
-    void serveBy(pid_t backend) {
-        if (!isLocalServer(backend)) {
-            m_clock = Clock::Wall;
-            return;
-        }
-        m_backend = backend;
-        const int cpu = sched_getcpu();
-        if (cpu >= 0 && sched_getaffinity(0, sizeof m_ownCpus, &m_ownCpus) == 0 &&
-            sched_getaffinity(backend, sizeof m_backendCpus, &m_backendCpus) == 0) {
-            cpu_set_t one;
-            CPU_ZERO(&one);
-            CPU_SET(cpu, &one);
-            m_pinned = sched_setaffinity(0, sizeof one, &one) == 0 &&
-                       sched_setaffinity(backend, sizeof one, &one) == 0;
-        }
-    }
+    // The PostgreSQL backend serving this thread's connection (Stopwatch::serveBy).
+    void serveBy(pid_t backend) { m_watch.serveBy(backend); }
 
     // `prepare` runs untimed before every run of `work`, so that each run starts from the same
     // state. A piece much quicker than the others can run `perRound` times a round, each run timed.
@@ -83,9 +49,9 @@ public:
                 if (p.prepare)
                     p.prepare();
                 const auto elapsed = std::chrono::steady_clock::now();
-                const double start = now();
+                const double start = m_watch.start();
                 p.work();
-                p.ms.push_back(now() - start);
+                p.ms.push_back(m_watch.stop() - start);
                 if (s_trace)
                     std::fprintf(
                         stderr, "%s %.3f ms, elapsed %.3f ms\n", p.name.c_str(), p.ms.back(),
@@ -124,7 +90,7 @@ public:
     void countBests(benchmark::State& state) const {
         for (const Piece& p : m_pieces)
             state.counters["best_" + p.name + "_ms"] = std::ranges::min(p.ms);
-        state.counters["timed_by_processor"] = m_clock == Clock::Thread ? 1 : 0;
+        state.counters["timed_by_processor"] = m_watch.byProcessor() ? 1 : 0;
     }
 
 private:
@@ -148,40 +114,7 @@ private:
         return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
     }
 
-    // A PostgreSQL process of this machine with that id (a remote server's ids mean nothing here).
-    static bool isLocalServer(pid_t pid) {
-        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-        return pid > 0 && comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("postgres");
-    }
-
-    // Nanoseconds the kernel has run that process, in milliseconds.
-    static double processorMs(pid_t pid) {
-        FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/schedstat").c_str(), "r");
-        unsigned long long ns = 0;
-        if (f) {
-            if (std::fscanf(f, "%llu", &ns) != 1)
-                ns = 0;
-            std::fclose(f);
-        }
-        return static_cast<double>(ns) / 1e6;
-    }
-
-    double now() const {
-        if (m_clock == Clock::Wall)
-            return std::chrono::duration<double, std::milli>(
-                       std::chrono::steady_clock::now().time_since_epoch())
-                .count();
-        timespec ts{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-        const double ms = static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
-        return m_backend > 0 ? ms + processorMs(m_backend) : ms;
-    }
-
-    Clock m_clock;
-    pid_t m_backend = 0;
-    bool m_pinned = false;
-    cpu_set_t m_ownCpus{};
-    cpu_set_t m_backendCpus{};
+    Stopwatch m_watch;
     std::vector<Piece> m_pieces;
     size_t m_rounds = 0;
 };

@@ -1,22 +1,29 @@
 // Every statement of the module's statement corpus (tests/server/statements.sql) on the demo plant,
 // on embedded SQLite and on the PostgreSQL server in one run: the median time of one statement on
-// each engine (each statement's own time is the median of its runs), as "NAME VALUE UNIT" lines.
+// each engine, as "NAME VALUE UNIT" lines. A statement's time is the fastest of its runs, the two
+// engines taken in turn, one pass over the corpus after another; by processor time: this thread's
+// on SQLite, this thread's and its server backend's on PostgreSQL (Stopwatch::serveBy).
 // PostgreSQL needs VELKO_TEST_PG (libpq keywords of a server where databases may be created).
+#include "Stopwatch.h"
+
 #include "platform/db/core/DbError.h"
 #include "platform/db/core/Params.h"
 #include "platform/db/dataset/Connection.h"
 #include "platform/db/dataset/Query.h"
 #include "platform/db/engines/OpenEngine.h"
+#include "platform/db/engines/postgres/PostgresEngine.h"
 #include "server/Server.h"
+#include "weighing/CatalogoDeclaracoes.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUuid>
+
+#include <libpq-fe.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -31,7 +38,7 @@ using velko::db::EngineKind;
 using velko::db::Query;
 using velko::db::Variant;
 
-constexpr int kRuns = 7;
+constexpr int kRuns = 25;
 const QDate kDay(2026, 3, 17);
 
 struct ParamSpec {
@@ -55,7 +62,8 @@ QString substituted(QString text) {
     return text;
 }
 
-// "-- @statement NAME" entries with "-- @" directives and verbatim lines, as the corpus test reads them.
+// "-- @statement NAME" entries with "-- @" directives and verbatim lines or "-- @catalogue NAME", as
+// the corpus test reads them.
 std::vector<Statement> corpus() {
     // The source tree's own path: __FILE__ is relative to the build folder, not to where it runs.
     const QString path = QStringLiteral(VELKO_SOURCE_DIR "/tests/server/statements.sql");
@@ -71,6 +79,9 @@ std::vector<Statement> corpus() {
             const QString word = directive.section(QLatin1Char(' '), 0, 0);
             if (word == QLatin1String("statement"))
                 all.push_back(Statement{directive.section(QLatin1Char(' '), 1), {}, {}, {}, {}, 0});
+            else if (word == QLatin1String("catalogue")) // a statement of the module's catalogue
+                all.back().lines =
+                    velko::catalogo::declaracao(directive.section(QLatin1Char(' '), 1, 1), kDay);
             else if (word == QLatin1String("param"))
                 all.back().params.push_back({directive.section(QLatin1Char(' '), 1, 1),
                                              directive.section(QLatin1Char(' '), 2, 2),
@@ -109,8 +120,9 @@ void bind(Query& q, const std::vector<ParamSpec>& params) {
     }
 }
 
-// Runs one statement, reading every row of a select; returns microseconds, or -1 when it failed.
-double timeOne(Connection& c, const Statement& s, QString* error) {
+// Runs one statement, reading every row of a select; returns milliseconds by `watch`, or -1 when it
+// failed.
+double timeOne(Connection& c, const Statement& s, const velko::bench::Stopwatch& watch, QString* error) {
     if (!s.role.isEmpty())
         velko::server::setRolePassword(c, s.role, s.rolePassword);
     if (s.company > 0) {
@@ -121,8 +133,7 @@ double timeOne(Connection& c, const Statement& s, QString* error) {
     // Every run starts from the demo data: what a statement writes is rolled back, so a lot it
     // closed is open again and a carcass it inserted can be inserted again.
     c.startTransaction();
-    QElapsedTimer timer;
-    timer.start();
+    const double start = watch.start();
     try {
         Query q(&c);
         q.setSql(s.lines);
@@ -139,7 +150,7 @@ double timeOne(Connection& c, const Statement& s, QString* error) {
         c.rollback();
         return -1;
     }
-    const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1000.0;
+    const double elapsed = watch.stop() - start;
     c.rollback();
     return elapsed;
 }
@@ -188,28 +199,50 @@ private:
     QString m_name;
 };
 
-// Median over the statements of each statement's median time; -1 when nothing ran.
-double corpusMedian(EngineKind kind, const std::vector<Statement>& statements, int& failed) {
-    DemoDatabase db(kind);
-    std::vector<double> perStatement;
-    failed = 0;
-    for (const Statement& s : statements) {
-        std::vector<double> runs;
-        QString error;
-        for (int i = 0; i < kRuns; ++i) {
-            const double t = timeOne(db.connection, s, &error);
-            if (t >= 0)
-                runs.push_back(t);
+// Median over the statements of each statement's fastest run, in microseconds, by engine (SQLite
+// first); -1 when nothing ran. The two engines run each statement in turn.
+struct Medians {
+    double sqlite = -1, postgres = -1;
+    int sqliteFailed = 0, postgresFailed = 0;
+};
+
+Medians corpusMedians(const std::vector<Statement>& statements, bool withPostgres) {
+    DemoDatabase lite(EngineKind::Sqlite);
+    std::unique_ptr<DemoDatabase> server =
+        withPostgres ? std::make_unique<DemoDatabase>(EngineKind::Postgres) : nullptr;
+    velko::bench::Stopwatch watch(velko::bench::Stopwatch::Clock::Processor);
+    if (server)
+        watch.serveBy(
+            PQbackendPID(static_cast<velko::db::PostgresEngine&>(server->connection.engine()).handle()));
+    // Pass after pass over the whole corpus, so that a statement's runs spread over the whole
+    // time and a busy moment of the machine takes only some of them.
+    const size_t n = statements.size();
+    std::vector<double> best[2] = {std::vector<double>(n, -1), std::vector<double>(n, -1)};
+    std::vector<QString> error[2] = {std::vector<QString>(n), std::vector<QString>(n)};
+    for (int pass = 0; pass < kRuns; ++pass)
+        for (size_t i = 0; i < n; ++i)
+            for (int k = 0; k < (server ? 2 : 1); ++k) {
+                const int e = server ? int(pass + i + k) % 2 : 0; // now one engine first, now the other
+                const double t = timeOne(e == 0 ? lite.connection : server->connection, statements[i], watch,
+                                         &error[e][i]);
+                if (t >= 0 && (best[e][i] < 0 || t < best[e][i]))
+                    best[e][i] = t;
+            }
+    std::vector<double> liteBest, serverBest;
+    Medians m;
+    for (size_t i = 0; i < n; ++i)
+        for (int e = 0; e < (server ? 2 : 1); ++e) {
+            if (best[e][i] >= 0) {
+                (e == 0 ? liteBest : serverBest).push_back(best[e][i] * 1000);
+                continue;
+            }
+            ++(e == 0 ? m.sqliteFailed : m.postgresFailed);
+            std::fprintf(stderr, "%s: %s failed on every run: %s\n", e == 0 ? "sqlite" : "postgres",
+                         qPrintable(statements[i].name), qPrintable(error[e][i]));
         }
-        if (runs.empty()) {
-            ++failed;
-            std::fprintf(stderr, "%s: %s failed on every run: %s\n",
-                         kind == EngineKind::Sqlite ? "sqlite" : "postgres", qPrintable(s.name),
-                         qPrintable(error));
-        } else
-            perStatement.push_back(median(runs));
-    }
-    return median(perStatement);
+    m.sqlite = median(liteBest);
+    m.postgres = median(serverBest);
+    return m;
 }
 
 } // namespace
@@ -222,18 +255,17 @@ int main(int argc, char** argv) {
         return 1;
     std::printf("statement_corpus_statements %zu count\n", statements.size());
     try {
-        int failed = 0;
-        const double sqlite = corpusMedian(EngineKind::Sqlite, statements, failed);
-        std::printf("statement_corpus_sqlite_median %.1f us\n", sqlite);
-        std::printf("statement_corpus_sqlite_failed %d count\n", failed);
-        if (DemoDatabase::server().isEmpty()) {
+        const bool withPostgres = !DemoDatabase::server().isEmpty();
+        const Medians m = corpusMedians(statements, withPostgres);
+        std::printf("statement_corpus_sqlite_median %.1f us\n", m.sqlite);
+        std::printf("statement_corpus_sqlite_failed %d count\n", m.sqliteFailed);
+        if (!withPostgres) {
             std::fprintf(stderr, "no PostgreSQL server (VELKO_TEST_PG): the corpus ran on SQLite only\n");
             return 0;
         }
-        const double postgres = corpusMedian(EngineKind::Postgres, statements, failed);
-        std::printf("statement_corpus_postgres_median %.1f us\n", postgres);
-        std::printf("statement_corpus_postgres_failed %d count\n", failed);
-        std::printf("statement_corpus_postgres_vs_sqlite_ratio %.2f x\n", postgres / sqlite);
+        std::printf("statement_corpus_postgres_median %.1f us\n", m.postgres);
+        std::printf("statement_corpus_postgres_failed %d count\n", m.postgresFailed);
+        std::printf("statement_corpus_postgres_vs_sqlite_ratio %.2f x\n", m.postgres / m.sqlite);
     } catch (const DbError& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;

@@ -131,7 +131,7 @@ void BM_FileCheckWrong(benchmark::State& state) {
 void BM_FileCheckWrong_Alternated(benchmark::State& state) {
     if (!plant)
         plant = std::make_unique<Plant>();
-    velko::bench::Alternation turns(velko::bench::Alternation::Clock::Thread);
+    velko::bench::Alternation turns(velko::bench::Alternation::Clock::Processor);
     qint64 read = 0;
     for (qint64 lines : {100000, 1000000})
         turns.add(

@@ -589,7 +589,7 @@ template <class Floor, class Fastest> void alternated(benchmark::State& state, E
         return;
     }
     Plant& p = plant(kind);
-    velko::bench::Alternation turns(velko::bench::Alternation::Clock::Thread);
+    velko::bench::Alternation turns(velko::bench::Alternation::Clock::Processor);
     ScreenImport screen200(p, 200), screen2000(p, 2000);
     Floor floor200(p, 200), floor2000(p, 2000);
     Fastest fastest200(p, 200), fastest2000(p, 2000);

@@ -271,7 +271,7 @@ template <class Bare> void alternated(benchmark::State& state, EngineKind kind) 
     }
     Plant& p = plant(kind, int(state.range(0)));
     Bare bare(p);
-    velko::bench::Alternation turns(velko::bench::Alternation::Clock::Thread);
+    velko::bench::Alternation turns(velko::bench::Alternation::Clock::Processor);
     turns.add("screen", {}, [&p] { p.screen->B_LocalizaClick(p.screen->B_Localiza); });
     turns.add("bare", {}, std::ref(bare));
     if (kind == EngineKind::Postgres)

@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <charconv>
+
 namespace velko::importacao {
 
 QString aparado(const QString& text) {
@@ -62,9 +64,48 @@ void ValidaLinhaCsv(const QString& line, int quantidade) {
                 .arg(campos));
 }
 
+std::optional<double> decimalCurto(QStringView text) {
+    // Digits on both sides of the comma, or none: what the general parser reads the same.
+    constexpr qsizetype kDigitos = 15; // no rounding of the decimal digits can differ
+    char ascii[kDigitos + 3];
+    qsizetype n = 0;
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        if (text[i] == u'-')
+            ascii[n++] = '-';
+        ++i;
+    }
+    qsizetype inteiros = 0;
+    qsizetype decimais = 0;
+    bool virgula = false;
+    for (; i < text.size(); ++i) {
+        const char16_t ch = text[i].unicode();
+        if (ch >= u'0' && ch <= u'9') {
+            if (inteiros + decimais == kDigitos)
+                return std::nullopt;
+            (virgula ? decimais : inteiros) += 1;
+            ascii[n++] = static_cast<char>(ch);
+        } else if (ch == u',' && !virgula) {
+            virgula = true;
+            ascii[n++] = '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (inteiros == 0 || (virgula && decimais == 0))
+        return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(ascii, ascii + n, value);
+    if (error != std::errc() || end != ascii + n)
+        return std::nullopt;
+    return value;
+}
+
 double numeroDoTexto(const QString& text) {
     static const QRegularExpression numero(QStringLiteral("^[+-]?(\\d+(,\\d*)?|,\\d+)$"));
     const QString t = text.trimmed();
+    if (const std::optional<double> curto = decimalCurto(t))
+        return *curto;
     if (!numero.match(t).hasMatch())
         throw db::AppError(
             QCoreApplication::translate("velko::importacao::CamposLinha", "'%1' não é um número válido")

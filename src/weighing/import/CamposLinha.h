@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 // Cutting a line of a weighing file into fields, the line checks and reading its values.
 namespace velko::importacao {
 
@@ -24,6 +26,9 @@ void ValidaLinhaCsv(const QString& line, int quantidade);
 // A number written with "," as the decimal separator, blanks around it allowed, no thousands
 // separator. Anything else stops with a conversion message (db::AppError).
 double numeroDoTexto(const QString& text);
+// The same number, read without the general parser, when the text is one of up to 15 digits
+// ([+-]digits[,digits], nothing around it); nothing otherwise.
+std::optional<double> decimalCurto(QStringView text);
 // A date, optionally with its time, as the plant's workstations write it (dd/mm/yyyy hh:mm:ss).
 QDateTime dataDoTexto(const QString& text);
 

@@ -297,10 +297,15 @@ void LeituraPesagem::conferelote(const QString& texto) {
 }
 
 db::Variant LeituraPesagem::dePara(Traducao traducao, const QString& codigo) {
-    const QString key = QString::number(static_cast<int>(traducao)) + QLatin1Char('|') + codigo;
-    if (const auto found = m_dePara.constFind(key); found != m_dePara.constEnd())
+    const auto t = static_cast<size_t>(traducao);
+    Traduzidos& traduzidos = m_dePara.at(t);
+    QHash<QString, QString>& ausentes = m_deParaAusente.at(t);
+    for (const auto& [lido, id] : traduzidos.poucos)
+        if (lido == codigo)
+            return id;
+    if (const auto found = traduzidos.muitos.constFind(codigo); found != traduzidos.muitos.constEnd())
         return *found;
-    if (const auto ausente = m_deParaAusente.constFind(key); ausente != m_deParaAusente.constEnd())
+    if (const auto ausente = ausentes.constFind(codigo); ausente != ausentes.constEnd())
         throw db::AppError(*ausente);
     db::Query& q = m_q->dePara(traducao);
     q.close();
@@ -317,13 +322,16 @@ db::Variant LeituraPesagem::dePara(Traducao traducao, const QString& codigo) {
                 "velko::ImportacaoPesagem",
                 "Atenção! É necessário Configurar o \"de para\" %1%2 em Fornecedor Integração ")
                 .arg(importacao::deParaAssunto(traducao), codigo);
-        if (m_deParaAusente.size() >= 10000)
-            m_deParaAusente.clear();
-        m_deParaAusente.insert(key, recusa);
+        if (ausentes.size() >= 10000)
+            ausentes.clear();
+        ausentes.insert(codigo, recusa);
         throw db::AppError(recusa);
     }
     const db::Variant id = q.field(0).value();
-    m_dePara.insert(key, id);
+    if (traduzidos.poucos.size() < 16)
+        traduzidos.poucos.emplace_back(codigo, id);
+    else
+        traduzidos.muitos.insert(codigo, id);
     return id;
 }
 

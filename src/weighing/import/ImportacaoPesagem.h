@@ -7,8 +7,8 @@
 #include <QHash>
 #include <QString>
 
+#include <array>
 #include <functional>
-
 #include <memory>
 #include <optional>
 #include <utility>
@@ -180,10 +180,16 @@ private:
 
     struct Consultas;
     std::unique_ptr<Consultas> m_q;
-    QHash<QString, db::Variant> m_dePara;
+    // By translation, then by the code as the file writes it: a file brings few codes, looked up
+    // on every line, so the first ones are compared in turn rather than hashed.
+    struct Traduzidos {
+        std::vector<std::pair<QString, db::Variant>> poucos;
+        QHash<QString, db::Variant> muitos;
+    };
+    std::array<Traduzidos, 5> m_dePara;
     // Codes without a translation, with their refusal: a wrong file repeats them on line after
     // line. Bounded, for a file whose every line brings a code of its own.
-    QHash<QString, QString> m_deParaAusente;
+    std::array<QHash<QString, QString>, 5> m_deParaAusente;
     // A gender's active weighing classes, in the order the server gives them.
     struct ClassePesagem {
         db::Variant id;

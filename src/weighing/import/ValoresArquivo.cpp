@@ -29,12 +29,15 @@ double pesoMaximoBanda(double configurado) {
 double pesoDaBanda(const QString& texto, double maximo, bool zeroAceito) {
     QString t = texto;
     t.replace(u'.', u',');
-    numeroDoTexto(t); // refuses what is no number at all
+    const double lido = numeroDoTexto(t); // refuses what is no number at all
     // A number of hundreds of digits reads as infinity, or not at all.
     QString c = t.trimmed();
-    c.replace(u',', u'.');
-    bool ok = false;
-    const double peso = QLocale::c().toDouble(c, &ok);
+    bool ok = decimalCurto(c).has_value();
+    double peso = lido;
+    if (!ok) {
+        c.replace(u',', u'.');
+        peso = QLocale::c().toDouble(c, &ok);
+    }
     if (!ok || !std::isfinite(peso))
         throw db::AppError(QCoreApplication::translate("velko::importacao::ValoresArquivo",
                                                        "O peso %1 não é um número que uma balança escreva.")

@@ -12,6 +12,9 @@
 
 using namespace velko::db;
 
+using Values = std::vector<Variant>;
+Q_DECLARE_METATYPE(Values)
+
 // The dataset layer over a small table of carcasses in a fresh database, on each engine.
 class tst_Query : public QObject {
     Q_OBJECT
@@ -25,6 +28,8 @@ private slots:
     void repeatedAndSimilarParameterNames();
     void parameterValuesSurviveStatementChanges();
     void numberedParameter();
+    void valuesReadByColumnType_data();
+    void valuesReadByColumnType();
     void cursorWalk();
     void locateByFieldsAndOptions_data();
     void locateByFieldsAndOptions();
@@ -178,6 +183,81 @@ void tst_Query::numberedParameter() {
     q.paramByName(QStringLiteral("1")).setAsString(QStringLiteral("3")); // a text key compared with a number
     q.open();
     QCOMPARE(q.fieldByName("OBS").asString(), QStringLiteral("Terceira"));
+}
+
+void tst_Query::valuesReadByColumnType_data() {
+    QTest::addColumn<QString>("engines"); // both, sqlite or postgres
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QStringList>("literals"); // one row each, in the engine's own SQL
+    QTest::addColumn<Values>("expected");
+    const auto date = [](int d, int hh = 0, int mm = 0, int ss = 0) {
+        return Variant(Variant::dateTime(2026, 12, d, hh, mm, ss));
+    };
+    const QString stored = QStringLiteral("'2026-12-15 00:00:00'");
+    QTest::newRow("numbers") << "both"
+                             << "N" << QStringList{"1", "2.5", "-0.125", "NULL", "123456789012"}
+                             << Values{1, 2.5, -0.125, Variant::null(), 123456789012.0};
+    QTest::newRow("texts") << "both"
+                           << "T" << QStringList{"'E'", "'ação'", "''", "NULL", stored}
+                           << Values{"E", "ação", Variant::null(), Variant::null(), "2026-12-15 00:00:00"};
+    QTest::newRow("dates repeated and alternating")
+        << "both"
+        << "D" << QStringList{stored, stored, "'2026-12-16 06:30:00'", stored, "NULL"}
+        << Values{date(15), date(15), date(16, 6, 30), date(15), Variant::null()};
+    QTest::newRow("a number column holding a text")
+        << "sqlite"
+        << "N" << QStringList{"'12.5'", "'abc'"} << Values{12.5, "abc"};
+    QTest::newRow("a date column holding texts that are no date")
+        << "sqlite"
+        << "D" << QStringList{"'2026-02-30 00:00:00'", "'amanhã'", stored}
+        << Values{"2026-02-30 00:00:00", "amanhã", date(15)};
+    QTest::newRow("timestamps with fractions of a second")
+        << "postgres"
+        << "DF"
+        << QStringList{"'2026-12-15 10:20:30.456'", "'2026-12-15 10:20:30.789'", "'2026-12-15 10:20:31'"}
+        << Values{date(15, 10, 20, 30), date(15, 10, 20, 30), date(15, 10, 20, 31)};
+    QTest::newRow("timestamps with a zone")
+        << "postgres"
+        << "DZ" << QStringList{"'2026-12-15 10:20:30'", "'2026-12-16 00:00:00'"}
+        << Values{date(15, 10, 20, 30), date(16)};
+    QTest::newRow("days") << "postgres"
+                          << "DD" << QStringList{"'2026-12-15'", "'2026-12-16'"}
+                          << Values{date(15), date(16)};
+    QTest::newRow("floating point numbers in the server's forms")
+        << "postgres"
+        << "F" << QStringList{"1e20", "1.5e-7", "-2.5", "0"} << Values{1e20, 1.5e-7, -2.5, 0};
+    QTest::newRow("Booleans") << "postgres"
+                              << "L" << QStringList{"true", "false", "NULL"} << Values{1, 0, Variant::null()};
+}
+
+// Each engine's values come as the column's type reads them, the same value repeated or not.
+void tst_Query::valuesReadByColumnType() {
+    QFETCH(QString, engines);
+    QFETCH(QString, column);
+    QFETCH(QStringList, literals);
+    QFETCH(Values, expected);
+    const bool sqlite = m_db->engine().kind() == EngineKind::Sqlite;
+    if (engines != QLatin1String("both") && engines != QLatin1String(sqlite ? "sqlite" : "postgres"))
+        QSKIP("a form of the other engine");
+    m_db->engine().executeScript(
+        sqlite
+            ? QStringLiteral("CREATE TABLE VALORES (ORDEM NUMBER, N NUMBER, T VARCHAR2(40), D DATE)")
+            : QStringLiteral("CREATE TABLE VALORES (ORDEM NUMERIC, N NUMERIC, T VARCHAR(40), D TIMESTAMP(0),"
+                             " DF TIMESTAMP(3), DZ TIMESTAMPTZ(0), DD DATE, L BOOLEAN, F DOUBLE PRECISION)"));
+    for (qsizetype i = 0; i < literals.size(); ++i)
+        m_db->engine().executeScript(QStringLiteral("INSERT INTO VALORES (ORDEM, %1) VALUES (%2, %3)")
+                                         .arg(column)
+                                         .arg(i)
+                                         .arg(literals[i]));
+    Query q(m_db.get());
+    q.setSql(QStringLiteral("select %1 from VALORES order by ORDEM").arg(column));
+    q.open();
+    Values read;
+    for (q.first(); !q.eof(); q.next())
+        read.push_back(q.field(0).value());
+    QCOMPARE(read.size(), expected.size());
+    for (size_t i = 0; i < read.size(); ++i)
+        QCOMPARE(read[i], expected[i]);
 }
 
 void tst_Query::cursorWalk() {

@@ -1,7 +1,10 @@
 #include "platform/db/core/DbError.h"
 #include "weighing/import/CamposLinha.h"
 
+#include <QLocale>
 #include <QtTest>
+
+#include <bit>
 
 using namespace velko::importacao;
 
@@ -17,6 +20,8 @@ private slots:
     void linhaChecks();
     void numeros_data();
     void numeros();
+    void decimalCurtoReadsAsTheGeneralParser_data();
+    void decimalCurtoReadsAsTheGeneralParser();
     void datas_data();
     void datas();
 };
@@ -127,6 +132,32 @@ void tst_CamposLinha::numeros() {
         return;
     }
     QCOMPARE(numeroDoTexto(text), value);
+}
+
+void tst_CamposLinha::decimalCurtoReadsAsTheGeneralParser_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("read"); // false: left to the general parser
+    for (const char* t : {"0245,5", "0042", "-3,25", "+7,5", "0,1", "128,4", "123456789012345",
+                          "99999999,9999999", "1,00000000000001", "0,30000000000001", "-0"})
+        QTest::newRow(t) << QString::fromLatin1(t) << true;
+    for (const char* t : {"1234567890123456", "1,234567890123456", "5,", ",5", "245.5", " 1", "1 ", "", "+",
+                          "-", "1e5", "1,2,3", "--1"})
+        QTest::newRow(*t ? t : "empty") << QString::fromLatin1(t) << false;
+}
+
+void tst_CamposLinha::decimalCurtoReadsAsTheGeneralParser() {
+    QFETCH(QString, text);
+    QFETCH(bool, read);
+    const std::optional<double> curto = velko::importacao::decimalCurto(text);
+    QCOMPARE(curto.has_value(), read);
+    if (!read)
+        return;
+    bool ok = false;
+    const double geral = QLocale::c().toDouble(QString(text).replace(u',', u'.'), &ok);
+    QVERIFY(ok);
+    // the same double, bit for bit (the sign of a zero included)
+    QCOMPARE(std::bit_cast<quint64>(*curto), std::bit_cast<quint64>(geral));
+    QCOMPARE(numeroDoTexto(text), geral);
 }
 
 void tst_CamposLinha::datas_data() {

@@ -60,6 +60,8 @@ private slots:
     void headCounts_data();
     void headCounts();
     void layoutWithoutSlaughterSequence();
+    void manyCodesOfOneTranslation_data();
+    void manyCodesOfOneTranslation();
 
 private:
     LoteImportacao lote(double id);
@@ -450,6 +452,45 @@ void tst_ImportacaoPesagem::layoutWithoutSlaughterSequence() {
         if (c.nome == QStringLiteral("Sequência Abate"))
             c.importar = false;
     QVERIFY_THROWS_EXCEPTION(velko::db::AppError, LeituraPesagem::exigeSequenciaAbate(l));
+}
+
+void tst_ImportacaoPesagem::manyCodesOfOneTranslation_data() {
+    QTest::addColumn<int>("codes");
+    for (int codes : {3, 16, 17, 40})
+        QTest::newRow(qPrintable(QStringLiteral("%1 quality codes").arg(codes))) << codes;
+}
+
+// Each code of a file keeps its own translation however many codes the file brings, read once or
+// again on later lines; a code without one is refused each time with its message.
+void tst_ImportacaoPesagem::manyCodesOfOneTranslation() {
+    QFETCH(int, codes);
+    const auto code = [](int i) { return QStringLiteral("Q%1").arg(i, 2, 10, QLatin1Char('0')); };
+    // room in the lot for a carcass per line
+    m_db->exec(QStringLiteral("update velko_pec.lote_abate_curral set quantidade = 100 "
+                              "where id_lote_abate = 1 and id_item_recebimento_gado = 1"));
+    for (int i = 0; i < codes; ++i)
+        m_db->exec(
+            QStringLiteral("insert into velko_pec.qualidade_carcaca_integra (id_fornecedor_integracao, "
+                           "id_qualidade_carcaca_origem, id_qualidade_carcaca) values (1, :C, :Q)"),
+            TestDatabase::params({{QStringLiteral("C"), code(i)}, {QStringLiteral("Q"), 1 + i % 3}}));
+    QStringList lines;
+    QList<double> expected;
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < codes; ++i) {
+            const int k = round == 0 ? i : codes - 1 - i;
+            lines << QStringLiteral("%1;1;B;N;1;%2;4;128,4;").arg(lines.size() + 1).arg(code(k));
+            expected << 1 + k % 3;
+        }
+    const Lido lido = ler(layout(1), lote(1), lines);
+    QCOMPARE(lido.erro, QString());
+    QList<double> read;
+    for (const CarcacaImportada& c : lido.carcacas)
+        read << c.id_qualidade_carcaca.toDouble();
+    QCOMPARE(read, expected);
+
+    const QString refusal =
+        ler(layout(1), lote(1), lines + QStringList{QStringLiteral("99;1;B;N;1;QX;4;128,4;")}).erro;
+    QVERIFY2(refusal.contains(QStringLiteral("\"de para\" para a Qualidade QX")), qPrintable(refusal));
 }
 
 QTEST_MAIN(tst_ImportacaoPesagem)

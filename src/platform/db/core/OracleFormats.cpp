@@ -175,6 +175,26 @@ std::optional<QDateTime> parseStoredDate(QStringView t) {
     return makeDateTime(d, tm);
 }
 
+std::optional<QDateTime> parseStoredDate(const char* text, qsizetype length) {
+    if (length != 19)
+        return std::nullopt;
+    static const char pattern[] = "dddd-dd-dd dd:dd:dd";
+    for (int i = 0; i < 19; ++i)
+        if (pattern[i] == 'd' ? !(text[i] >= '0' && text[i] <= '9') : text[i] != pattern[i])
+            return std::nullopt;
+    const auto num = [text](int from, int count) {
+        int v = 0;
+        for (int i = from; i < from + count; ++i)
+            v = v * 10 + (text[i] - '0');
+        return v;
+    };
+    const QDate d(num(0, 4), num(5, 2), num(8, 2));
+    const QTime tm(num(11, 2), num(14, 2), num(17, 2));
+    if (!d.isValid() || !tm.isValid())
+        return std::nullopt;
+    return makeDateTime(d, tm);
+}
+
 QString storedDate(const QDateTime& dt) {
     return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }

@@ -13,6 +13,8 @@ namespace velko::db::oracle {
 // How dates are stored on the embedded engine: 'yyyy-mm-dd hh:mm:ss'.
 bool isStoredDate(QStringView text);
 std::optional<QDateTime> parseStoredDate(QStringView text);
+// The same from the bytes an engine hands over, without building a text.
+std::optional<QDateTime> parseStoredDate(const char* text, qsizetype length);
 QString storedDate(const QDateTime& dt);
 
 // The session's date format: an Oracle date written as text without a format, and the format

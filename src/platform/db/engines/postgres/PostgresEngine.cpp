@@ -7,6 +7,8 @@
 
 #include <poll.h>
 
+#include <charconv>
+#include <cstring>
 #include <optional>
 
 namespace velko::db {
@@ -118,30 +120,60 @@ QString columnName(const char* raw) {
     return name == name.toLower() ? name.toUpper() : name;
 }
 
+bool isDate(Oid oid) {
+    return oid == kDate || oid == kTimestamp || oid == kTimestampTz;
+}
+
+// The first 19 characters of a date as the server writes it ('yyyy-mm-dd hh:mm:ss', then a
+// fraction or a zone that are not kept) decide its value.
+constexpr int kDateChars = 19;
+
+// A number as the server writes it (a sign, digits, a point, an exponent), without the general
+// parser; anything else (NaN, Infinity) is left to that.
+std::optional<double> serverNumber(const char* text, int length) {
+    const char* end = text + length;
+    const char* first = text + (length > 0 && *text == '-' ? 1 : 0);
+    if (first == end || *first < '0' || *first > '9')
+        return std::nullopt;
+    double d = 0;
+    const auto [stop, error] = std::from_chars(text, end, d);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return d;
+}
+
+// A value as the server writes it in text, read without copying it first.
 Variant valueOf(const char* text, int length, Oid oid) {
     if (length == 0 && oid != kBytea)
         return Variant::null(); // Oracle: the empty text is Null
-    const QByteArray bytes(text, length);
     switch (oid) {
     case kBool:
-        return Variant(bytes == "t" ? 1 : 0);
-    case kBytea:
+        return Variant(length == 1 && text[0] == 't' ? 1 : 0);
+    case kBytea: {
+        const QByteArray bytes(text, length);
         return Variant(bytes.startsWith("\\x") ? QByteArray::fromHex(bytes.mid(2)) : bytes);
+    }
     case kDate:
     case kTimestamp:
     case kTimestampTz: {
+        if (length >= kDateChars)
+            if (const auto date = oracle::parseStoredDate(text, kDateChars))
+                return Variant(*date);
+        const QByteArray bytes(text, length);
         bool ok = false;
-        const QDateTime dt = Variant(QString::fromLatin1(bytes.left(19))).toDateTime(&ok);
+        const QDateTime dt = Variant(QString::fromLatin1(bytes.left(kDateChars))).toDateTime(&ok);
         return ok ? Variant(dt) : Variant(QString::fromLatin1(bytes));
     }
     default:
         if (typeOf(oid) == FieldType::Number) {
+            if (const auto d = serverNumber(text, length))
+                return Variant(*d);
             bool ok = false;
-            const double d = bytes.toDouble(&ok);
+            const double d = QByteArrayView(text, length).toDouble(&ok);
             if (ok)
                 return Variant(d);
         }
-        return Variant(QString::fromUtf8(bytes));
+        return Variant(QString::fromUtf8(text, length));
     }
 }
 
@@ -157,6 +189,7 @@ public:
                                                  typeOf(m_oids[static_cast<size_t>(i)])};
         }
         m_rows = PQntuples(m_result.get());
+        m_lastDates.resize(static_cast<size_t>(n));
         // PQcmdTuples also counts the rows a SELECT returned: only a change counts here.
         const QByteArray command(PQcmdStatus(m_result.get()));
         if (command.startsWith("INSERT") || command.startsWith("UPDATE") || command.startsWith("DELETE") ||
@@ -166,17 +199,42 @@ public:
     const std::vector<ColumnInfo>& columns() const override { return m_columns; }
     bool next() override { return ++m_row < m_rows; }
     Variant value(int column) const override {
-        if (PQgetisnull(m_result.get(), m_row, column))
+        PGresult* result = m_result.get();
+        if (PQgetisnull(result, m_row, column))
             return Variant::null();
-        return valueOf(PQgetvalue(m_result.get(), m_row, column), PQgetlength(m_result.get(), m_row, column),
-                       m_oids[static_cast<size_t>(column)]);
+        const char* text = PQgetvalue(result, m_row, column);
+        const int length = PQgetlength(result, m_row, column);
+        const Oid oid = m_oids[static_cast<size_t>(column)];
+        if (!isDate(oid) || length < kDateChars)
+            return valueOf(text, length, oid);
+        // The rows of one result mostly repeat a few dates: the last one read is kept.
+        LastDate& last = m_lastDates[static_cast<size_t>(column)];
+        if (!last.value.isEmpty() && std::memcmp(text, last.text, kDateChars) == 0)
+            return last.value;
+        Variant v = valueOf(text, length, oid);
+        if (v.isDateTime()) {
+            std::memcpy(last.text, text, kDateChars);
+            last.value = v;
+        }
+        return v;
     }
+    void appendRow(std::vector<Variant>& into) const override {
+        const int n = static_cast<int>(m_oids.size());
+        for (int c = 0; c < n; ++c)
+            into.push_back(value(c));
+    }
+    long long rowCountHint() const override { return m_rows; }
     long long rowsAffected() const override { return m_rowsAffected; }
 
 private:
     ResultPtr m_result;
     std::vector<ColumnInfo> m_columns;
     std::vector<Oid> m_oids;
+    struct LastDate {
+        char text[kDateChars] = {};
+        Variant value; // empty until a date was read
+    };
+    mutable std::vector<LastDate> m_lastDates;
     int m_rows = 0;
     int m_row = -1;
     long long m_rowsAffected = 0;

@@ -11,43 +11,14 @@ namespace velko::db::sqlite {
 
 namespace {
 
-bool looksLikeStoredDate(const unsigned char* text, int len) {
-    // yyyy-mm-dd hh:mm:ss
-    if (len != 19)
-        return false;
-    static const char pattern[] = "dddd-dd-dd dd:dd:dd";
-    for (int i = 0; i < 19; ++i) {
-        const char p = pattern[i];
-        const unsigned char c = text[i];
-        if (p == 'd' ? (c < '0' || c > '9') : c != static_cast<unsigned char>(p))
-            return false;
-    }
-    return true;
-}
-
-// Reads the stored form yyyy-mm-dd hh:mm:ss (already checked by looksLikeStoredDate) without
-// the general date parser, which costs more than the rest of reading a row.
-Variant dateFromText(const unsigned char* text, int len) {
-    auto num = [text](int from, int count) {
-        int v = 0;
-        for (int i = from; i < from + count; ++i)
-            v = v * 10 + (text[i] - '0');
-        return v;
-    };
-    const QDate date(num(0, 4), num(5, 2), num(8, 2));
-    const QTime time(num(11, 2), num(14, 2), num(17, 2));
-    if (!date.isValid() || !time.isValid())
-        return Variant(QString::fromLatin1(reinterpret_cast<const char*>(text), len));
-    return Variant(QDateTime(date, time, Qt::UTC));
-}
-
 // A text value as the declared type asks: a date in the stored form for DateTime and Unknown
 // columns, a number for Number columns; Oracle's empty text is Null.
 Variant textValue(const unsigned char* text, int n, FieldType declared) {
     if (n == 0)
         return Variant::null();
-    if ((declared == FieldType::DateTime || declared == FieldType::Unknown) && looksLikeStoredDate(text, n))
-        return dateFromText(text, n);
+    if (declared == FieldType::DateTime || declared == FieldType::Unknown)
+        if (const auto date = oracle::parseStoredDate(reinterpret_cast<const char*>(text), n))
+            return Variant(*date);
     QString string = QString::fromUtf8(reinterpret_cast<const char*>(text), n);
     if (declared == FieldType::Number) {
         bool ok = false;
