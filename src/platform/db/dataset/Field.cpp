@@ -15,7 +15,7 @@ Variant Field::oldValue() const {
     if (row->status == Query::RowStatus::Inserted)
         return Variant::null();
     const size_t i = static_cast<size_t>(m_index);
-    return row->original.empty() ? m_query->cell(*row, i) : row->original[i];
+    return row->hasOriginal() ? row->edit->original[i] : m_query->cell(*row, i);
 }
 
 void Field::setValue(const Variant& v) {
@@ -24,9 +24,7 @@ void Field::setValue(const Variant& v) {
 
 bool Field::blobModified() const {
     const Query::Row* row = m_query->currentRow();
-    if (!row || m_index < 0 || row->blobModified.empty())
-        return false;
-    return row->blobModified[static_cast<size_t>(m_index)];
+    return row && m_index >= 0 && row->blobWritten(static_cast<size_t>(m_index));
 }
 
 } // namespace velko::db

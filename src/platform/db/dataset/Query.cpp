@@ -477,8 +477,9 @@ void Query::writeField(int index, const Variant& v) {
     Row& row = m_rows[static_cast<size_t>(m_editRow)];
     cell(row, static_cast<size_t>(index)) = convertForField(v, f.m_type, f.m_name);
     if (f.m_type == FieldType::Blob) {
-        row.blobModified.resize(m_fieldOrder.size());
-        row.blobModified[static_cast<size_t>(index)] = true;
+        std::vector<bool>& written = row.edits().blobModified;
+        written.resize(m_fieldOrder.size());
+        written[static_cast<size_t>(index)] = true;
     }
     emit rowChanged(m_editRow);
     if (f.onChange)
@@ -509,8 +510,9 @@ void Query::edit() {
     Row& row = m_rows[static_cast<size_t>(m_current)];
     m_editBackup = row;
     m_editBackupValues = rowValues(row);
-    if (row.status == RowStatus::Unmodified && row.original.empty())
-        row.original = m_editBackupValues; // values as read, for OLD_ parameters and Field::oldValue()
+    if (row.status == RowStatus::Unmodified && !row.hasOriginal())
+        row.edits().original =
+            m_editBackupValues; // values as read, for OLD_ parameters and Field::oldValue()
     setState(DatasetState::Edit);
     fire(afterEdit);
 }
@@ -550,7 +552,7 @@ bool Query::modified() const {
     if (m_state == DatasetState::Edit) {
         const Row& row = m_rows[static_cast<size_t>(m_editRow)];
         return !std::equal(m_editBackupValues.begin(), m_editBackupValues.end(), rowBegin(row)) ||
-               row.blobModified != m_editBackup.blobModified;
+               !row.sameBlobsWritten(m_editBackup);
     }
     if (m_state == DatasetState::Insert) {
         const Variant* values = rowBegin(m_rows[static_cast<size_t>(m_editRow)]);
@@ -577,8 +579,7 @@ void Query::post() {
             else
                 applyModify(row);
             row.status = RowStatus::Unmodified;
-            row.original.clear();
-            row.blobModified.clear();
+            row.edit.reset();
         }
     }
     const int posted = m_editRow;
@@ -635,8 +636,8 @@ void Query::remove() {
     if (m_cachedUpdates) {
         if (row.status != RowStatus::Inserted) {
             Row gone = row; // its values stay where they are in the store
-            if (gone.original.empty())
-                gone.original = rowValues(row);
+            if (!gone.hasOriginal())
+                gone.edits().original = rowValues(row);
             gone.status = RowStatus::Deleted;
             gone.changeSeq = ++m_changeSeq;
             m_deleted.push_back(std::move(gone));
@@ -748,10 +749,9 @@ void Query::dropChange(const Row* row) {
         if (&m_rows[i] != row)
             continue;
         Row& r = m_rows[i];
-        if (!r.original.empty())
-            setRowValues(r, r.original);
-        r.original.clear();
-        r.blobModified.clear();
+        if (r.hasOriginal())
+            setRowValues(r, r.edit->original);
+        r.edit.reset();
         r.status = RowStatus::Unmodified;
         emit rowChanged(static_cast<int>(i));
         return;
@@ -770,8 +770,7 @@ void Query::commitUpdates() {
             continue;
         Row& r = m_rows[i];
         r.status = RowStatus::Unmodified;
-        r.original.clear();
-        r.blobModified.clear();
+        r.edit.reset();
     }
     m_deleted.clear();
     numberRows();
@@ -791,17 +790,15 @@ void Query::cancelUpdates() {
         if (r.status == RowStatus::Inserted) {
             m_rows.erase(m_rows.begin() + static_cast<long>(i));
         } else if (r.status == RowStatus::Modified) {
-            setRowValues(r, r.original);
-            r.original.clear();
-            r.blobModified.clear();
+            setRowValues(r, r.edit->original);
+            r.edit.reset();
             r.status = RowStatus::Unmodified;
         }
     }
     // Deleted rows come back where they were among the others.
     for (Row& r : m_deleted) {
-        setRowValues(r, r.original);
-        r.original.clear();
-        r.blobModified.clear();
+        setRowValues(r, r.edit->original);
+        r.edit.reset();
         r.status = RowStatus::Unmodified;
         m_rows.push_back(std::move(r));
     }
@@ -829,7 +826,7 @@ std::unique_ptr<ResultSet> Query::executeForRow(const Row& row, const QString& t
                               .arg(objectName(), fieldName, name),
                           DbError::Category::NotFound, text);
         const size_t i = static_cast<size_t>(f->m_index);
-        const Variant& value = old && !row.original.empty() ? row.original[i] : cell(row, i);
+        const Variant& value = old && row.hasOriginal() ? row.edit->original[i] : cell(row, i);
         Param& p = params.ensure(name);
         p.setDataType(f->m_type);
         p.setValue(value);
@@ -861,10 +858,11 @@ void Query::applyModify(const Row& row) {
         return;
     const std::optional<ModifyStatement> modify =
         m_updateObject->changedColumnsOnly ? ModifyStatement::parse(text) : std::nullopt;
-    if (!modify || row.original.empty()) {
+    if (!modify || !row.hasOriginal()) {
         applyRow(row, statement);
         return;
     }
+    const std::vector<Variant>& original = row.edit->original;
     std::vector<size_t> written, checked;
     std::vector<bool> nullRead;
     for (size_t a = 0; a < modify->assignments.size(); ++a) {
@@ -875,13 +873,12 @@ void Query::applyModify(const Row& row) {
         }
         const size_t i = static_cast<size_t>(f->m_index);
         const bool blob = f->m_type == FieldType::Blob;
-        const bool changed =
-            cell(row, i) != row.original[i] || (blob && i < row.blobModified.size() && row.blobModified[i]);
+        const bool changed = cell(row, i) != original[i] || (blob && row.blobWritten(i));
         if (changed)
             written.push_back(a);
         if (!blob && (changed || m_updateObject->checkedFields.contains(f->m_name, Qt::CaseInsensitive))) {
             checked.push_back(a);
-            nullRead.push_back(row.original[i].isNullOrEmpty());
+            nullRead.push_back(original[i].isNullOrEmpty());
         }
     }
     if (written.empty())
@@ -904,8 +901,8 @@ void Query::applyModify(const Row& row) {
         const Field* f = findField(modify->assignments[checked[n]].param);
         const size_t i = static_cast<size_t>(f->m_index);
         const Variant current = convertForField(now->value(static_cast<int>(n)), f->m_type, f->m_name);
-        if (current != row.original[i])
-            conflict.changedColumns.push_back({f->m_name.toUpper(), row.original[i], current, cell(row, i)});
+        if (current != original[i])
+            conflict.changedColumns.push_back({f->m_name.toUpper(), original[i], current, cell(row, i)});
     }
     throwConflict(row, std::move(conflict));
 }
@@ -914,7 +911,7 @@ void Query::throwConflict(const Row& row, RowConflict conflict) {
     for (const Field* f : m_fieldOrder)
         conflict.fields.append(f->m_name.toUpper());
     conflict.typedRow = rowValues(row);
-    conflict.readRow = row.original.empty() ? conflict.typedRow : row.original;
+    conflict.readRow = row.hasOriginal() ? row.edit->original : conflict.typedRow;
     throw conflict;
 }
 

@@ -167,15 +167,44 @@ private:
     // The values of every row are in one store (m_values), a row's fieldCount() of them from `at`:
     // reading a result allocates no row of its own. A row that goes (deleted, an insert cancelled)
     // leaves its place in the store unused until the query closes; a cached deletion keeps it.
-    struct Row {
-        size_t at = 0;
-        std::vector<Variant> original; // values as read, once the row is edited
+    // What only an edited row needs: its values as read and the blobs written in it.
+    struct RowEdit {
+        std::vector<Variant> original;
         std::vector<bool> blobModified;
+    };
+    struct Row {
+        Row() = default;
+        Row(const Row& o)
+            : at(o.at), status(o.status), changeSeq(o.changeSeq), order(o.order),
+              edit(o.edit ? std::make_unique<RowEdit>(*o.edit) : nullptr) {}
+        Row(Row&&) noexcept = default;
+        Row& operator=(const Row& o) {
+            if (this != &o)
+                *this = Row(o);
+            return *this;
+        }
+        Row& operator=(Row&&) noexcept = default;
+        bool hasOriginal() const { return edit && !edit->original.empty(); }
+        RowEdit& edits() {
+            if (!edit)
+                edit = std::make_unique<RowEdit>();
+            return *edit;
+        }
+        bool blobWritten(size_t column) const {
+            return edit && column < edit->blobModified.size() && edit->blobModified[column];
+        }
+        bool sameBlobsWritten(const Row& o) const {
+            static const std::vector<bool> none;
+            return (edit ? edit->blobModified : none) == (o.edit ? o.edit->blobModified : none);
+        }
+
+        size_t at = 0;
         RowStatus status = RowStatus::Unmodified;
         long long changeSeq = 0;
         // Place among the rows as read or as last committed. No change moves a row, so undoing the
         // changes puts the rows that stay or come back in this order.
         int order = 0;
+        std::unique_ptr<RowEdit> edit; // only once edited: a row as read stays small
     };
 
     [[noreturn]] void throwFieldIndex(int index) const;
