@@ -100,6 +100,8 @@ FieldType typeOfValue(const Variant& v) {
 } // namespace
 
 Query::Query(Connection* connection, QObject* parent) : QObject(parent) {
+    // What a result of thousands of rows holds per row besides its values.
+    static_assert(sizeof(Row) <= 32);
     setConnection(connection);
 }
 

@@ -175,7 +175,7 @@ private:
     struct Row {
         Row() = default;
         Row(const Row& o)
-            : at(o.at), status(o.status), changeSeq(o.changeSeq), order(o.order),
+            : at(o.at), changeSeq(o.changeSeq), status(o.status), order(o.order),
               edit(o.edit ? std::make_unique<RowEdit>(*o.edit) : nullptr) {}
         Row(Row&&) noexcept = default;
         Row& operator=(const Row& o) {
@@ -199,8 +199,8 @@ private:
         }
 
         size_t at = 0;
-        RowStatus status = RowStatus::Unmodified;
         long long changeSeq = 0;
+        RowStatus status = RowStatus::Unmodified;
         // Place among the rows as read or as last committed. No change moves a row, so undoing the
         // changes puts the rows that stay or come back in this order.
         int order = 0;
