@@ -2308,6 +2308,10 @@ Go ahead?</translation>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Outra gravação estava em andamento.</source>
+        <translation>Another write was in progress.</translation>
+    </message>
 </context>
 <context>
     <name>velko::pesagem::CodigoBarras</name>

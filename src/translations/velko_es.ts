@@ -2308,6 +2308,10 @@ Confirma?</source>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Outra gravação estava em andamento.</source>
+        <translation>Otra grabación estaba en curso.</translation>
+    </message>
 </context>
 <context>
     <name>velko::pesagem::CodigoBarras</name>

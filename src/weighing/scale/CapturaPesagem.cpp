@@ -268,6 +268,14 @@ bool CapturaPesagem::captura(const RegraCaptura::Captura& c) {
         diz(TextoAviso(QT_TR_NOOP("Peso de %1 não capturado: %2."), {peso(c.pesoKg), motivo}));
         return false;
     }
+    // Never inside another action's transaction (a screen that lets the event loop run in it): kept,
+    // and written once it is over.
+    if (sharedConnection().inTransaction())
+        if (const std::optional<Meia> alvo = proxima()) {
+            guarda({m_tela.loteCarregado(), *alvo, c.pesoKg, registroDaLeitura(c), false},
+                   TextoAviso(QT_TR_NOOP("Outra gravação estava em andamento.")));
+            return false;
+        }
     // Another station may have weighed the half meanwhile: the list is read again and the next
     // free half taken, a few times at most.
     for (int tentativa = 0; tentativa < 5; ++tentativa) {
@@ -367,7 +375,7 @@ void CapturaPesagem::agendaNovaTentativa() {
 
 bool CapturaPesagem::podeGravarPendentes() const {
     // Never under the operator's typing, nor behind a question on the screen.
-    return !m_gravandoPendentes && m_tela.MainTable->active() &&
+    return !m_gravandoPendentes && !sharedConnection().inTransaction() && m_tela.MainTable->active() &&
            m_tela.MainTable->state() == db::DatasetState::Browse && !cellBeingTyped(*m_tela.DBGrid1) &&
            QApplication::activeModalWidget() == nullptr;
 }

@@ -1,6 +1,7 @@
 // Values of a sequence drawn by one statement are the ones that many NEXTVALs in a row would have
 // given: in order, one increment apart (the embedded engine; the server's are at least ascending),
-// the session's CURRVAL the last of them, the next NEXTVAL after them; a missing sequence fails.
+// the session's CURRVAL the last of them, the next NEXTVAL after them, also through an engine that
+// hands its statements on to another; a missing sequence fails.
 #include "platform/db/core/DbError.h"
 #include "platform/db/dataset/Connection.h"
 #include "server/Server.h"
@@ -12,6 +13,32 @@
 using velko::db::DbError;
 using velko::db::EngineKind;
 using velko::test::TestDatabase;
+
+namespace {
+
+// An engine that hands every statement on to another, as a wrapper that counts or watches them.
+class HandsOn final : public velko::db::Engine {
+public:
+    explicit HandsOn(velko::db::Engine& inner) : m_inner(inner) {}
+    EngineKind kind() const override { return m_inner.kind(); }
+    std::unique_ptr<velko::db::ResultSet> execute(const QString& sql,
+                                                  const std::vector<velko::db::Variant>& params) override {
+        ++statements;
+        return m_inner.execute(sql, params);
+    }
+    void executeScript(const QString& sql) override { m_inner.executeScript(sql); }
+    void begin() override { m_inner.begin(); }
+    void commit() override { m_inner.commit(); }
+    void rollback() override { m_inner.rollback(); }
+    bool inTransaction() const override { return m_inner.inTransaction(); }
+    QString location() const override { return m_inner.location(); }
+    int statements = 0;
+
+private:
+    velko::db::Engine& m_inner;
+};
+
+} // namespace
 
 class tst_SequenceValues : public QObject {
     Q_OBJECT
@@ -28,17 +55,24 @@ void tst_SequenceValues::asManyNextvalsInARow_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("increment");
     QTest::addColumn<bool>("inTransaction");
+    QTest::addColumn<bool>("handedOn"); // drawn through an engine that hands statements on
     const struct {
         const char* name;
         int count;
         int increment;
         bool inTransaction;
+        bool handedOn;
     } cases[] = {
-        {"one value", 1, 1, false}, {"three values", 3, 1, true}, {"a file's worth", 2000, 1, true},
-        {"by fives", 4, 5, false},  {"none", 0, 1, true},
+        {"one value", 1, 1, false, false},
+        {"three values", 3, 1, true, false},
+        {"a file's worth", 2000, 1, true, false},
+        {"by fives", 4, 5, false, false},
+        {"none", 0, 1, true, false},
+        {"three values handed on", 3, 1, true, true},
+        {"by fives handed on", 4, 5, false, true},
     };
     for (const auto& c : cases)
-        VELKO_ENGINE_ROWS(QLatin1String(c.name)) << c.count << c.increment << c.inTransaction;
+        VELKO_ENGINE_ROWS(QLatin1String(c.name)) << c.count << c.increment << c.inTransaction << c.handedOn;
 }
 
 void tst_SequenceValues::asManyNextvalsInARow() {
@@ -46,6 +80,7 @@ void tst_SequenceValues::asManyNextvalsInARow() {
     QFETCH(int, count);
     QFETCH(int, increment);
     QFETCH(bool, inTransaction);
+    QFETCH(bool, handedOn);
     TestDatabase db(kind, TestDatabase::Content::Schema);
     if (increment != 1) {
         if (kind == EngineKind::Sqlite)
@@ -62,8 +97,12 @@ void tst_SequenceValues::asManyNextvalsInARow() {
     std::optional<velko::db::Transaction> transaction;
     if (inTransaction)
         transaction.emplace(db.connection());
+    HandsOn wrapper(db.connection().engine());
+    const QString sequence = QStringLiteral("velko_pec.sq_carcaca_pesagem");
     const std::vector<double> values =
-        db.connection().nextValues(QStringLiteral("velko_pec.sq_carcaca_pesagem"), count);
+        handedOn ? wrapper.nextValues(sequence, count) : db.connection().nextValues(sequence, count);
+    if (handedOn)
+        QVERIFY(wrapper.statements > 0);
     QCOMPARE(static_cast<int>(values.size()), count);
     for (int i = 0; i < count; ++i)
         QCOMPARE(values[static_cast<size_t>(i)], first + increment * (i + 1));

@@ -162,6 +162,32 @@ void tst_GravacaoPesagem::storesCarcassesRecordsAndMark() {
     QCOMPARE(
         count(QStringLiteral("select count(*) from velko_pec.registro_abate where id_lote_abate = :L"), 1),
         3);
+    // The keys are the sequences' next values, in the file's order, and the sequences go on after them.
+    for (const auto& [table, sequence] :
+         {std::pair{QStringLiteral("carcaca_pesagem c"), QStringLiteral("sq_carcaca_pesagem")},
+          std::pair{QStringLiteral("carcaca_pesagem_importacao c"),
+                    QStringLiteral("sq_carcaca_pesagem_importacao")}}) {
+        const QString key = table.startsWith(QLatin1String("carcaca_pesagem_importacao"))
+                                ? QStringLiteral("c.id_carcaca_pesagem_importacao")
+                                : QStringLiteral("c.id_carcaca_pesagem");
+        const QString ofLot = QStringLiteral(" from velko_pec.%1 where c.id_carcaca_pesagem in (select "
+                                             "id_carcaca_pesagem from velko_pec.carcaca_pesagem where "
+                                             "id_lote_abate = :L)")
+                                  .arg(table);
+        const int lowest = count(QStringLiteral("select min(") + key + QLatin1Char(')') + ofLot, 1);
+        QCOMPARE(count(QStringLiteral("select max(") + key + QLatin1Char(')') + ofLot, 1), lowest + 2);
+        QCOMPARE(count(QStringLiteral("select velko_pec.%1.nextval from dual").arg(sequence), 1), lowest + 3);
+    }
+    QCOMPARE(count(QStringLiteral(
+                       "select count(*) from velko_pec.carcaca_pesagem c, "
+                       "velko_pec.carcaca_pesagem_importacao i where i.id_carcaca_pesagem = "
+                       "c.id_carcaca_pesagem and c.id_lote_abate = :L and "
+                       "i.id_carcaca_pesagem_importacao - c.id_carcaca_pesagem = "
+                       "(select min(i2.id_carcaca_pesagem_importacao) - min(c2.id_carcaca_pesagem) "
+                       "from velko_pec.carcaca_pesagem c2, velko_pec.carcaca_pesagem_importacao i2 "
+                       "where i2.id_carcaca_pesagem = c2.id_carcaca_pesagem and c2.id_lote_abate = :L)"),
+                   1),
+             3);
 }
 
 void tst_GravacaoPesagem::withoutAddressBothBandsStayEmpty() {

@@ -69,6 +69,10 @@ private slots:
     void commitMadeButItsAnswerLost();
     void sairWithReadingsKept_data();
     void sairWithReadingsKept();
+    void readingsWaitForTheirLot_data();
+    void readingsWaitForTheirLot();
+    void readingDuringAnotherTransaction_data();
+    void readingDuringAnotherTransaction();
 
 private:
     velko::test::TestDatabase& db() { return m_library->database(); }
@@ -617,6 +621,86 @@ void tst_CapturaPesagemFalhas::sairWithReadingsKept() {
         QVERIFY(QTest::qWaitFor([this] { return !m_screen->isVisible(); }, 5000));
         QVERIFY2(none.texts.isEmpty(), qPrintable(none.texts.join('\n')));
     }
+    QList<Half> expected(20);
+    expected[0] = {131.2, QStringLiteral("r1")};
+    QCOMPARE(stored(), expected);
+}
+
+void tst_CapturaPesagemFalhas::readingsWaitForTheirLot_data() {
+    QTest::addColumn<int>("engine");
+    VELKO_ENGINE_ROWS(QStringLiteral("a session that reads but does not write"));
+}
+
+// The database reads but takes no writes (a read-only session): a kept reading of lot 2 waits while
+// another lot is loaded (the panel says which lot it waits for), and is written once lot 2 is back.
+void tst_CapturaPesagemFalhas::readingsWaitForTheirLot() {
+    VELKO_FETCH_ENGINE(kind);
+    if (kind == EngineKind::Postgres)
+        VELKO_REQUIRE_OWN_PG(*m_server);
+    open(kind);
+    const auto writes = [this, kind](bool on) {
+        db().connection().engine().executeScript(
+            kind == EngineKind::Postgres
+                ? (on ? QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ WRITE")
+                      : QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"))
+                : (on ? QStringLiteral("PRAGMA query_only = 0") : QStringLiteral("PRAGMA query_only = 1")));
+    };
+    const auto load = [this](const QString& lot) {
+        m_screen->NumEdit1->setFocus();
+        m_screen->NumEdit1->selectAll();
+        QTest::keyClicks(m_screen->NumEdit1, lot);
+        m_screen->E_HorarioInicio->setFocus();
+    };
+    CapturaPesagem& c = *m_screen->Captura;
+    writes(false);
+    QVERIFY(!c.captura({131.2, QStringLiteral("r1"), 0}));
+    QCOMPARE(c.pendentes(), 1);
+    QVERIFY2(c.ultimoAviso().contains(QStringLiteral("somente leitura")), qPrintable(c.ultimoAviso()));
+    load(QStringLiteral("1"));
+    QCOMPARE(m_screen->loteCarregado(), 1.0);
+    QCOMPARE(c.pendentes(), 1);
+    QCOMPARE(c.ultimoAviso(),
+             QStringLiteral("Pesos capturados do lote 2 aguardando gravação: 1. Carregue o lote 2 "
+                            "para gravá-los."));
+    QCOMPARE(m_screen->PainelBalanca1->lbCapturas->text(), QStringLiteral("Capturas do lote: 0"));
+    writes(true);
+    load(QStringLiteral("2"));
+    QCOMPARE(m_screen->loteCarregado(), 2.0);
+    QVERIFY(QTest::qWaitFor([&c] { return c.pendentes() == 0; }, 10000));
+    QList<Half> expected(20);
+    expected[0] = {131.2, QStringLiteral("r1")};
+    QCOMPARE(stored(), expected);
+    QCOMPARE(listed(), weights(expected));
+    QCOMPARE(c.ultimoAviso(), QStringLiteral("Gravados os pesos que aguardavam o banco de dados: 1."));
+}
+
+void tst_CapturaPesagemFalhas::readingDuringAnotherTransaction_data() {
+    QTest::addColumn<int>("engine");
+    VELKO_ENGINE_ROWS(QStringLiteral("a transaction of another action open"));
+}
+
+// A reading that arrives while another action's transaction is open on the connection (the event
+// loop run from inside it) is not written into that transaction: kept, and written after it.
+void tst_CapturaPesagemFalhas::readingDuringAnotherTransaction() {
+    VELKO_FETCH_ENGINE(kind);
+    if (kind == EngineKind::Postgres)
+        VELKO_REQUIRE_OWN_PG(*m_server);
+    open(kind);
+    CapturaPesagem& c = *m_screen->Captura;
+    velko::db::Connection& shared = *m_library->dataModule().Database1;
+    {
+        velko::db::Transaction other(shared);
+        QVERIFY(!c.captura({131.2, QStringLiteral("r1"), 0}));
+        QCOMPARE(c.pendentes(), 1);
+        QCOMPARE(c.ultimoAviso(),
+                 QStringLiteral("Peso de 131,20 kg da Carcaça 001 — Banda A não gravado: Outra "
+                                "gravação estava em andamento. Será gravado quando o banco de "
+                                "dados voltar a aceitar gravações."));
+        QVERIFY(!c.gravaPendentes()); // a retry waits for the transaction
+        QCOMPARE(c.pendentes(), 1);
+        other.commit();
+    }
+    QVERIFY(QTest::qWaitFor([&c] { return c.pendentes() == 0; }, 10000));
     QList<Half> expected(20);
     expected[0] = {131.2, QStringLiteral("r1")};
     QCOMPARE(stored(), expected);

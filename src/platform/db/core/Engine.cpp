@@ -104,9 +104,30 @@ std::vector<std::unique_ptr<ResultSet>> Engine::executeBatch(const std::vector<E
     return results;
 }
 
-std::vector<double> Engine::nextValues(const QString& sequence, int) {
-    throw DbError(QStringLiteral("the engine draws no values of the sequence %1").arg(sequence),
-                  DbError::Category::NotFound);
+std::vector<double> Engine::nextValues(const QString& sequence, int count) {
+    std::vector<double> values;
+    if (count <= 0)
+        return values;
+    values.reserve(static_cast<size_t>(count));
+    if (kind() == EngineKind::Postgres) {
+        // The series' rows are drawn one after the other, in the series' order.
+        const std::unique_ptr<ResultSet> rows =
+            execute(QStringLiteral("SELECT nextval($1::regclass) FROM generate_series(1, $2::integer)"),
+                    {Variant(sequence.toLower()), Variant(double(count))});
+        while (rows->next())
+            values.push_back(rows->value(0).toDouble());
+        return values;
+    }
+    // One NEXTVAL after the other, as the translated statements draw them.
+    for (int i = 0; i < count; ++i) {
+        const std::unique_ptr<ResultSet> row =
+            execute(QStringLiteral("SELECT VELKO_NEXTVAL(?1)"), {Variant(sequence.toUpper())});
+        if (!row->next())
+            throw DbError(QStringLiteral("sequence %1 gave no value").arg(sequence),
+                          DbError::Category::NotFound);
+        values.push_back(row->value(0).toDouble());
+    }
+    return values;
 }
 
 } // namespace velko::db

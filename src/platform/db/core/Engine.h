@@ -67,7 +67,9 @@ public:
     // The next `count` values of a sequence (named as Oracle names it, SCHEMA.NAME) in the order it
     // hands them out, drawn by one statement: what `count` NEXTVALs in a row give, afterwards the
     // session's CURRVAL of the sequence is the last. On a server, values another session draws
-    // meanwhile are not among them. Throws DbError; an engine without sequences refuses.
+    // meanwhile are not among them. Throws DbError. By default through execute (PostgreSQL's
+    // nextval over a series; elsewhere one NEXTVAL after the other), so that an engine that hands
+    // statements on to another draws them too.
     virtual std::vector<double> nextValues(const QString& sequence, int count);
 
     virtual void begin() = 0;

@@ -494,20 +494,6 @@ PostgresEngine::executeBatch(const std::vector<EngineStatement>& statements,
     return results;
 }
 
-std::vector<double> PostgresEngine::nextValues(const QString& sequence, int count) {
-    std::vector<double> values;
-    if (count <= 0)
-        return values;
-    values.reserve(static_cast<size_t>(count));
-    // The series' rows are drawn one after the other, in the series' order.
-    const std::unique_ptr<ResultSet> rows =
-        execute(QStringLiteral("SELECT nextval($1::regclass) FROM generate_series(1, $2::integer)"),
-                {Variant(sequence.toLower()), Variant(double(count))});
-    while (rows->next())
-        values.push_back(rows->value(0).toDouble());
-    return values;
-}
-
 void PostgresEngine::executeScript(const QString& sql) {
     const QByteArray text = sql.toUtf8();
     ResultPtr result(PQexec(m_conn.get(), text.constData()));

@@ -27,7 +27,6 @@ public:
     executeBatch(const std::vector<EngineStatement>& statements,
                  const std::function<void(size_t)>& done = {}) override;
     void executeScript(const QString& sql) override;
-    std::vector<double> nextValues(const QString& sequence, int count) override;
     void begin() override;
     void commit() override;
     void rollback() override;
