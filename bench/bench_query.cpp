@@ -122,7 +122,8 @@ void BM_QueryVsBareWalk10k(benchmark::State& state) {
     state.counters["best_bare_ms"] = bestBare;
     state.counters["query_vs_bare_ratio"] = bestQuery / bestBare;
 }
-BENCHMARK(BM_QueryVsBareWalk10k)->Unit(benchmark::kMillisecond)->Iterations(60);
+// Enough turns to spread over several seconds: a spell of a slower processor takes only some.
+BENCHMARK(BM_QueryVsBareWalk10k)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 } // namespace
 
