@@ -948,22 +948,13 @@ void tst_U_CarcacaPesagemConfigurar::closedWithInvalidDefaultFocused() {
     field->selectAll();
     QTest::keyClicks(field, QStringLiteral("99"));
     QStringList texts;
-    QObject watching;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &watching, [&]() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        texts << box->text();
-        if (QAbstractButton* b = box->button(QMessageBox::StandardButton(answer)))
-            b->click();
-        else
-            box->button(QMessageBox::Ok)->click();
-    });
-    poll.start(5);
-    m_layout->B_Sair->click();
-    QTest::qWait(20);
-    poll.stop();
+    {
+        // The question gets the row's answer; a message without that button is closed (its Ok).
+        velko::test::BoxWatch boxes{static_cast<QMessageBox::StandardButton>(answer)};
+        m_layout->B_Sair->click();
+        QTest::qWait(20);
+        texts = boxes.texts;
+    }
     QCOMPARE(texts.count(QStringLiteral("Tipificação Inválida!")), 1);
     QCOMPARE(texts.count(QStringLiteral("Dados alterados. Deseja gravar o registro?")), 1);
     QCOMPARE(m_layout->isVisible(), !closes);
