@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 #include <algorithm>
@@ -83,6 +84,14 @@ CapturaPesagem::Registro registroDaLeitura(const RegraCaptura::Captura& c) {
 
 bool mesmoRegistro(const CapturaPesagem::Registro& a, const CapturaPesagem::Registro& b) {
     return a.peso == b.peso && a.leitura == b.leitura && a.terminal == b.terminal;
+}
+
+// A reading kept because the database did not take it, and why.
+TextoAviso guardadoPorque(double kg, const CapturaPesagem::Meia& meia, const TextoAviso& motivo) {
+    return TextoAviso(QT_TRANSLATE_NOOP("velko::pesagem::CapturaPesagem",
+                                        "Peso de %1 da %2 não gravado: %3 Será gravado quando o banco de "
+                                        "dados voltar a aceitar gravações."),
+                      {peso(kg), nomeMeia(meia), motivo});
 }
 
 } // namespace
@@ -346,10 +355,7 @@ void CapturaPesagem::guarda(const Pendente& p, const TextoAviso& motivo) {
                                   "gravações."),
                        {peso(p.peso), nomeMeia(p.meia)}));
     else
-        avisa(TextoAviso(
-            QT_TR_NOOP("Peso de %1 da %2 não gravado: %3 Será gravado quando o banco de dados voltar "
-                       "a aceitar gravações."),
-            {peso(p.peso), nomeMeia(p.meia), motivo}));
+        avisa(guardadoPorque(p.peso, p.meia, motivo));
     atualizaPainel();
     agendaNovaTentativa();
 }
@@ -398,11 +404,7 @@ bool CapturaPesagem::gravaPendentes() {
         return true;
     if (!podeGravarPendentes())
         return false;
-    struct Gravando {
-        bool& flag;
-        explicit Gravando(bool& f) : flag(f) { flag = true; }
-        ~Gravando() { flag = false; }
-    } gravando(m_gravandoPendentes);
+    const QScopedValueRollback<bool> gravando(m_gravandoPendentes, true);
     m_novaTentativa.stop();
     int gravadas = 0;
     int perdidas = 0;
@@ -444,10 +446,7 @@ bool CapturaPesagem::gravaPendentes() {
                 contaCapturas();
                 atualizaPainel();
             }
-            avisa(
-                TextoAviso(QT_TR_NOOP("Peso de %1 da %2 não gravado: %3 Será gravado quando o banco de dados "
-                                      "voltar a aceitar gravações."),
-                           {peso(p.peso), nomeMeia(p.meia), r.motivo}));
+            avisa(guardadoPorque(p.peso, p.meia, r.motivo));
             atualizaPainel();
             agendaNovaTentativa();
             return false;
@@ -557,11 +556,7 @@ CapturaPesagem::Resultado CapturaPesagem::grava(const Meia& meia, double peso,
             return {Escrita::Ocupada};
         {
             // Through the list, as a typed weight: its weight class, tare and discount, and its refusals.
-            struct DaBalanca {
-                TF_CarcacaPesagem& tela;
-                explicit DaBalanca(TF_CarcacaPesagem& t) : tela(t) { tela.pesoDaBalanca = true; }
-                ~DaBalanca() { tela.pesoDaBalanca = false; }
-            } daBalanca(m_tela);
+            const QScopedValueRollback<bool> daBalanca(m_tela.pesoDaBalanca, true);
             lista.edit();
             lista.fieldByName(QLatin1String(colunaPeso(meia.banda))).setAsFloat(peso);
             lista.post();
