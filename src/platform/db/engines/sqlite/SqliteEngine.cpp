@@ -364,19 +364,31 @@ void SqliteEngine::requireOpen(const QString& sql) const {
     throw error;
 }
 
+namespace {
+
+// The values bound by position; refused when the statement expects more than it is given.
+void bindAll(sqlite3_stmt* stmt, const QString& sql, const std::vector<Variant>& params) {
+    const int expected = sqlite3_bind_parameter_count(stmt);
+    if (expected > static_cast<int>(params.size()))
+        throw DbError(
+            QStringLiteral("statement expects %1 parameters, %2 given").arg(expected).arg(params.size()),
+            DbError::Category::General, sql);
+    for (int i = 0; i < expected; ++i)
+        sqlite::bindValue(stmt, i + 1, params[static_cast<size_t>(i)]);
+}
+
+} // namespace
+
 std::unique_ptr<ResultSet> SqliteEngine::execute(const QString& sql, const std::vector<Variant>& params) {
     requireOpen(sql);
     refuseWhenFrozen(sql);
     StatementPtr stmt = acquire(sql);
-    const int expected = sqlite3_bind_parameter_count(stmt.get());
-    if (expected > static_cast<int>(params.size())) {
+    try {
+        bindAll(stmt.get(), sql, params);
+    } catch (...) {
         release(sql, std::move(stmt));
-        throw DbError(
-            QStringLiteral("statement expects %1 parameters, %2 given").arg(expected).arg(params.size()),
-            DbError::Category::General, sql);
+        throw;
     }
-    for (int i = 0; i < expected; ++i)
-        sqlite::bindValue(stmt.get(), i + 1, params[static_cast<size_t>(i)]);
     // A failure in the first step comes out of the constructor; the statement is finalised with it.
     auto rows = std::make_unique<SqliteResultSet>(*this, std::move(stmt), sql);
     statementRan();
@@ -454,14 +466,7 @@ SqliteEngine::executeBatch(const std::vector<EngineStatement>& statements,
             stmt = fresh.get();
             holding.held.push_back({&statement.sql, std::move(fresh)});
         }
-        const int expected = sqlite3_bind_parameter_count(stmt);
-        if (expected > static_cast<int>(statement.params.size()))
-            throw DbError(QStringLiteral("statement expects %1 parameters, %2 given")
-                              .arg(expected)
-                              .arg(statement.params.size()),
-                          DbError::Category::General, statement.sql);
-        for (int p = 0; p < expected; ++p)
-            sqlite::bindValue(stmt, p + 1, statement.params[static_cast<size_t>(p)]);
+        bindAll(stmt, statement.sql, statement.params);
         const sqlite3_int64 before = sqlite3_total_changes64(db);
         int rc = sqlite3_step(stmt);
         while (rc == SQLITE_ROW)
