@@ -363,15 +363,8 @@ EngineStatement Connection::engineStatement(const QString& oracleSql, const Para
         values.push_back(p->boundValue());
     }
     values.insert(values.end(), translated->boundLiterals.begin(), translated->boundLiterals.end());
-    statement.sql = translated->sql;
-    // A text bound where it meets a date or a number converts as Oracle converts it; that form of
-    // the statement is only needed then.
-    if (!translated->implicitSql.isEmpty())
-        for (size_t i = 0; i < translated->meetsValue.size() && i < values.size(); ++i)
-            if (translated->meetsValue[i] && values[i].type() == Variant::Type::Text && !values[i].isNull()) {
-                statement.sql = translated->implicitSql;
-                break;
-            }
+    // A text bound where it meets a date or a number converts as Oracle converts it.
+    statement.sql = translated->sqlFor(values);
     return statement;
 }
 

@@ -45,14 +45,7 @@ EngineStatement RepeatedStatement::with(std::vector<Variant> values) const {
         else if (v.isBoolean())
             v = Variant(v.toBool() ? 1 : 0);
     EngineStatement statement;
-    statement.sql = t.sql;
-    // As Connection::engineStatement chooses the form a text needs where it meets a value.
-    if (!t.implicitSql.isEmpty())
-        for (size_t i = 0; i < t.meetsValue.size() && i < values.size(); ++i)
-            if (t.meetsValue[i] && values[i].type() == Variant::Type::Text && !values[i].isNull()) {
-                statement.sql = t.implicitSql;
-                break;
-            }
+    statement.sql = t.sqlFor(values);
     values.insert(values.end(), t.boundLiterals.begin(), t.boundLiterals.end());
     statement.params = std::move(values);
     return statement;

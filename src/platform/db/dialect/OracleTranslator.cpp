@@ -13,6 +13,14 @@
 
 namespace velko::db {
 
+const QString& TranslatedStatement::sqlFor(const std::vector<Variant>& values) const {
+    if (!implicitSql.isEmpty())
+        for (size_t i = 0; i < meetsValue.size() && i < values.size(); ++i)
+            if (meetsValue[i] && values[i].type() == Variant::Type::Text && !values[i].isNull())
+                return implicitSql;
+    return sql;
+}
+
 namespace {
 
 using translate::Context;

@@ -25,6 +25,10 @@ struct TranslatedStatement {
     // Oracle converts it ('dd/mm/yyyy' to a date, '12.5' to a number). Empty when none does.
     std::vector<bool> meetsValue;
     QString implicitSql;
+
+    // The statement to run with these values (in the order of params): the implicit form only when
+    // a text is bound where it meets a date or a number.
+    const QString& sqlFor(const std::vector<Variant>& values) const;
 };
 
 // Translates verbatim Oracle SQL for an engine. Results are cached by statement text, so the
