@@ -24,6 +24,12 @@ void Param::setAsDateTime(const QDateTime& v) {
     m_value = v;
 }
 
+Variant Param::boundAsGiven(const Variant& v) {
+    if (v.isNullOrEmpty() || (v.isText() && v.toString().isEmpty()))
+        return Variant::null();
+    return v.isBoolean() ? Variant(v.toBool() ? 1 : 0) : v;
+}
+
 Variant Param::boundValue() const {
     if (m_value.isNullOrEmpty())
         return Variant::null();
@@ -54,7 +60,7 @@ Variant Param::boundValue() const {
             return dt;
         }
     default:
-        return m_value.isBoolean() ? Variant(m_value.toBool() ? 1 : 0) : m_value;
+        return boundAsGiven(m_value);
     }
 }
 

@@ -31,6 +31,9 @@ public:
     // The value as sent to the engine: converted to the declared type; an empty text is Null.
     // A value that cannot take the declared type throws DbError.
     Variant boundValue() const;
+    // The value a parameter without a declared type is bound with: Null for Null, Empty or an empty
+    // text, 1/0 for a boolean, else the value itself.
+    static Variant boundAsGiven(const Variant& v);
 
 private:
     QString m_name;

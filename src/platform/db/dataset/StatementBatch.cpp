@@ -40,10 +40,7 @@ EngineStatement RepeatedStatement::with(std::vector<Variant> values) const {
                           .arg(values.size()),
                       DbError::Category::General, m_oracleSql);
     for (Variant& v : values)
-        if (v.isNullOrEmpty() || (v.isText() && v.toString().isEmpty()))
-            v = Variant::null();
-        else if (v.isBoolean())
-            v = Variant(v.toBool() ? 1 : 0);
+        v = Param::boundAsGiven(v);
     EngineStatement statement;
     statement.sql = t.sqlFor(values);
     values.insert(values.end(), t.boundLiterals.begin(), t.boundLiterals.end());
